@@ -1,0 +1,25 @@
+#include "engine/Time.h"
+
+#include <algorithm>
+
+namespace eng {
+
+float Time::deltaTime() { return inFixed_ ? kFixedDeltaTime * (timeScale_ > 0 ? 1.0f : 0.0f) : delta_; }
+
+void Time::Reset() {
+    delta_ = unscaledDelta_ = 0;
+    timeScale_ = 1;
+    time_ = unscaledTime_ = fixedTime_ = 0;
+    frameCount_ = 0;
+    inFixed_ = false;
+}
+
+void Time::BeginFrame(float unscaledDelta) {
+    unscaledDelta_ = std::max(0.0f, unscaledDelta);
+    delta_ = std::min(unscaledDelta_, kMaximumDeltaTime) * timeScale_;
+    time_ += delta_;
+    unscaledTime_ += unscaledDelta_;
+    ++frameCount_;
+}
+
+}  // namespace eng

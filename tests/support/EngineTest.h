@@ -1,0 +1,38 @@
+#pragma once
+// A fresh engine per test, headless, with the log captured and chance seeded.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace testsupport {
+
+class EngineTest : public ::testing::Test {
+protected:
+    EngineTest();
+    ~EngineTest() override;
+
+    eng::Engine& engine() { return *engine_; }
+    const eng::LogCapture& log() const { return *log_; }
+
+    void Frames(int n) { engine_->RunFrames(n); }
+    void Seconds(float s) { engine_->RunSeconds(s); }
+    // Registers a scene under the name and loads it now.
+    void LoadScene(const std::string& name, eng::SceneBuilder builder);
+
+    // Input through the same path as the platform: each call is followed by one frame.
+    void TouchDown(eng::Vec2 screen, int finger = 0);
+    void TouchMove(eng::Vec2 screen, int finger = 0);
+    void TouchUp(eng::Vec2 screen, int finger = 0);
+    void Tap(eng::Vec2 screen, int finger = 0);
+
+private:
+    std::unique_ptr<eng::LogCapture> log_;
+    std::unique_ptr<eng::Engine> engine_;
+};
+
+}  // namespace testsupport
