@@ -1,0 +1,85 @@
+# Art and sound, baked at build time into ${MINIGAMES_ASSET_DIR}:
+#   art/<resource path>.png   from assets/art/<resource path>.svg (rsvg-convert, 1:1)
+#   sound/<clip name>.wav     from assets/sound/<clip name>.snd   (tools/soundgen)
+#   font/Quicksand-*.ttf      copied from the system's fonts-quicksand package
+# The conventions (pixels per unit, pivot, UI reference units, loudness) are in docs/art.md.
+
+set(MINIGAMES_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
+# World sprites are authored and baked at 100 pixels per world unit, pivot at the centre.
+set(MINIGAMES_ART_PPU 100)
+set(MINIGAMES_FONT_SOURCE_DIR /usr/share/fonts/truetype/quicksand CACHE PATH
+    "Folder holding the Quicksand TTF files (Debian package fonts-quicksand)")
+
+find_program(RSVG_CONVERT rsvg-convert)
+if(NOT RSVG_CONVERT)
+  message(FATAL_ERROR "rsvg-convert not found: install librsvg2-bin (scripts/setup does)")
+endif()
+
+# --- art ---------------------------------------------------------------------------
+set(_art_src ${CMAKE_SOURCE_DIR}/assets/art)
+file(GLOB_RECURSE MINIGAMES_ART_SOURCES CONFIGURE_DEPENDS ${_art_src}/*.svg)
+set(_art_outputs "")
+foreach(svg IN LISTS MINIGAMES_ART_SOURCES)
+  file(RELATIVE_PATH rel ${_art_src} ${svg})
+  string(REGEX REPLACE "\\.svg$" ".png" rel_png ${rel})
+  set(png ${MINIGAMES_ASSET_DIR}/art/${rel_png})
+  add_custom_command(
+    OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -DRSVG=${RSVG_CONVERT} -DSVG=${svg} -DPNG=${png}
+            -P ${CMAKE_SOURCE_DIR}/tools/bake_svg.cmake
+    DEPENDS ${svg} ${CMAKE_SOURCE_DIR}/tools/bake_svg.cmake
+    COMMENT "Baking art ${rel}"
+    VERBATIM)
+  list(APPEND _art_outputs ${png})
+endforeach()
+
+# --- sound -------------------------------------------------------------------------
+file(GLOB _soundgen_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/soundgen/*.cpp)
+list(FILTER _soundgen_sources EXCLUDE REGEX "/main\\.cpp$")
+add_library(soundgen_core STATIC ${_soundgen_sources})
+target_include_directories(soundgen_core PUBLIC ${CMAKE_SOURCE_DIR}/tools/soundgen)
+# Optimised even in Debug builds: the music is half a minute of synthesis on every clean build.
+target_compile_options(soundgen_core PRIVATE -O2)
+add_executable(soundgen ${CMAKE_SOURCE_DIR}/tools/soundgen/main.cpp)
+target_link_libraries(soundgen PRIVATE soundgen_core)
+
+file(GLOB MINIGAMES_SOUND_RECIPES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/sound/*.snd)
+set(_sound_outputs "")
+foreach(recipe IN LISTS MINIGAMES_SOUND_RECIPES)
+  get_filename_component(clip ${recipe} NAME_WE)
+  set(wav ${MINIGAMES_ASSET_DIR}/sound/${clip}.wav)
+  add_custom_command(
+    OUTPUT ${wav}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${MINIGAMES_ASSET_DIR}/sound
+    COMMAND soundgen ${recipe} ${wav}
+    DEPENDS soundgen ${recipe}
+    COMMENT "Synthesising sound ${clip}"
+    VERBATIM)
+  list(APPEND _sound_outputs ${wav})
+endforeach()
+
+# --- font --------------------------------------------------------------------------
+set(_font_outputs "")
+foreach(weight Regular Medium Bold)
+  set(ttf ${MINIGAMES_FONT_SOURCE_DIR}/Quicksand-${weight}.ttf)
+  if(NOT EXISTS ${ttf})
+    message(FATAL_ERROR "Font ${ttf} not found: install fonts-quicksand (scripts/setup does)")
+  endif()
+  set(out ${MINIGAMES_ASSET_DIR}/font/Quicksand-${weight}.ttf)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E copy ${ttf} ${out}
+    DEPENDS ${ttf}
+    VERBATIM)
+  list(APPEND _font_outputs ${out})
+endforeach()
+
+add_custom_target(assets ALL DEPENDS ${_art_outputs} ${_sound_outputs} ${_font_outputs})
+
+# The asset tests read WAV files and measure loudness with the generator's own code.
+# tests/ is added after this file, so the link is made once the whole tree is read.
+function(_minigames_link_asset_tests)
+  if(TARGET assets_tests)
+    target_link_libraries(assets_tests PRIVATE soundgen_core)
+  endif()
+endfunction()
+cmake_language(DEFER CALL _minigames_link_asset_tests)
