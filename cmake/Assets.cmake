@@ -83,3 +83,14 @@ function(_minigames_link_asset_tests)
   endif()
 endfunction()
 cmake_language(DEFER CALL _minigames_link_asset_tests)
+
+# A contact sheet of every baked sprite (not part of `all`):
+#   cmake --build <dir> --target contact_sheet   ->  <dir>/contact_sheet.png
+add_executable(contact_sheet_tool EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/tools/contact_sheet/main.cpp)
+target_link_libraries(contact_sheet_tool PRIVATE SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf)
+add_custom_target(contact_sheet
+  COMMAND contact_sheet_tool ${MINIGAMES_ASSET_DIR}/art ${MINIGAMES_ASSET_DIR}/font/Quicksand-Bold.ttf
+          ${CMAKE_BINARY_DIR}/contact_sheet.png
+  DEPENDS assets
+  COMMENT "Writing contact_sheet.png"
+  VERBATIM)

@@ -1,0 +1,30 @@
+"""Writes the game's SVG art into assets/art/. The art is described here as code so the
+characters and the UI kit stay on model and in one palette; the SVG files it writes are
+the sources the build bakes. Run from anywhere:  python3 tools/artgen/generate.py"""
+
+import os
+import sys
+
+import characters
+import icons
+import ui
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art"))
+MODULES = [characters, ui, icons]
+
+
+def main():
+    written = 0
+    for module in MODULES:
+        for resource, svg in module.files().items():
+            target = os.path.join(ROOT, resource + ".svg")
+            os.makedirs(os.path.dirname(target), exist_ok=True)
+            with open(target, "w", encoding="utf-8") as f:
+                f.write(svg)
+            written += 1
+    print("artgen: wrote %d SVG files under %s" % (written, ROOT))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
