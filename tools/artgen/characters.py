@@ -7,6 +7,7 @@ from dataclasses import dataclass, field
 
 from palette import (BEAK, BEAK_SHADE, CHARACTERS, CHEEK, DETAIL, INK, LEAF, LEAF_SHADE, MOUTH,
                      SPARKLE, SWEAT, TONGUE, WHITE)
+from shading import highlight, shaded
 from svg import (Defs, circle, document, ellipse, group, num, outlined, paint, path, stroke,
                  transform)
 
@@ -168,13 +169,10 @@ def extras(pose):
 # --- assembly --------------------------------------------------------------------------
 
 def body_layer(look, colours, pose, defs):
-    clip = defs.clip(look.body)
-    lit = transform(paint(look.body, colours["base"]), "translate(-6 -8)")
-    shading = group(paint('<rect x="-120" y="-140" width="240" height="280"/>', colours["shade"]) + lit
-                    + (paint(look.belly, colours["light"]) if look.belly else ""), clip_path=clip)
-    highlight = paint(ellipse(-22, -20, 11, 7, rot=-35) + circle(-32, -6, 3), WHITE, opacity="0.6")
+    belly = paint(look.belly, colours["light"]) if look.belly else ""
     markings = look.over(colours, pose) if look.over else ""
-    return outlined(look.body, colours["base"]) + shading + markings + highlight
+    return (shaded(look.body, colours["base"], colours["shade"], defs, inner=belly) + markings
+            + highlight(-22, -20, 11, 7))
 
 
 def pose_content(look, pose_name, defs):

@@ -6,11 +6,13 @@ import os
 import sys
 
 import characters
+import game0
 import icons
+import scenes
 import ui
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art"))
-MODULES = [characters, ui, icons]
+MODULES = [characters, ui, icons, scenes, game0]
 
 
 def main():
