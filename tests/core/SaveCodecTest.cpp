@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/GameSetting.h"
+#include "core/SaveCodec.h"
+#include "platform/SaveCipher.h"
+
+namespace {
+
+// Any key text does; the game's own comes from the build settings.
+constexpr const char* kKey = "tst";
+
+constexpr const char* kDefaultText =
+    R"({"m_nUserData":[1000,0,0,0],"m_bTutorial":[false],"m_bGameSetting":[false,false,false,false],)"
+    R"("m_arrbGameBuy":[true,true,true,true,true,true,true,)"
+    R"(false,false,false,false,false,false,false,false,false,false],)"
+    R"("m_lGameLevel":[1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1],"m_lGameLevelCount":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]})";
+
+GameSetting DefaultRecord() {
+    GameSetting record;
+    record.AppendLevelEntries(GameSetting::kLevelEntryCount);
+    return record;
+}
+
+// An in-memory record unlike the defaults, so that "left as it was" cannot pass by chance.
+GameSetting PlayedRecord() {
+    GameSetting record = DefaultRecord();
+    record.m_nUserData = {777, 12, 3400, 0};
+    record.m_bGameSetting[1] = true;
+    record.m_arrbGameBuy[9] = true;
+    record.m_lGameLevel.assign(GameSetting::kLevelEntryCount, 4);
+    record.m_lGameLevelCount.assign(GameSetting::kLevelEntryCount, 2);
+    return record;
+}
+
+TEST(SaveCodec, DefaultRecordIsWrittenAsTheExactDefaultText) {
+    EXPECT_EQ(SaveCodec::ToJsonText(DefaultRecord()), kDefaultText);
+    EXPECT_EQ(platform::SaveCipher::Decrypt(SaveCodec::Encode(DefaultRecord(), kKey), kKey), kDefaultText);
+}
+
+TEST(SaveCodec, EncodedRecordDecodesToTheSameRecord) {
+    for (const GameSetting& saved : {DefaultRecord(), PlayedRecord()}) {
+        GameSetting loaded = saved == DefaultRecord() ? PlayedRecord() : DefaultRecord();
+        EXPECT_EQ(SaveCodec::Decode(SaveCodec::Encode(saved, kKey), kKey, loaded), SaveStatus::Ok);
+        EXPECT_EQ(loaded, saved);
+    }
+}
+
+// A JSON array of n copies of value.
+std::string Repeated(int n, const char* value) {
+    std::string text = "[";
+    for (int i = 0; i < n; ++i) {
+        text += (i ? "," : "") + std::string(value);
+    }
+    return text + "]";
+}
+
+struct MergeCase {
+    const char* name;
+    std::string stored;
+    SaveStatus status;
+    std::function<void(GameSetting&)> expect;  // applied to PlayedRecord()
+};
+
+TEST(SaveCodec, MergesStoredValuesElementByElement) {
+    const MergeCase cases[] = {
+        {"no keys", "{}", SaveStatus::Ok, [](GameSetting&) {}},
+        {"shorter arrays", R"({"m_nUserData":[5,6],"m_arrbGameBuy":[false]})", SaveStatus::Ok,
+         [](GameSetting& r) {
+             r.m_nUserData[0] = 5;
+             r.m_nUserData[1] = 6;
+             r.m_arrbGameBuy[0] = false;
+         }},
+        {"16 purchase flags", "{\"m_arrbGameBuy\":" + Repeated(16, "true") + "}", SaveStatus::Ok,
+         [](GameSetting& r) {
+             r.m_arrbGameBuy.fill(true);
+             r.m_arrbGameBuy[16] = false;
+         }},
+        {"extra keys ignored", R"({"m_bTutorial":[true],"coins":99})", SaveStatus::Ok,
+         [](GameSetting& r) { r.m_bTutorial[0] = true; }},
+        {"level lists by the stored level count", R"({"m_lGameLevel":[3,5],"m_lGameLevelCount":[1,2,9,9]})",
+         SaveStatus::Ok,
+         [](GameSetting& r) {
+             r.m_lGameLevel[0] = 3;
+             r.m_lGameLevel[1] = 5;
+             r.m_lGameLevelCount[0] = 1;
+             r.m_lGameLevelCount[1] = 2;
+         }},
+        {"levels without counts", R"({"m_lGameLevel":[6]})", SaveStatus::Ok,
+         [](GameSetting& r) { r.m_lGameLevel[0] = 6; }},
+        {"counts without levels", R"({"m_lGameLevelCount":[1]})", SaveStatus::Ok, [](GameSetting&) {}},
+        // Loading stops at the first element with no place; arrays merge in field order,
+        // whatever the order of the keys in the text.
+        {"over-long first array", R"({"m_bTutorial":[true],"m_nUserData":[1,2,3,4,5]})", SaveStatus::Incomplete,
+         [](GameSetting& r) {
+             r.m_nUserData = {1, 2, 3, 4};
+         }},
+        {"over-long purchase flags", "{\"m_arrbGameBuy\":" + Repeated(18, "false") + ",\"m_lGameLevel\":[9]}",
+         SaveStatus::Incomplete, [](GameSetting& r) { r.m_arrbGameBuy.fill(false); }},
+        {"over-long level list", "{\"m_lGameLevel\":" + Repeated(17, "7") + "}", SaveStatus::Incomplete,
+         [](GameSetting& r) { r.m_lGameLevel.assign(16, 7); }},
+        {"counts shorter than levels", R"({"m_lGameLevel":[8,9],"m_lGameLevelCount":[1]})", SaveStatus::Incomplete,
+         [](GameSetting& r) {
+             r.m_lGameLevel[0] = 8;
+             r.m_lGameLevelCount[0] = 1;
+         }},
+        // A value of the wrong kind stops loading like an element with no place.
+        {"string for an int", R"({"m_nUserData":[1,"2",3],"m_bTutorial":[true]})", SaveStatus::Incomplete,
+         [](GameSetting& r) { r.m_nUserData[0] = 1; }},
+        {"fraction for an int", R"({"m_nUserData":[1.5]})", SaveStatus::Incomplete, [](GameSetting&) {}},
+        {"int beyond int", R"({"m_nUserData":[4294967296]})", SaveStatus::Incomplete, [](GameSetting&) {}},
+        {"number for a bool", R"({"m_bGameSetting":[1]})", SaveStatus::Incomplete, [](GameSetting&) {}},
+        {"not an array", R"({"m_nUserData":5,"m_bTutorial":[true]})", SaveStatus::Incomplete, [](GameSetting&) {}},
+        {"null array", R"({"m_nUserData":null})", SaveStatus::Incomplete, [](GameSetting&) {}},
+        {"bad level", R"({"m_lGameLevel":[2,"x"],"m_lGameLevelCount":[1,1]})", SaveStatus::Incomplete,
+         [](GameSetting& r) {
+             r.m_lGameLevel[0] = 2;
+             r.m_lGameLevelCount[0] = 1;
+         }},
+        {"bad count", R"({"m_lGameLevel":[2],"m_lGameLevelCount":[true]})", SaveStatus::Incomplete,
+         [](GameSetting&) {}},
+    };
+    for (const MergeCase& c : cases) {
+        GameSetting merged = PlayedRecord();
+        GameSetting expected = PlayedRecord();
+        c.expect(expected);
+        EXPECT_EQ(SaveCodec::MergeJsonText(c.stored, merged), c.status) << c.name;
+        EXPECT_EQ(merged, expected) << c.name << ": " << SaveCodec::ToJsonText(merged);
+    }
+}
+
+TEST(SaveCodec, LevelListsNeedTheirEntriesInMemory) {
+    GameSetting fresh;  // lists not yet filled: a stored level has no place
+    EXPECT_EQ(SaveCodec::MergeJsonText(R"({"m_nUserData":[5],"m_lGameLevel":[2]})", fresh), SaveStatus::Incomplete);
+    EXPECT_EQ(fresh.m_nUserData[0], 5);
+    EXPECT_TRUE(fresh.m_lGameLevel.empty());
+}
+
+std::string Encrypted(const std::string& text) {
+    return platform::SaveCipher::Encrypt(text, kKey);
+}
+
+TEST(SaveCodec, HostileFilesNeverChangeTheRecordAndReportWhy) {
+    const std::string deep(20'000, '[');
+    const struct {
+        const char* name;
+        std::string file;
+        SaveStatus status;
+    } cases[] = {
+        {"empty file", "", SaveStatus::NotDecryptable},
+        {"garbage text", "this is not a save file!", SaveStatus::NotDecodable},
+        {"line break inside", SaveCodec::Encode(DefaultRecord(), kKey).insert(8, "\n"), SaveStatus::NotDecodable},
+        {"multi-megabyte file", std::string(4 << 20, 'A'), SaveStatus::NotDecodable},
+        {"Base64 of garbage", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", SaveStatus::NotDecryptable},
+        {"wrong key", SaveCodec::Encode(PlayedRecord(), "xyz"), SaveStatus::NotDecryptable},
+        {"binary bytes", Encrypted(std::string("\0\xff\x01{\x80", 5)), SaveStatus::NotParseable},
+        {"invalid UTF-8", Encrypted("{\"m_nUserData\":[1],\"x\":\"\xc3\x28\"}"), SaveStatus::NotParseable},
+        {"array at the top", Encrypted("[1000,0,0,0]"), SaveStatus::NotParseable},
+        {"number at the top", Encrypted("1000"), SaveStatus::NotParseable},
+        {"truncated JSON", Encrypted(std::string(kDefaultText).substr(0, 60)), SaveStatus::NotParseable},
+        {"deep nesting", Encrypted(deep + std::string(deep.size(), ']')), SaveStatus::NotParseable},
+    };
+    for (const auto& c : cases) {
+        GameSetting record = PlayedRecord();
+        EXPECT_EQ(SaveCodec::Decode(c.file, kKey, record), c.status) << c.name;
+        EXPECT_EQ(record, PlayedRecord()) << c.name;
+    }
+}
+
+TEST(SaveCodec, DeepNestingIsRefusedWithoutParsing) {
+    const std::string deep(100'000, '[');
+    GameSetting record = PlayedRecord();
+    EXPECT_EQ(SaveCodec::MergeJsonText(deep + std::string(deep.size(), ']'), record), SaveStatus::NotParseable);
+    EXPECT_EQ(SaveCodec::MergeJsonText("{\"m_nUserData\":" + deep, record), SaveStatus::NotParseable);
+    EXPECT_EQ(record, PlayedRecord());
+}
+
+}  // namespace
