@@ -1,0 +1,136 @@
+// Every SVG source is baked into a PNG of the size the SVG declares (1 px per SVG px),
+// every character has all its poses on one canvas, and the sprites the game relies on by
+// resource path exist.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kArtSource = fs::path(MINIGAMES_SOURCE_DIR) / "assets" / "art";
+const fs::path kArtBaked = fs::path(MINIGAMES_BUILD_DIR) / "assets" / "art";
+
+struct Size {
+  int width = 0;
+  int height = 0;
+  bool operator==(const Size&) const = default;
+};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A whole-number attribute of an SVG tag (` width="120"`), if present.
+std::optional<int> Attribute(const std::string& tag, const std::string& name) {
+  const auto at = tag.find(" " + name + "=\"");
+  if (at == std::string::npos) {
+    return std::nullopt;
+  }
+  const auto begin = at + name.size() + 3;
+  const auto end = tag.find('"', begin);
+  const std::string value = tag.substr(begin, end - begin);
+  if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos) {
+    return std::nullopt;
+  }
+  return std::stoi(value);
+}
+
+// Width and height of the root <svg> element, in SVG pixels.
+std::optional<Size> SvgSize(const fs::path& svg) {
+  const std::string text = ReadFile(svg);
+  const auto begin = text.find("<svg");
+  const auto end = text.find('>', begin);
+  if (begin == std::string::npos || end == std::string::npos) {
+    return std::nullopt;
+  }
+  const std::string tag = text.substr(begin, end - begin);
+  const auto width = Attribute(tag, "width");
+  const auto height = Attribute(tag, "height");
+  if (!width || !height) {
+    return std::nullopt;
+  }
+  return Size{*width, *height};
+}
+
+// Width and height from a PNG's header chunk.
+std::optional<Size> PngSize(const fs::path& png) {
+  const std::string data = ReadFile(png);
+  static const std::string kSignature = "\x89PNG\r\n\x1a\n";
+  if (data.size() < 24 || data.compare(0, 8, kSignature) != 0 || data.compare(12, 4, "IHDR") != 0) {
+    return std::nullopt;
+  }
+  auto be32 = [&](std::size_t at) {
+    std::uint32_t v = 0;
+    for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(data[at + i]);
+    return static_cast<int>(v);
+  };
+  return Size{be32(16), be32(20)};
+}
+
+fs::path BakedPng(const std::string& resource) { return kArtBaked / (resource + ".png"); }
+
+TEST(ArtBake, EverySvgHasABakedPngOfItsDeclaredSize) {
+  int count = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(kArtSource)) {
+    if (entry.path().extension() != ".svg") {
+      continue;
+    }
+    ++count;
+    const std::string resource = fs::relative(entry.path(), kArtSource).replace_extension().generic_string();
+    const auto declared = SvgSize(entry.path());
+    ASSERT_TRUE(declared) << resource << ".svg declares no pixel width and height";
+    const auto baked = PngSize(BakedPng(resource));
+    ASSERT_TRUE(baked) << "no baked PNG for " << resource;
+    EXPECT_EQ(*baked, *declared) << resource << " baked at " << baked->width << "x" << baked->height;
+  }
+  EXPECT_GT(count, 0) << "no SVG found under " << kArtSource;
+}
+
+const std::array<const char*, 5> kCharacters = {"Zubo", "Kemlo", "Nubbi", "Fippa", "Yorri"};
+const std::array<const char*, 9> kPoses = {"Stand", "Blink", "Run0", "Run1", "Run2",
+                                           "Run3",  "Jump",  "Fall", "Happy"};
+
+TEST(ArtBake, EveryCharacterHasEveryPoseOnOneCanvas) {
+  for (const char* name : kCharacters) {
+    std::optional<Size> canvas;
+    for (const char* pose : kPoses) {
+      const std::string resource = std::string("Character/") + name + "/" + pose;
+      ASSERT_TRUE(fs::exists(kArtSource / (resource + ".svg"))) << "no source for " << resource;
+      const auto size = PngSize(BakedPng(resource));
+      ASSERT_TRUE(size) << "no baked PNG for " << resource;
+      if (!canvas) {
+        canvas = size;
+      }
+      // Animation frames swap sprites in place: a different canvas would make the pose jump.
+      EXPECT_EQ(*size, *canvas) << resource;
+    }
+  }
+}
+
+TEST(ArtBake, SpritesTheScenesLoadByPathExist) {
+  const std::vector<std::string> required = {
+      "UI/Fade", "UI/Logo/Logo", "UI/Main/Background", "UI/Heart/Full", "UI/Heart/Empty", "UI/Coin/Coin",
+      "UI/TimerBar/Frame", "UI/TimerBar/Fill", "UI/TimerBar/Cover", "UI/Switch/Track_On",
+      "UI/Switch/Track_Off", "UI/Switch/Knob_On", "UI/Switch/Knob_Off", "UI/Store/Row", "UI/Panel/Medium",
+      "UI/Icon/Settings", "UI/Icon/Home", "UI/Icon/Restart", "UI/Icon/Back", "UI/Icon/Continue",
+      "UI/Icon/Leaderboard", "UI/Icon/Store", "UI/Icon/Lock", "UI/Icon/Music", "UI/Icon/Effects",
+      "UI/Button/Large_Green/Normal", "UI/Button/Large_Green/Pressed", "UI/Button/Large_Green/Disabled",
+      "UI/GameOver/Background", "UI/GameOver/Pot_Back", "UI/GameOver/Pot_Front", "UI/GameOver/Fire0",
+      "UI/GameOver/Smoke", "Game/Game0/Board", "Game/Game0/Tent", "Game/Game0/Fruit0", "Game/Game0/Fruit1",
+      "Game/Game0/Fruit2", "Game/Game0/Fruit3", "Game/Game0/Answer/Normal"};
+  for (const auto& resource : required) {
+    EXPECT_TRUE(PngSize(BakedPng(resource))) << "missing sprite " << resource;
+  }
+}
+
+}  // namespace
