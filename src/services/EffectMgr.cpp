@@ -1,0 +1,40 @@
+#include "services/EffectMgr.h"
+
+#include "engine/Random.h"
+#include "engine/SceneObject.h"
+#include "services/ObjectPoolMgr.h"
+
+void EffectMgr::Environment::RandomDelay() { Delay = eng::Random::Range(DelayMinMax.x, DelayMinMax.y); }
+
+void EffectMgr::Awake() {
+    Expose("GameStart", &EffectMgr::GameStart);
+    Invoke("GameStart", kStartDelay);
+}
+
+void EffectMgr::GameStart() {
+    for (size_t i = 0; i < m_lEffectName.size(); ++i) {
+        Environment& entry = m_lEffectName[i];
+        entry.RandomDelay();
+        StartRoutine(SetEnvironment(static_cast<int>(i), entry.Name, entry.Delay));
+    }
+}
+
+// One routine per entry repeats its wait-and-release for the life of the scene.
+eng::Routine EffectMgr::SetEnvironment(int _Index, std::string _Name, float _Delay) {
+    for (;;) {
+        co_await eng::WaitSeconds{_Delay};
+        Release(_Name);
+        Environment& entry = m_lEffectName[static_cast<size_t>(_Index)];
+        entry.RandomDelay();
+        _Delay = entry.Delay;
+    }
+}
+
+// Every copy of the pool may still be out playing; ambient effects simply skip a beat then.
+void EffectMgr::Release(const std::string& poolName) {
+    ObjectPoolMgr* pools = ObjectPoolMgr::Instance();
+    if (pools == nullptr) return;
+    PoolObject* pool = pools->GetPoolObject(poolName);
+    if (pool == nullptr || pool->m_pList.empty()) return;
+    if (eng::SceneObject* effect = pool->PopPool(nullptr)) effect->SetActive(true);
+}
