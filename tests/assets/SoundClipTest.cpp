@@ -59,6 +59,7 @@ double LargestStepNearSeam(const std::vector<float>& s) {
   return largest;
 }
 
+// Throws, naming the file, when the clip was not baked or is not a 16-bit PCM WAV.
 soundgen::WavData LoadClip(const std::string& name) {
   return soundgen::ReadWav(kSoundDir / (name + ".wav"));
 }
@@ -82,7 +83,6 @@ class EffectClip : public testing::TestWithParam<std::string> {};
 
 TEST_P(EffectClip, IsBakedWithSaneLengthAndLevel) {
   const std::string& name = GetParam();
-  ASSERT_TRUE(fs::exists(kSoundDir / (name + ".wav"))) << "no baked clip " << name;
   const soundgen::WavData wav = LoadClip(name);
   ExpectGameFormatAndLevel(name, wav);
   EXPECT_GE(Seconds(wav), kMinEffectSeconds) << name;
@@ -99,7 +99,6 @@ class LoopClip : public testing::TestWithParam<std::string> {};
 
 TEST_P(LoopClip, RepeatsWithoutAClick) {
   const std::string& name = GetParam();
-  ASSERT_TRUE(fs::exists(kSoundDir / (name + ".wav"))) << "no baked clip " << name;
   const soundgen::WavData wav = LoadClip(name);
   ExpectGameFormatAndLevel(name, wav);
   ASSERT_GE(wav.samples.size(), 2u);
