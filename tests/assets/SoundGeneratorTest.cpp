@@ -18,6 +18,7 @@ soundgen::Recipe Parse(const std::string& text) {
 }
 
 struct BadRecipe {
+  const char* name;
   const char* text;
   const char* expected;  // part of the error message
 };
@@ -35,18 +36,19 @@ TEST_P(RecipeErrors, NameTheFileLineAndProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RecipeErrors,
-    testing::Values(BadRecipe{"tone dur=0.1\ntone colour=red", "test.snd:2: unknown key 'colour'"},
-                    BadRecipe{"tone vol=loud", "test.snd:1: 'vol' wants a number"},
-                    BadRecipe{"tone vol=3", "test.snd:1: 'vol' = 3 is outside"},
-                    BadRecipe{"tone wave=organ", "unknown wave 'organ'"},
-                    BadRecipe{"tone pitch=H4", "'pitch' wants a note name"},
-                    BadRecipe{"beep", "unknown command 'beep'"},
-                    BadRecipe{"seq : C4", "a step is pitch:beats"},
-                    BadRecipe{"seq wave=sine C4:1", "expected key=value, got 'C4:1'"},
-                    BadRecipe{"seq wave=sine", "needs ':' before its notes"},
-                    BadRecipe{"tone sweep=400", "'sweep' needs a filter"},
-                    BadRecipe{"loop\ntone dur=0.1", "a loop needs a 'length'"},
-                    BadRecipe{"# only a comment", "no tone or seq line"}));
+    testing::Values(BadRecipe{"UnknownKey", "tone dur=0.1\ntone colour=red", "test.snd:2: unknown key 'colour'"},
+                    BadRecipe{"NotANumber", "tone vol=loud", "test.snd:1: 'vol' wants a number"},
+                    BadRecipe{"OutOfRange", "tone vol=3", "test.snd:1: 'vol' = 3 is outside"},
+                    BadRecipe{"UnknownWave", "tone wave=organ", "unknown wave 'organ'"},
+                    BadRecipe{"BadNoteName", "tone pitch=H4", "'pitch' wants a note name"},
+                    BadRecipe{"UnknownCommand", "beep", "unknown command 'beep'"},
+                    BadRecipe{"StepWithoutBeats", "seq : C4", "a step is pitch:beats"},
+                    BadRecipe{"StepsBeforeColon", "seq wave=sine C4:1", "expected key=value, got 'C4:1'"},
+                    BadRecipe{"NoColon", "seq wave=sine", "needs ':' before its notes"},
+                    BadRecipe{"SweepWithoutFilter", "tone sweep=400", "'sweep' needs a filter"},
+                    BadRecipe{"LoopWithoutLength", "loop\ntone dur=0.1", "a loop needs a 'length'"},
+                    BadRecipe{"NoNotes", "# only a comment", "no tone or seq line"}),
+    [](const auto& info) { return std::string(info.param.name); }));
 
 TEST(Recipe, SequencesPlaceNotesByTempoAndKeepSharpsApartFromComments) {
   const soundgen::Recipe r = Parse("tempo 120\nseq gate=0.5 : C4:1 r:1 D#4+G4:2 # a comment\n");
