@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadRecipe{"SweepWithoutFilter", "tone sweep=400", "'sweep' needs a filter"},
                     BadRecipe{"LoopWithoutLength", "loop\ntone dur=0.1", "a loop needs a 'length'"},
                     BadRecipe{"NoNotes", "# only a comment", "no tone or seq line"}),
-    [](const auto& info) { return std::string(info.param.name); }));
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Recipe, SequencesPlaceNotesByTempoAndKeepSharpsApartFromComments) {
   const soundgen::Recipe r = Parse("tempo 120\nseq gate=0.5 : C4:1 r:1 D#4+G4:2 # a comment\n");
