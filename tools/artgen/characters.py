@@ -15,7 +15,8 @@ SIZE = 180          # canvas, px (1.8 x 1.8 world units)
 GROUND = 166        # y of the soles in a standing pose
 CENTRE_X = 90
 
-POSES = ["Stand", "Blink", "Run0", "Run1", "Run2", "Run3", "Jump", "Fall", "Happy"]
+POSES = ["Stand", "Blink", "Run0", "Run1", "Run2", "Run3", "Jump", "Fall", "Happy",
+         "BackRun0", "BackRun1", "BackRun2", "BackRun3"]
 
 
 @dataclass
@@ -31,6 +32,7 @@ class Pose:
     back_foot: tuple = (-17, 0)  # offsets from the standing sole position
     front_foot: tuple = (17, 0)
     extras: list = field(default_factory=list)  # sparkles, sweat, speed
+    back: bool = False          # seen from behind (running away from the camera): no face
 
 
 POSE_TABLE = {
@@ -50,6 +52,15 @@ POSE_TABLE = {
                  back_foot=(-24, -22), front_foot=(25, -28), extras=["sweat", "speed"]),
     "Happy": Pose(eyes="happy", mouth="big", dy=-4, sx=1.02, back_arm=-125, front_arm=125,
                   extras=["sparkles"]),
+    # Running up the screen, seen from behind: the feet take turns, the body bobs.
+    "BackRun0": Pose(back=True, dy=2, sy=0.97, back_arm=-20, front_arm=55,
+                     back_foot=(-16, 0), front_foot=(16, -12)),
+    "BackRun1": Pose(back=True, dy=-4, sy=1.03, back_arm=-35, front_arm=35,
+                     back_foot=(-16, -6), front_foot=(16, -6)),
+    "BackRun2": Pose(back=True, dy=2, sy=0.97, back_arm=-55, front_arm=20,
+                     back_foot=(-16, -12), front_foot=(16, 0)),
+    "BackRun3": Pose(back=True, dy=-4, sy=1.03, back_arm=-35, front_arm=35,
+                     back_foot=(-16, -6), front_foot=(16, -6)),
 }
 
 
@@ -65,6 +76,7 @@ class Look:
     belly: str = ""                  # a shape in the light colour, clipped to the body
     back: callable = None            # parts behind the body: f(colours, pose) -> svg
     over: callable = None            # body markings drawn over the fill: f(colours, pose)
+    rear: callable = None            # what shows only from behind (a tail): f(colours, pose)
     front: callable = None           # parts over the face: f(colours, pose) -> svg
     arm: tuple = (7.5, 11.5)         # arm ellipse radii
     arm_fill: str = "base"
@@ -169,8 +181,11 @@ def extras(pose):
 # --- assembly --------------------------------------------------------------------------
 
 def body_layer(look, colours, pose, defs):
-    belly = paint(look.belly, colours["light"]) if look.belly else ""
-    markings = look.over(colours, pose) if look.over else ""
+    belly = paint(look.belly, colours["light"]) if look.belly and not pose.back else ""
+    if pose.back:
+        markings = look.rear(colours, pose) if look.rear else ""
+    else:
+        markings = look.over(colours, pose) if look.over else ""
     return (shaded(look.body, colours["base"], colours["shade"], defs, inner=belly) + markings
             + highlight(-22, -20, 11, 7))
 
@@ -180,14 +195,20 @@ def pose_content(look, pose_name, defs):
     pose = POSE_TABLE[pose_name]
     colours = CHARACTERS[look.name]
     back_shoulder, front_shoulder = look.shoulders
-    inner = [
-        look.back(colours, pose) if look.back else "",
-        arm(look, colours, back_shoulder, pose.back_arm),
-        body_layer(look, colours, pose, defs),
-        face(look, pose),
-        arm(look, colours, front_shoulder, pose.front_arm),
-        look.front(colours, pose) if look.front else "",
-    ]
+    behind = look.back(colours, pose) if look.back else ""
+    if pose.back:
+        # From behind both arms are at the body's sides, symmetric, and there is no face.
+        inner = [behind, arm(look, colours, (-44, 14), pose.back_arm), arm(look, colours, (44, 14), pose.front_arm),
+                 body_layer(look, colours, pose, defs)]
+    else:
+        inner = [
+            behind,
+            arm(look, colours, back_shoulder, pose.back_arm),
+            body_layer(look, colours, pose, defs),
+            face(look, pose),
+            arm(look, colours, front_shoulder, pose.front_arm),
+            look.front(colours, pose) if look.front else "",
+        ]
     placed = transform(inner, "translate(%s %s) rotate(%s) scale(%s %s) translate(0 %s)" % (
         CENTRE_X, num(GROUND - 10 + pose.dy), num(pose.lean), num(pose.sx), num(pose.sy), num(-look.bottom)))
     return "".join([foot(look, colours, pose.back_foot), foot(look, colours, pose.front_foot), placed,
@@ -210,10 +231,19 @@ def zubo_over(c, pose):
     return paint([circle(-34, -8, 5), circle(-24, 10, 3.2), circle(-40, 8, 2.5)], c["shade"])
 
 
+def thick_tail(d, colour):
+    tail = path(d)
+    return stroke(tail, colour=INK, width=12 + 2 * 6) + stroke(tail, colour=colour, width=12)
+
+
 def kemlo_back(c, pose):
-    tail = path("M -30 30 C -62 30 -70 0 -56 -22")
-    return (stroke(tail, colour=INK, width=12 + 2 * 6) + stroke(tail, colour=c["base"], width=12)
-            + paint(circle(-56, -22, 6), c["base"]))
+    return "" if pose.back else thick_tail("M -30 30 C -62 30 -70 0 -56 -22", c["base"])
+
+
+def kemlo_rear(c, pose):
+    stripes = stroke([path("M -14 -40 L -12 -30"), path("M 0 -42 L 0 -32"), path("M 14 -40 L 12 -30")],
+                     colour=c["shade"], width=4)
+    return stripes + thick_tail("M 0 40 C 4 20 30 16 26 -6", c["base"])
 
 
 def kemlo_over(c, pose):
@@ -233,7 +263,11 @@ def kemlo_smile(x, y):
 
 
 def nubbi_back(c, pose):
-    return outlined(circle(-48, 22, 10), WHITE)
+    return "" if pose.back else outlined(circle(-48, 22, 10), WHITE)
+
+
+def nubbi_rear(c, pose):
+    return outlined(circle(0, 26, 12), WHITE)
 
 
 def nubbi_over(c, pose):
@@ -251,7 +285,12 @@ def nubbi_front(c, pose):
 def fippa_back(c, pose):
     crest = [ellipse(-8, -50, 6, 14, rot=-28), ellipse(3, -55, 6.5, 15), ellipse(14, -50, 6, 13, rot=28)]
     tail = [ellipse(-48, 12, 15, 6.5, rot=-28), ellipse(-46, 22, 13, 5.5, rot=-8)]
-    return outlined(crest, c["deep"]) + outlined(tail, c["deep"])
+    return outlined(crest, c["deep"]) + ("" if pose.back else outlined(tail, c["deep"]))
+
+
+def fippa_rear(c, pose):
+    fan = [ellipse(-9, 40, 6, 14, rot=25), ellipse(0, 42, 6.5, 15), ellipse(9, 40, 6, 14, rot=-25)]
+    return outlined(fan, c["deep"])
 
 
 def fippa_front(c, pose):
@@ -289,28 +328,28 @@ LOOKS = [
     Look("Zubo", bottom=40,
          body=[ellipse(0, 0, 53, 40), circle(-8, -32, 18), circle(26, -34, 18)],
          eyes=((-7, -34), (27, -36)), mouth_at=(14, 4), cheeks=((-24, 2), (44, 0)),
-         belly=ellipse(10, 24, 34, 16), over=zubo_over,
+         belly=ellipse(10, 24, 34, 16), over=zubo_over, rear=zubo_over,
          shoulders=((-50, 12), (50, 14))),
     Look("Kemlo", bottom=46,
          body=[ellipse(0, 0, 44, 46), path("M -38 -20 L -31 -66 L -6 -40 Z"),
                path("M 6 -42 L 27 -68 L 40 -22 Z")],
          eyes=((4, -12), (28, -12)), mouth_at=(17, 6), cheeks=((-8, 6), (40, 4)),
-         belly=ellipse(6, 30, 28, 18), back=kemlo_back, over=kemlo_over, smile=kemlo_smile,
+         belly=ellipse(6, 30, 28, 18), back=kemlo_back, over=kemlo_over, rear=kemlo_rear, smile=kemlo_smile,
          shoulders=((-42, 16), (42, 18))),
     Look("Nubbi", bottom=42,
          body=[ellipse(0, 0, 50, 42), ellipse(-14, -56, 11.5, 30, rot=-10), ellipse(16, -58, 11.5, 30, rot=12)],
          eyes=((4, -6), (28, -6)), mouth_at=(16, 8), cheeks=((-8, 6), (42, 4)),
-         belly=ellipse(8, 26, 32, 16), back=nubbi_back, over=nubbi_over, front=nubbi_front,
+         belly=ellipse(8, 26, 32, 16), back=nubbi_back, over=nubbi_over, rear=nubbi_rear, front=nubbi_front,
          shoulders=((-48, 12), (48, 14))),
     Look("Fippa", bottom=46,
          body=[ellipse(0, 0, 46, 46)],
          eyes=((2, -12), (24, -12)), mouth_at=(50, 2), cheeks=((-10, 4), (30, 8)),
-         belly=ellipse(8, 26, 30, 20), back=fippa_back, front=fippa_front,
+         belly=ellipse(8, 26, 30, 20), back=fippa_back, rear=fippa_rear, front=fippa_front,
          arm=(9.5, 14), arm_fill="shade", foot_fill="beak", shoulders=((-44, 8), (40, 16))),
     Look("Yorri", bottom=46,
          body=[ellipse(0, 6, 47, 40), ellipse(0, -10, 39, 36)],
          eyes=((4, -10), (28, -10)), mouth_at=(16, 8), cheeks=((-8, 6), (40, 4)),
-         belly=ellipse(10, 30, 28, 14), back=yorri_back, over=yorri_over,
+         belly=ellipse(10, 30, 28, 14), back=yorri_back, over=yorri_over, rear=yorri_over,
          shoulders=((-46, 16), (46, 18))),
 ]
 
