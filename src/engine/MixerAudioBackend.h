@@ -1,0 +1,52 @@
+#pragma once
+// Plays through the sound device with SDL_mixer: one-shots on any free general channel (so
+// many effects overlap; with all busy a new one is dropped), looping sounds (the music,
+// ambient loops) first on channels kept for them, so a burst of effects never starves them. Clips are converted to the device's
+// format once, on first play, and kept for the life of the backend.
+#include <SDL_mixer.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/AudioBackend.h"
+
+namespace eng {
+
+class MixerAudioBackend : public AudioBackend {
+public:
+    static constexpr int kChannels = 32;
+    static constexpr int kLoopChannels = 4;  // the first channels, kept for looping sounds
+
+    // Opens the device; null with the reason in `error` when it cannot be opened.
+    static std::unique_ptr<MixerAudioBackend> Open(std::string& error);
+    ~MixerAudioBackend() override;
+    MixerAudioBackend(const MixerAudioBackend&) = delete;
+    MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;
+
+    VoiceId Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) override;
+    void Stop(VoiceId voice) override;
+    bool IsPlaying(VoiceId voice) const override;
+    void SetVolume(VoiceId voice, float volume) override;
+    bool silent() const override { return false; }
+
+private:
+    MixerAudioBackend() = default;
+    struct Chunk {
+        std::shared_ptr<AudioClip> clip;  // kept while its chunk may play
+        std::vector<Uint8> pcm;           // in the device's format
+        Mix_Chunk* chunk = nullptr;
+    };
+    Mix_Chunk* ChunkFor(const std::shared_ptr<AudioClip>& clip);
+    // Looping sounds take a kept channel if one is free; everything else a general one.
+    int FreeChannel(bool loop) const;
+    int ChannelOf(VoiceId voice) const;
+
+    std::unordered_map<const AudioClip*, Chunk> chunks_;
+    std::array<VoiceId, kChannels> owners_{};  // the voice each channel plays
+    VoiceId serial_ = 0;
+};
+
+}  // namespace eng
