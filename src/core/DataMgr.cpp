@@ -1,0 +1,52 @@
+#include "core/DataMgr.h"
+
+#include "core/JsonMgr.h"
+#include "core/ScenesMgr.h"
+
+namespace {
+// Coin reward of a clear: the top rate, else 5 per started band of ten stages.
+constexpr int kTopCoinReward = 20;
+constexpr int kCoinsPerBand = 5;
+constexpr int kStagesPerBand = 10;
+constexpr int kClearsPerLevel = 3;  // level L is left after 3·L clears
+}  // namespace
+
+void DataMgr::Awake() { eng::DontDestroyOnLoad(&sceneObject()); }
+
+void DataMgr::SetInit() {
+    m_bReward = false;
+    m_nScore = 0;
+    m_nStage = 1;
+    m_nHeart = kStartHearts;
+}
+
+void DataMgr::SetDie(bool bDie, int nGameScore) {
+    m_bDie = bDie;
+    JsonCheck();
+    if (!bDie) m_nAddScore = nGameScore + (TopRate() ? kTopBasePoints : kBasePoints);
+}
+
+void DataMgr::SetContinue() {
+    m_bReward = true;
+    m_nHeart = kStartHearts;
+    m_nStage += 1;
+    if (ScenesMgr* scenes = ScenesMgr::Instance()) scenes->MiniGameSceneChange();
+}
+
+void DataMgr::JsonCheck() {
+    if (m_bDie) return;
+    JsonMgr* json = JsonMgr::Instance();
+    if (json == nullptr) return;
+    GameSetting& save = json->m_GameSetting;
+    const int reward = TopRate() ? kTopCoinReward : kCoinsPerBand * (m_nStage / kStagesPerBand + 1);
+    save.m_nUserData[0] += reward;
+    const int g = m_nScene;
+    if (g >= 0 && g < static_cast<int>(save.m_lGameLevelCount.size())) {
+        save.m_lGameLevelCount[g] += 1;
+        if (save.m_lGameLevelCount[g] >= kClearsPerLevel * save.m_lGameLevel[g]) {
+            save.m_lGameLevelCount[g] = 0;
+            save.m_lGameLevel[g] += 1;
+        }
+    }
+    json->Save();
+}

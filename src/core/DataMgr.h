@@ -1,0 +1,39 @@
+#pragma once
+// The state of one run: stage, hearts, score, difficulty, the last outcome and the character
+// the game-over scene shows. Lives for the whole process.
+#include "core/Singleton.h"
+
+class DataMgr : public Singleton<DataMgr> {
+public:
+    enum CHARACTER {
+        CHARACTER_ZUBO = 0,
+        CHARACTER_KEMLO = 1,
+        CHARACTER_NUBBI = 2,
+        CHARACTER_FIPPA = 3,
+        CHARACTER_YORRI = 4,
+    };
+
+    int m_nStage = 1;
+    int m_nHeart = 3;
+    int m_nAddScore = 0;
+    int m_nScore = 0;
+    int m_nScene = 0;
+    bool m_bDie = false;
+    bool m_bDifficulty = false;
+    bool m_bReward = false;
+    CHARACTER m_eCharacterName = CHARACTER_ZUBO;
+
+    static constexpr int kStartHearts = 3;
+    static constexpr int kTopRateStage = 30;  // from here on (or on hard) clears pay the top rate
+    static constexpr int kBasePoints = 100;
+    static constexpr int kTopBasePoints = 400;
+
+    void SetInit();
+    void SetDie(bool bDie, int nGameScore);
+    void SetContinue();
+    void JsonCheck();
+    bool TopRate() const { return m_nStage >= kTopRateStage || m_bDifficulty; }
+
+protected:
+    void Awake() override;
+};

@@ -1,0 +1,61 @@
+#pragma once
+// The stage rotation and every scene change: the shuffled pass of purchased mini-games, the
+// single outcome entry point of every mini-game (GameOver), and the fade-covered loads.
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/Singleton.h"
+#include "engine/Random.h"
+#include "engine/Routine.h"
+
+class FadeInOut;
+
+class ScenesMgr : public Singleton<ScenesMgr> {
+public:
+    std::vector<int> m_lSceneMix;
+    int m_nMiniGameCount = 0;
+    bool m_bSceneChanging = false;
+    eng::Ref<eng::SceneObject> m_gFadel;
+    eng::Ref<FadeInOut> m_Fadel;
+
+    static constexpr float kCoverFadeSeconds = 0.5f;
+    static constexpr float kCoverHoldSeconds = 0.6f;  // the cover fade plus 0.1 s fully covered
+    static constexpr float kRevealFadeSeconds = 0.5f;
+
+    void SetGameInit();
+    void GameStart();
+    int SetMiniGameChange();
+    void MiniGameSceneChange();
+    void SceneChange(const std::string& _Scene);
+    void GameOver(bool bDie, int nGameScore);
+    void GameReStart();
+
+    void SceneFadeOut();
+    eng::Routine SceneFade(std::string _Scene);
+    eng::Routine LoadScene(std::string _Scene);
+
+    // Fisher–Yates from the back with a fresh general-purpose generator per call.
+    template <typename T>
+    static void ListMix(std::vector<T>& lInputList) {
+        eng::Rng rng;
+        int n = static_cast<int>(lInputList.size());
+        while (n > 1) {
+            int k = rng.Next(n);
+            T value = lInputList[k];
+            --n;
+            lInputList[k] = lInputList[n];
+            lInputList[n] = value;
+        }
+    }
+
+    static std::string MiniGameSceneName(int index) { return "Game" + std::to_string(index); }
+
+protected:
+    void Awake() override;
+
+private:
+    void StartFade(const std::string& scene);
+    std::set<int> m_warnedMissing;  // mini-games bought but not in this build: warned once each
+};
