@@ -5,7 +5,7 @@
 #include <cstring>
 #include <utility>
 
-#include "engine/AudioSystem.h"
+#include "engine/AssetPaths.h"
 #include "engine/Resources.h"
 
 namespace eng {
@@ -19,8 +19,15 @@ float AudioClip::length() const {
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view name) {
-    AudioSystem::Get();
+    if (auto clip = Resources::TryLoad<AudioClip>(name)) return clip;
+    InstallLoader();  // in case no audio system has done it yet
     return Resources::Load<AudioClip>(name);
+}
+
+void AudioClip::InstallLoader() {
+    Resources::SetLoader<AudioClip>([](const std::string& name) {
+        return LoadWav(AssetFile("sound/" + name + ".wav"), name);
+    });
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& file, std::string name) {

@@ -1,8 +1,8 @@
 #pragma once
 // A sound: 16-bit samples (interleaved when stereo) at a sample rate. Clips are loaded by
 // name from the baked WAVs (sound/<name>.wav in the asset folder) through
-// Resources::Load<AudioClip>(name), or AudioClip::Load(name), which also makes sure the
-// audio system that installs that loader exists.
+// Resources::Load<AudioClip>(name) once the loader is installed (InstallLoader; the audio
+// system does it when created), or through AudioClip::Load(name), which installs it first.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +17,8 @@ public:
 
     // The clip of that name from the asset folder; null (and one error line) when missing.
     static std::shared_ptr<AudioClip> Load(std::string_view name);
+    // Makes Resources::Load<AudioClip>(name) read sound/<name>.wav below the asset folder.
+    static void InstallLoader();
     // Any PCM WAV file, converted to 16-bit samples; null when it cannot be read.
     static std::shared_ptr<AudioClip> LoadWav(const std::string& file, std::string name);
 

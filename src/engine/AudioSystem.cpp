@@ -2,12 +2,10 @@
 
 #include <string>
 
-#include "engine/AssetPaths.h"
 #include "engine/AudioClip.h"
 #include "engine/Log.h"
 #include "engine/MixerAudioBackend.h"
 #include "engine/NullAudioBackend.h"
-#include "engine/Resources.h"
 #include "engine/Time.h"
 
 namespace eng {
@@ -21,9 +19,7 @@ AudioSystem::AudioSystem(Output output) {
         if (!backend_) Log::Warning("Audio: the sound device cannot be opened (" + error + "); running silently");
     }
     if (!backend_) backend_ = std::make_unique<NullAudioBackend>();
-    Resources::SetLoader<AudioClip>([](const std::string& name) {
-        return AudioClip::LoadWav(AssetFile("sound/" + name + ".wav"), name);
-    });
+    AudioClip::InstallLoader();
 }
 
 AudioSystem& AudioSystem::Get() {
