@@ -11,6 +11,8 @@
 namespace eng {
 namespace {
 
+constexpr uint8_t kAllAxes = 0b111;
+
 // Frame times are summed in float steps; a tween within this of its end has reached it.
 constexpr double kTimeEpsilon = 1e-6;
 
@@ -108,7 +110,7 @@ Tween Tweens::CreateCustom(std::function<TweenValue()> getter, std::function<voi
 }
 
 Tween Tweens::Move(Transform& t, Vec3 end, float duration, bool snapping) {
-    return Get().CreateMove(TweenProperty::Position, t, end, 0b111, duration, snapping);
+    return Get().CreateMove(TweenProperty::Position, t, end, kAllAxes, duration, snapping);
 }
 Tween Tweens::MoveX(Transform& t, float end, float duration, bool snapping) {
     return Get().CreateMove(TweenProperty::Position, t, {end, 0, 0}, 0b001, duration, snapping);
@@ -117,7 +119,7 @@ Tween Tweens::MoveY(Transform& t, float end, float duration, bool snapping) {
     return Get().CreateMove(TweenProperty::Position, t, {0, end, 0}, 0b010, duration, snapping);
 }
 Tween Tweens::LocalMove(Transform& t, Vec3 end, float duration, bool snapping) {
-    return Get().CreateMove(TweenProperty::LocalPosition, t, end, 0b111, duration, snapping);
+    return Get().CreateMove(TweenProperty::LocalPosition, t, end, kAllAxes, duration, snapping);
 }
 Tween Tweens::LocalMoveX(Transform& t, float end, float duration, bool snapping) {
     return Get().CreateMove(TweenProperty::LocalPosition, t, {end, 0, 0}, 0b001, duration, snapping);
@@ -126,7 +128,7 @@ Tween Tweens::LocalMoveY(Transform& t, float end, float duration, bool snapping)
     return Get().CreateMove(TweenProperty::LocalPosition, t, {0, end, 0}, 0b010, duration, snapping);
 }
 Tween Tweens::Scale(Transform& t, Vec3 end, float duration) {
-    return Get().CreateMove(TweenProperty::LocalScale, t, end, 0b111, duration, false);
+    return Get().CreateMove(TweenProperty::LocalScale, t, end, kAllAxes, duration, false);
 }
 Tween Tweens::Scale(Transform& t, float end, float duration) { return Scale(t, Vec3{end, end, end}, duration); }
 Tween Tweens::ScaleX(Transform& t, float end, float duration) {
@@ -149,7 +151,7 @@ Tween Tweens::LocalRotate(Transform& t, Vec3 endEuler, float duration) {
 }
 
 Tween Tweens::Jump(Transform& t, Vec3 end, float height, int jumps, float duration, bool snapping) {
-    Tween h = Get().CreateMove(TweenProperty::Jump, t, end, 0b111, duration, snapping);
+    Tween h = Get().CreateMove(TweenProperty::Jump, t, end, kAllAxes, duration, snapping);
     TweenRecord& r = Get().records_[h.index_];
     r.jumpPower = height;
     r.jumpCount = std::max(1, jumps);
@@ -399,7 +401,8 @@ void Tweens::Apply(TweenRecord& r, float e) {
     Transform* t = r.transform;
     switch (r.property) {
         case TweenProperty::Position:
-            t->SetPosition(Merge(t->position(), ToVec3(Lerp(r.from, r.to, e)), r.axes, r.snapping));
+            t->SetPosition(Merge(r.axes == kAllAxes ? Vec3{} : t->position(), ToVec3(Lerp(r.from, r.to, e)), r.axes,
+                                 r.snapping));
             break;
         case TweenProperty::LocalPosition:
             t->SetLocalPosition(Merge(t->localPosition(), ToVec3(Lerp(r.from, r.to, e)), r.axes, r.snapping));
