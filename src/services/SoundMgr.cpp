@@ -2,6 +2,7 @@
 
 #include "engine/AudioClip.h"
 #include "engine/AudioSource.h"
+#include "engine/AudioSystem.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -87,6 +88,7 @@ const std::vector<std::string>& SoundMgr::EffectClipNames() {
 }
 
 void SoundMgr::LoadGameClips(SoundMgr& manager) {
+    eng::AudioSystem::Get();  // the audio device (or silence) and the clip loader
     auto load = [](const std::vector<std::string>& names, std::vector<std::shared_ptr<eng::AudioClip>>& into) {
         for (const auto& name : names) {
             if (auto clip = eng::Resources::Load<eng::AudioClip>(name)) into.push_back(clip);

@@ -1,7 +1,9 @@
 #include "support/GameTest.h"
 
 #include "core/CoreServices.h"
+#include "core/SceneKit.h"
 #include "platform/Storage.h"
+#include "services/LongLivedServices.h"
 
 namespace testsupport {
 
@@ -10,5 +12,20 @@ GameTest::GameTest() { platform::Storage::UseFolder(data_.path()); }
 GameTest::~GameTest() { platform::Storage::UseFolder({}); }
 
 void GameTest::StartCoreServices() { LoadScene("Boot", [] { CreateCoreServices(); }); }
+
+void GameTest::StartServices() {
+    LoadScene("Boot", [] {
+        CreateLongLivedServices();
+        scenekit::CreateFade(scenekit::CreateCanvas());
+    });
+}
+
+void GameTest::RegisterPlainScene(const std::string& name) {
+    engine().scenes().Register(name, [] { scenekit::CreateFade(scenekit::CreateCanvas()); });
+}
+
+void GameTest::TapUi(eng::SceneObject& uiObject) { Tap(scenekit::ScreenCenter(uiObject)); }
+
+std::string GameTest::ActiveScene() const { return eng::SceneManager::GetActiveScene().name(); }
 
 }  // namespace testsupport

@@ -13,6 +13,13 @@ protected:
     ~GameTest() override;
     // Builds the core services in a first scene, as the program's first scene does.
     void StartCoreServices();
+    // Builds every long-lived service (sound included) in a first scene.
+    void StartServices();
+    // Registers a scene holding only a canvas and its "Fade", as every scene has.
+    void RegisterPlainScene(const std::string& name);
+    // A tap on the centre of a UI object, through the input layer.
+    void TapUi(eng::SceneObject& uiObject);
+    std::string ActiveScene() const;
     const TempFolder& dataFolder() const { return data_; }
     std::string SavePath() const { return (data_.path() / "File.json").string(); }
 

@@ -1,0 +1,149 @@
+#include "core/SceneKit.h"
+
+#include "core/Canvas.h"
+#include "core/FadeInOut.h"
+#include "core/Timer.h"
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/Slider.h"
+#include "engine/Sprite.h"
+#include "engine/Text.h"
+#include "engine/Tweens.h"
+#include "engine/UiCanvas.h"
+
+namespace scenekit {
+namespace {
+std::shared_ptr<eng::Sprite> SpriteAt(const std::string& path) { return eng::Resources::Load<eng::Sprite>(path); }
+
+// The timer bar's place and size on the 1080-wide canvas: a long bar across the top.
+constexpr eng::Vec2 kTimerBarSize{860, 56};
+constexpr float kTimerBarFromTop = 150;
+constexpr eng::Vec2 kTimerFillInset{8, 8};
+constexpr eng::Vec2 kTimerClockSize{110, 110};
+
+// The opening instruction: pops in, holds, then shrinks away.
+constexpr float kInstructionPop = 0.35f;
+constexpr float kInstructionHold = 1.1f;
+constexpr float kInstructionFade = 0.4f;
+constexpr int kInstructionFontSize = 150;
+}  // namespace
+
+eng::SceneObject* CreateMainCamera(eng::Color background) {
+    eng::SceneObject* obj = eng::CreateObject("Main Camera");
+    obj->SetTag("MainCamera");
+    obj->transform().SetPosition({0, 0, -10});
+    obj->AddComponent<eng::Camera>()->SetBackgroundColor(background);
+    return obj;
+}
+
+eng::Transform& CreateCanvas(const std::string& name, int sortingOrder) {
+    eng::SceneObject* obj = eng::UiCanvas::Create(name);
+    obj->GetComponent<eng::UiCanvas>()->SetSortingOrder(sortingOrder);
+    obj->AddComponent<Canvas>();
+    return obj->transform();
+}
+
+eng::RectTransform& CreateUiObject(const std::string& name, eng::Transform& parent, eng::Vec2 anchoredPosition,
+                                   eng::Vec2 size) {
+    eng::SceneObject* obj = eng::CreateObject(name, &parent);
+    eng::RectTransform& rect = eng::RectTransform::Of(*obj);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(anchoredPosition);
+    return rect;
+}
+
+void Stretch(eng::RectTransform& rect) {
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    rect.SetAnchoredPosition({0, 0});
+}
+
+eng::Image* CreateImage(const std::string& name, eng::Transform& parent, const std::string& spritePath,
+                        eng::Vec2 anchoredPosition, eng::Vec2 size) {
+    eng::RectTransform& rect = CreateUiObject(name, parent, anchoredPosition, size);
+    eng::Image* image = rect.sceneObject().AddComponent<eng::Image>();
+    if (!spritePath.empty()) image->SetSprite(SpriteAt(spritePath));
+    return image;
+}
+
+eng::Text* CreateText(const std::string& name, eng::Transform& parent, const std::string& text, int fontSize,
+                      eng::Vec2 anchoredPosition, eng::Vec2 size, eng::TextAnchor alignment) {
+    eng::RectTransform& rect = CreateUiObject(name, parent, anchoredPosition, size);
+    eng::Text* label = rect.sceneObject().AddComponent<eng::Text>();
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetAlignment(alignment);
+    label->SetFontStyle(eng::FontStyle::Bold);
+    label->SetColor(eng::Color::Hex(kInkColour));
+    return label;
+}
+
+eng::Button* CreateButton(const std::string& name, eng::Transform& parent, const std::string& spriteFolder,
+                          eng::Vec2 anchoredPosition, eng::Vec2 size) {
+    eng::Image* image = CreateImage(name, parent, spriteFolder + "/Normal", anchoredPosition, size);
+    eng::Button* button = image->sceneObject().AddComponent<eng::Button>();
+    button->SetTargetGraphic(image);
+    button->SetTransition(eng::Button::Transition::SpriteSwap);
+    button->SetPressedSprite(SpriteAt(spriteFolder + "/Pressed"));
+    button->SetDisabledSprite(SpriteAt(spriteFolder + "/Disabled"));
+    return button;
+}
+
+eng::SceneObject* CreateFade(eng::Transform& canvas) {
+    eng::RectTransform& holder = CreateUiObject("Fade", canvas, {0, 0}, {0, 0});
+    Stretch(holder);
+    holder.sceneObject().AddComponent<FadeInOut>();
+    eng::Image* image = CreateImage("FadeImage", holder.transform(), "UI/Fade", {0, 0}, {0, 0});
+    Stretch(eng::RectTransform::Of(image->sceneObject()));
+    image->SetColor(eng::Color::Hex(kFadeColour, 0));
+    image->sceneObject().SetActive(false);
+    return &holder.sceneObject();
+}
+
+Timer* CreateTimerBar(eng::Transform& canvas, float stageSeconds) {
+    eng::RectTransform& bar = CreateUiObject("TimerBar", canvas, {0, -kTimerBarFromTop}, kTimerBarSize);
+    bar.SetAnchors({0.5f, 1}, {0.5f, 1});
+    bar.sceneObject().AddComponent<eng::Image>()->SetSprite(SpriteAt("UI/TimerBar/Frame"));
+
+    eng::RectTransform& area = CreateUiObject("FillArea", bar.transform(), {0, 0}, {0, 0});
+    Stretch(area);
+    area.SetSizeDelta({-2 * kTimerFillInset.x, -2 * kTimerFillInset.y});
+    eng::Image* fill = CreateImage("Fill", area.transform(), "UI/TimerBar/Fill", {0, 0}, {0, 0});
+    eng::RectTransform& fillRect = eng::RectTransform::Of(fill->sceneObject());
+    Stretch(fillRect);
+
+    CreateImage("Clock", bar.transform(), "UI/TimerBar/Clock", {-kTimerBarSize.x / 2, 6}, kTimerClockSize);
+
+    eng::Slider* slider = bar.sceneObject().AddComponent<eng::Slider>();
+    slider->SetFillRect(&fillRect);
+    slider->SetMinValue(0);
+    slider->SetMaxValue(stageSeconds);
+    slider->SetValue(stageSeconds);
+    return bar.sceneObject().AddComponent<Timer>();
+}
+
+void CreateInstruction(eng::Transform& canvas, const std::string& text) {
+    eng::Text* label = CreateText("Instruction", canvas, text, kInstructionFontSize, {0, 120}, {1000, 240});
+    label->SetColor(eng::Color::Hex(kCreamColour));
+    label->SetOutline(eng::Color::Hex(kInkColour), 10);
+    eng::Transform& t = label->transform();
+    t.SetLocalScale({0.2f, 0.2f, 1});
+    eng::Tweens::Scale(t, 1.0f, kInstructionPop).SetEase(eng::Ease::OutBack);
+    eng::Tweens::Scale(t, 0.0f, kInstructionFade)
+        .SetEase(eng::Ease::InBack)
+        .SetDelay(kInstructionPop + kInstructionHold)
+        .OnComplete([obj = eng::Ref<eng::SceneObject>(&label->sceneObject())] {
+            if (obj) obj->SetActive(false);
+        });
+}
+
+eng::Vec2 ScreenCenter(eng::SceneObject& uiObject) {
+    eng::ScreenQuad q = eng::RectTransform::Of(uiObject).screenQuad();
+    return q.origin + (q.axisU + q.axisV) * 0.5f;
+}
+
+}  // namespace scenekit

@@ -1,0 +1,53 @@
+#pragma once
+// The pieces every scene builder uses: the main camera, the UI canvas with the display
+// set-up, the "Fade" overlay that scene changes animate, UI images and texts, and the stage
+// timer bar. Builders place them; the look follows docs/art.md.
+#include <string>
+
+#include "engine/Math.h"
+#include "engine/TextAnchor.h"
+
+namespace eng {
+class Image;
+class RectTransform;
+class SceneObject;
+class Text;
+class Transform;
+class Button;
+}  // namespace eng
+
+class Timer;
+
+namespace scenekit {
+
+// The style guide's colours used by more than one scene.
+inline constexpr unsigned kInkColour = 0x3B2C4F;     // outlines and dark text
+inline constexpr unsigned kFadeColour = 0x2A1F3D;    // the scene-change overlay
+inline constexpr unsigned kCreamColour = 0xFFF6E5;   // light text on dark art
+
+eng::SceneObject* CreateMainCamera(eng::Color background);
+// A screen-space canvas carrying the display set-up; returns its transform.
+eng::Transform& CreateCanvas(const std::string& name = "Canvas", int sortingOrder = 0);
+// An empty UI object with a RectTransform: centred anchors at anchoredPosition, of the size.
+eng::RectTransform& CreateUiObject(const std::string& name, eng::Transform& parent, eng::Vec2 anchoredPosition,
+                                   eng::Vec2 size);
+// Stretches a RectTransform over its whole parent.
+void Stretch(eng::RectTransform& rect);
+eng::Image* CreateImage(const std::string& name, eng::Transform& parent, const std::string& spritePath,
+                        eng::Vec2 anchoredPosition, eng::Vec2 size);
+eng::Text* CreateText(const std::string& name, eng::Transform& parent, const std::string& text, int fontSize,
+                      eng::Vec2 anchoredPosition, eng::Vec2 size, eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter);
+// A button with the sprite's normal/pressed/disabled looks ("<path>/Normal", …).
+eng::Button* CreateButton(const std::string& name, eng::Transform& parent, const std::string& spriteFolder,
+                          eng::Vec2 anchoredPosition, eng::Vec2 size);
+// The scene-change overlay: an active object "Fade" with the fade component whose first
+// child is a full-screen image, hidden until a fade shows it. Built last so it covers all.
+eng::SceneObject* CreateFade(eng::Transform& canvas);
+// The stage timer bar at the top of the screen: a slider from 0 to the stage length.
+Timer* CreateTimerBar(eng::Transform& canvas, float stageSeconds);
+// The short instruction a mini-game shows while its stage opens ("COUNT!").
+void CreateInstruction(eng::Transform& canvas, const std::string& text);
+// Where a UI object's centre is on the screen (pixels, origin bottom-left): what a finger taps.
+eng::Vec2 ScreenCenter(eng::SceneObject& uiObject);
+
+}  // namespace scenekit

@@ -1,0 +1,3 @@
+#pragma once
+// Builds scene "Game0": count the fruit.
+void BuildGame0Scene();
