@@ -1,6 +1,6 @@
 #pragma once
-// A scene with one pool manager whose pools copy a bare object, for the pool, effect and
-// auto-return tests.
+// A scene with one pool manager whose pools copy a bare object (or a given template), for the
+// pool, effect and auto-return tests.
 #include <string>
 #include <utility>
 #include <vector>
