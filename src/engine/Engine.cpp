@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "engine/ImageLoaders.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 
@@ -21,6 +22,7 @@ Engine::Engine() : activeOwned_(std::make_unique<Scene>("Untitled")), active_(ac
     assert(g_current == nullptr && "one engine at a time");
     g_current = this;
     Time::Reset();
+    RegisterImageLoaders();
 }
 
 Engine::~Engine() {

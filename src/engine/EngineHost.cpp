@@ -1,0 +1,61 @@
+#include "engine/EngineHost.h"
+
+#include <SDL.h>
+
+#include "engine/Log.h"
+#include "engine/RenderSystem.h"
+#include "engine/SdlPlatform.h"
+#include "engine/SdlRenderBackend.h"
+#include "engine/SdlWindow.h"
+
+namespace eng {
+
+EngineHost::EngineHost(const HostOptions& options) : engine_(std::make_unique<Engine>()) {
+    Screen::SetSize(options.screenWidth, options.screenHeight);
+    engine_->SetHeadless(!options.window);
+    if (options.window) OpenWindow(options);
+}
+
+EngineHost::~EngineHost() = default;
+
+void EngineHost::OpenWindow(const HostOptions& options) {
+    std::shared_ptr<SdlWindow> window = SdlWindow::Open(options.title, options.screenWidth, options.screenHeight, error_);
+    if (!window) return;
+    std::unique_ptr<SdlRenderBackend> backend = SdlRenderBackend::Create(window, error_);
+    if (!backend) return;
+    Log::Info(std::string("Renderer: ") + backend->rendererName());
+    platform_ = engine_->AddSystem<SdlPlatform>(window);
+    RenderSystem::Get().SetBackend(std::move(backend));
+}
+
+bool EngineHost::Step() {
+    if (engine_->quitRequested()) return false;
+    if (platform_ == nullptr) {
+        engine_->Frame(Engine::kHeadlessDelta);
+        return !engine_->quitRequested();
+    }
+    if (platform_->minimized()) {
+        // A minimised game stands still, as it would on a phone sent to the background.
+        platform_->PollEvents();
+        SDL_Delay(kMinimizedWaitMs);
+        lastTick_ = 0;
+        return !engine_->quitRequested();
+    }
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    const float dt = lastTick_ == 0 ? Engine::kHeadlessDelta : static_cast<float>((now - lastTick_) / freq);
+    lastTick_ = now;
+    engine_->Frame(dt);
+    PaceFrame(now);
+    return !engine_->quitRequested();
+}
+
+void EngineHost::PaceFrame(uint64_t frameStart) const {
+    const int fps = Screen::targetFrameRate();
+    if (fps <= 0) return;
+    const double elapsed = (SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double wait = 1.0 / fps - elapsed;
+    if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+}
+
+}  // namespace eng

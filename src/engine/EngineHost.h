@@ -1,0 +1,53 @@
+#pragma once
+// One call to make a ready engine: in a window (the SDL platform reading events, the SDL
+// renderer drawing every frame, frames paced by the display and the target frame rate) or
+// headless (no window, no drawing unless a screenshot is asked for, fixed 1/60 s frames as
+// fast as the CPU allows). The game screen is screenWidth x screenHeight pixels in both.
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Screen.h"
+
+namespace eng {
+
+class SdlPlatform;
+
+struct HostOptions {
+    bool window = false;
+    int screenWidth = Screen::kDesignWidth;
+    int screenHeight = Screen::kDesignHeight;
+    std::string title = "Minigames";
+};
+
+class EngineHost {
+public:
+    explicit EngineHost(const HostOptions& options);
+    ~EngineHost();
+    EngineHost(const EngineHost&) = delete;
+    EngineHost& operator=(const EngineHost&) = delete;
+
+    // False when the window could not be made; error() says why in one line.
+    bool ok() const { return error_.empty(); }
+    const std::string& error() const { return error_; }
+    Engine& engine() { return *engine_; }
+    SdlPlatform* platform() const { return platform_; }
+
+    // Runs one frame (while the window is minimised: only reads events, and waits a little);
+    // false once the engine has been asked to quit.
+    bool Step();
+
+    // How long a minimised window waits between looks at its events.
+    static constexpr int kMinimizedWaitMs = 50;
+
+private:
+    void OpenWindow(const HostOptions& options);
+    void PaceFrame(uint64_t frameStart) const;
+
+    std::unique_ptr<Engine> engine_;
+    SdlPlatform* platform_ = nullptr;
+    uint64_t lastTick_ = 0;
+    std::string error_;
+};
+
+}  // namespace eng

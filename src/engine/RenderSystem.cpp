@@ -1,0 +1,81 @@
+#include "engine/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/Camera.h"
+#include "engine/Graphic.h"
+#include "engine/NullRenderBackend.h"
+#include "engine/Renderer.h"
+#include "engine/SceneObject.h"
+#include "engine/Screen.h"
+#include "engine/SoftwareRenderBackend.h"
+#include "engine/Transform.h"
+#include "engine/UiTree.h"
+
+namespace eng {
+
+RenderSystem::RenderSystem() : backend_(std::make_unique<NullRenderBackend>()) {}
+RenderSystem::~RenderSystem() = default;
+
+RenderSystem& RenderSystem::Get() {
+    Engine& e = Engine::Current();
+    if (auto* s = e.GetSystem<RenderSystem>()) return *s;
+    return *e.AddSystem<RenderSystem>();
+}
+
+void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
+    backend_ = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();
+}
+
+SoftwareRenderBackend& RenderSystem::offscreen() {
+    if (!offscreen_) offscreen_ = std::make_unique<SoftwareRenderBackend>();
+    return *offscreen_;
+}
+
+void RenderSystem::CollectWorld(Transform& t, const Affine& parentToWorld) {
+    SceneObject& obj = t.sceneObject();
+    if (!obj.activeSelf()) return;
+    const Affine m = parentToWorld * Affine::TRS(t.localPosition(), t.localRotation(), t.localScale());
+    for (const auto& c : obj.components()) {
+        const auto* r = dynamic_cast<const Renderer*>(c.get());
+        if (r != nullptr && r->enabled()) {
+            items_.push_back({r->sortingLayerIndex(), r->sortingOrder(), static_cast<int>(items_.size()), r, m});
+        }
+    }
+    for (Transform* child : t.children()) CollectWorld(*child, m);
+}
+
+const RenderFrame& RenderSystem::BuildFrame() {
+    frame_.width = Screen::width();
+    frame_.height = Screen::height();
+    frame_.quads.clear();
+    const Camera* cam = Camera::main();
+    frame_.clear = cam != nullptr ? cam->backgroundColor() : Color::Black();
+    if (cam != nullptr) {
+        items_.clear();
+        Engine& e = Engine::Current();
+        for (Transform* root : e.activeScene().roots()) CollectWorld(*root, Affine{});
+        for (Transform* root : e.persistentScene().roots()) CollectWorld(*root, Affine{});
+        std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+            if (a.layer != b.layer) return a.layer < b.layer;
+            if (a.order != b.order) return a.order < b.order;
+            return a.sequence < b.sequence;
+        });
+        const CameraView view = cam->view();
+        for (const Item& it : items_) it.renderer->AppendQuads(it.localToWorld, view, frame_.quads);
+    }
+    for (const UiTree::Entry& e : UiTree::Get().Build()) {
+        e.graphic->AppendQuads(e.localToScreen, e.canvasScale, frame_.quads);
+    }
+    return frame_;
+}
+
+void RenderSystem::Render() { backend_->Draw(BuildFrame()); }
+
+bool RenderSystem::Capture(const std::string& pngFile) {
+    SoftwareRenderBackend& soft = offscreen();
+    soft.Draw(BuildFrame());
+    return soft.SavePng(pngFile);
+}
+
+}  // namespace eng

@@ -1,0 +1,131 @@
+#include "engine/SdlRenderBackend.h"
+
+#include <cmath>
+
+#include "engine/SdlWindow.h"
+#include "engine/Texture.h"
+
+namespace eng {
+namespace {
+
+SDL_Color Bytes(Color c) {
+    auto b = [](float v) { return static_cast<Uint8>(std::lround(mathf::Clamp01(v) * 255.0f)); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(std::shared_ptr<SdlWindow> window, std::string& error) {
+    SDL_Renderer* r = SDL_CreateRenderer(window->get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (r == nullptr) r = SDL_CreateRenderer(window->get(), -1, SDL_RENDERER_SOFTWARE);
+    if (r == nullptr) {
+        error = std::string("cannot draw into the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(std::move(window), r));
+}
+
+SdlRenderBackend::SdlRenderBackend(std::shared_ptr<SdlWindow> window, SDL_Renderer* renderer)
+    : window_(std::move(window)), renderer_(renderer), alive_(std::make_shared<char>(0)) {}
+
+SdlRenderBackend::~SdlRenderBackend() {
+    alive_.reset();
+    SDL_DestroyRenderer(renderer_);
+}
+
+const char* SdlRenderBackend::rendererName() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "unknown";
+}
+
+Letterbox SdlRenderBackend::OutputBox(int gameWidth, int gameHeight) const {
+    int ow = 1, oh = 1;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    return Letterbox::Fit(ow, oh, gameWidth, gameHeight);
+}
+
+SDL_Texture* SdlRenderBackend::Upload(const Texture& texture) {
+    Texture::NativeSlot& slot = texture.NativeFor(id());
+    if (!slot.handle || slot.width != texture.width() || slot.height != texture.height()) {
+        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width(),
+                                           texture.height());
+        if (t == nullptr) return nullptr;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        std::weak_ptr<char> alive = alive_;
+        slot.handle = std::shared_ptr<void>(t, [alive](void* p) {
+            if (!alive.expired()) SDL_DestroyTexture(static_cast<SDL_Texture*>(p));
+        });
+        slot.width = texture.width();
+        slot.height = texture.height();
+        slot.version = 0;
+    }
+    auto* sdl = static_cast<SDL_Texture*>(slot.handle.get());
+    const TexelRect stale = slot.version == 0 ? TexelRect{0, 0, texture.width(), texture.height()}
+                                              : texture.StaleRegion(slot.version);
+    if (!stale.empty()) {
+        staging_.resize(static_cast<size_t>(stale.width) * stale.height * 4);
+        texture.ReadRgba8(stale, staging_.data(), stale.width * 4);
+        const SDL_Rect r{stale.x, stale.y, stale.width, stale.height};
+        SDL_UpdateTexture(sdl, &r, staging_.data(), stale.width * 4);
+        slot.version = texture.version();
+    }
+    return sdl;
+}
+
+void SdlRenderBackend::Flush(SDL_Texture* texture) {
+    if (!indices_.empty()) {
+        SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                           static_cast<int>(indices_.size()));
+    }
+    vertices_.clear();
+    indices_.clear();
+}
+
+void SdlRenderBackend::Draw(const RenderFrame& frame) {
+    lastWidth_ = frame.width;
+    lastHeight_ = frame.height;
+    const Letterbox box = OutputBox(frame.width, frame.height);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect area{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
+                        static_cast<int>(std::lround(box.width)), static_cast<int>(std::lround(box.height))};
+    SDL_RenderSetClipRect(renderer_, &area);
+    const SDL_Color bg = Bytes(frame.clear);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(renderer_, &area);
+
+    SDL_Texture* batch = nullptr;
+    for (const DrawQuad& q : frame.quads) {
+        SDL_Texture* tex = q.texture != nullptr ? Upload(*q.texture) : nullptr;
+        if (q.texture != nullptr && tex == nullptr) continue;
+        if (tex != batch) {
+            Flush(batch);
+            batch = tex;
+        }
+        const Vec2 corners[4] = {q.quad.origin, q.quad.origin + q.quad.axisU, q.quad.origin + q.quad.axisU + q.quad.axisV,
+                                 q.quad.origin + q.quad.axisV};
+        const float us[4] = {q.u0, q.u1, q.u1, q.u0}, vs[4] = {q.v0, q.v0, q.v1, q.v1};
+        const int base = static_cast<int>(vertices_.size());
+        const SDL_Color c = Bytes(q.color);
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 w = box.ToWindow(corners[i]);
+            vertices_.push_back({{w.x, w.y}, c, {us[i], 1 - vs[i]}});
+        }
+        for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    }
+    Flush(batch);
+    SDL_RenderPresent(renderer_);
+}
+
+Color SdlRenderBackend::ReadPixel(int x, int y) const {
+    const Letterbox box = OutputBox(lastWidth_, lastHeight_);
+    const Vec2 w = box.ToWindow({x + 0.5f, y + 0.5f});
+    const SDL_Rect r{static_cast<int>(w.x), static_cast<int>(w.y), 1, 1};
+    Uint8 px[4] = {};
+    if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, px, 4) != 0) return Color::Clear();
+    return {px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, px[3] / 255.0f};
+}
+
+}  // namespace eng

@@ -1,0 +1,86 @@
+#include "engine/SoftwareRenderBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/Texture.h"
+
+namespace eng {
+namespace {
+
+// The backend's copy of a texture: premultiplied texels, rows from the top.
+struct SoftTexture {
+    int width = 0, height = 0;
+    std::vector<uint32_t> texels;
+};
+
+}  // namespace
+
+void SoftwareRenderBackend::Draw(const RenderFrame& frame) {
+    if (frame.width != raster_.width() || frame.height != raster_.height()) raster_.Resize(frame.width, frame.height);
+    raster_.Clear(frame.clear);
+    for (const auto& q : frame.quads) DrawQuad(q);
+}
+
+void SoftwareRenderBackend::DrawQuad(const eng::DrawQuad& q) {
+    // Game-screen coordinates have y up; the frame's rows run from the top.
+    const float h = static_cast<float>(raster_.height());
+    const ScreenQuad flipped{{q.quad.origin.x, h - q.quad.origin.y}, {q.quad.axisU.x, -q.quad.axisU.y},
+                             {q.quad.axisV.x, -q.quad.axisV.y}};
+    if (q.texture == nullptr) {
+        raster_.Fill(flipped, q.color);
+        return;
+    }
+    const SoftwareRasterizer::Source src = Upload(*q.texture);
+    const float tw = static_cast<float>(src.width), th = static_cast<float>(src.height);
+    raster_.Draw(flipped, src, q.u0 * tw, (1 - q.v0) * th, q.u1 * tw, (1 - q.v1) * th, q.color);
+}
+
+SoftwareRasterizer::Source SoftwareRenderBackend::Upload(const Texture& texture) {
+    Texture::NativeSlot& slot = texture.NativeFor(id());
+    if (!slot.handle || slot.width != texture.width() || slot.height != texture.height()) {
+        auto soft = std::make_shared<SoftTexture>();
+        soft->width = slot.width = texture.width();
+        soft->height = slot.height = texture.height();
+        soft->texels.resize(static_cast<size_t>(soft->width) * soft->height);
+        slot.handle = std::move(soft);
+        slot.version = 0;
+    }
+    auto& soft = *static_cast<SoftTexture*>(slot.handle.get());
+    const TexelRect stale = slot.version == 0 ? TexelRect{0, 0, soft.width, soft.height}
+                                              : texture.StaleRegion(slot.version);
+    if (!stale.empty()) {
+        staging_.resize(static_cast<size_t>(stale.width) * stale.height * 4);
+        texture.ReadRgba8(stale, staging_.data(), stale.width * 4);
+        for (int y = 0; y < stale.height; ++y) {
+            const uint8_t* s = &staging_[static_cast<size_t>(y) * stale.width * 4];
+            uint32_t* d = &soft.texels[static_cast<size_t>(stale.y + y) * soft.width + stale.x];
+            for (int x = 0; x < stale.width; ++x, s += 4) d[x] = SoftwareRasterizer::PremultiplyBytes(s[0], s[1], s[2], s[3]);
+        }
+        slot.version = texture.version();
+    }
+    return {soft.texels.data(), soft.width, soft.height};
+}
+
+bool SoftwareRenderBackend::SavePng(const std::string& file) const {
+    const auto& px = raster_.pixels();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(px.data()), raster_.width(),
+                                                        raster_.height(), 32, raster_.width() * 4,
+                                                        SDL_PIXELFORMAT_RGBA32);
+    const bool ok = s != nullptr && IMG_SavePNG(s, file.c_str()) == 0;
+    if (!ok) Log::Error("Renderer: cannot write \"" + file + "\": " + SDL_GetError());
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+Color SoftwareRenderBackend::PixelAt(int x, int y) const {
+    const int w = raster_.width(), h = raster_.height();
+    if (x < 0 || y < 0 || x >= w || y >= h || raster_.pixels().empty()) return Color::Clear();
+    const uint32_t p = raster_.pixels()[static_cast<size_t>(h - 1 - y) * w + x];
+    return {(p & 0xff) / 255.0f, ((p >> 8) & 0xff) / 255.0f, ((p >> 16) & 0xff) / 255.0f, (p >> 24) / 255.0f};
+}
+
+}  // namespace eng

@@ -1,0 +1,33 @@
+#include "engine/Sprite.h"
+
+#include <algorithm>
+
+#include "engine/AssetPaths.h"
+
+#ifndef MINIGAMES_ART_PPU
+#define MINIGAMES_ART_PPU 100
+#endif
+
+namespace eng {
+
+float Sprite::ArtPixelsPerUnit() { return static_cast<float>(MINIGAMES_ART_PPU); }
+
+Sprite::Sprite(std::shared_ptr<Texture> texture, Rect rect, float pixelsPerUnit, Vec2 pivot)
+    : texture_(std::move(texture)), rect_(rect), pixelsPerUnit_(std::max(pixelsPerUnit, 1e-3f)), pivot_(pivot) {}
+
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture) {
+    if (!texture) return nullptr;
+    const Rect r{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+    return std::make_shared<Sprite>(std::move(texture), r, ArtPixelsPerUnit());
+}
+
+std::shared_ptr<Sprite> Sprite::LoadFromAssets(const std::string& path) {
+    return Create(Texture::LoadPng(AssetFile("art/" + path + ".png")));
+}
+
+Rect Sprite::localBounds() const {
+    const Vec2 s = size();
+    return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+}
+
+}  // namespace eng

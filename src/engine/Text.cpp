@@ -1,0 +1,115 @@
+#include "engine/Text.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+
+#include "engine/RectTransform.h"
+#include "engine/Texture.h"
+
+namespace eng {
+namespace {
+
+SDL_Color Opaque(Color c) {
+    auto b = [](float v) { return static_cast<Uint8>(std::lround(mathf::Clamp01(v) * 255.0f)); };
+    return {b(c.r), b(c.g), b(c.b), 255};
+}
+
+int WrapAlign(TextAnchor a) {
+    const float h = AnchorFraction(a).x;
+    return h < 0.25f ? TTF_WRAPPED_ALIGN_LEFT : (h > 0.75f ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER);
+}
+
+SDL_Surface* RenderLines(TTF_Font* font, const std::string& text, SDL_Color c, int wrap, TextAnchor a) {
+    TTF_SetFontWrappedAlign(font, WrapAlign(a));
+    return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), c, static_cast<Uint32>(wrap));
+}
+
+}  // namespace
+
+Text::Text() = default;
+Text::~Text() = default;
+
+void Text::SetOutline(Color color, float width) {
+    outlineColor_ = color;
+    outlineWidth_ = width > 0 ? width : 0;
+}
+
+Text::Key Text::CurrentKey(float scale, float wrapWidth) const {
+    Key k;
+    k.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
+    k.wrap = std::max(0, static_cast<int>(std::lround(wrapWidth * scale)));
+    k.outline = outlineWidth_ > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth_ * scale))) : 0;
+    k.style = style_;
+    k.alignment = alignment_;
+    if (k.outline > 0) {
+        // Outlined text is baked in its colours; plain text is baked white and tinted.
+        k.fill = {color().r, color().g, color().b, 1};
+        k.outlineColor = outlineColor_;
+    }
+    return k;
+}
+
+const Texture* Text::Rendered(float scale, float wrapWidth) {
+    const Key key = CurrentKey(scale, wrapWidth);
+    if (!hasRendered_ || !(key == rendered_) || renderedText_ != text_) {
+        Render(key);
+        rendered_ = key;
+        renderedText_ = text_;
+        hasRendered_ = true;
+    }
+    return texture_.get();
+}
+
+void Text::Render(const Key& key) {
+    ++renderCount_;
+    TTF_Font* font = text_.empty() ? nullptr : FontCache::Get().Font(key.style, key.pixelSize, 0);
+    SDL_Surface* lines = font != nullptr
+                             ? RenderLines(font, text_, key.outline > 0 ? Opaque(key.fill) : SDL_Color{255, 255, 255, 255},
+                                           key.wrap, key.alignment)
+                             : nullptr;
+    if (lines != nullptr && key.outline > 0) {
+        if (TTF_Font* thick = FontCache::Get().Font(key.style, key.pixelSize, key.outline)) {
+            SDL_Surface* under = RenderLines(thick, text_, Opaque(key.outlineColor), key.wrap + 2 * key.outline, key.alignment);
+            if (under != nullptr) {
+                SDL_Rect at{key.outline, key.outline, lines->w, lines->h};
+                SDL_SetSurfaceBlendMode(lines, SDL_BLENDMODE_BLEND);
+                SDL_BlitSurface(lines, nullptr, under, &at);
+                SDL_FreeSurface(lines);
+                lines = under;
+            }
+        }
+    }
+    if (lines == nullptr) {
+        texture_.reset();
+        return;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(lines, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(lines);
+    if (rgba == nullptr) {
+        texture_.reset();
+        return;
+    }
+    SDL_LockSurface(rgba);
+    const auto* px = static_cast<const uint8_t*>(rgba->pixels);
+    if (texture_) texture_->Assign(rgba->w, rgba->h, px, rgba->pitch);
+    else texture_ = Texture::FromRgba(rgba->w, rgba->h, px, rgba->pitch);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+}
+
+void Text::AppendQuads(const Affine& m, float scale, std::vector<DrawQuad>& out) {
+    Color c = drawColor();
+    if (c.a <= 0 || text_.empty()) return;
+    const Rect r = rectTransform().rect();
+    const Texture* tex = Rendered(scale, r.width);
+    if (tex == nullptr) return;
+    if (outlineWidth_ > 0) c = {tint().r, tint().g, tint().b, c.a};
+    const Vec2 size{tex->width() / scale, tex->height() / scale};
+    const Vec2 f = AnchorFraction(alignment_);
+    const Rect at{r.x + (r.width - size.x) * f.x, r.y + (r.height - size.y) * f.y, size.x, size.y};
+    out.push_back(Quad(m, at, tex, {0, 0, 1, 1}, c));
+}
+
+}  // namespace eng

@@ -1,0 +1,65 @@
+#pragma once
+// A user-interface label: UTF-8 text in Quicksand at a size in canvas units, wrapped at the
+// rectangle's width and placed in it by its alignment, optionally with an outline. The text
+// is rendered once into a texture at the screen's pixel size and drawn from it; it renders
+// again only when the text, size, style, wrap width, alignment or outline change (a change
+// of colour alone, such as a fade, does not re-render unless the text has an outline).
+#include <memory>
+#include <string>
+
+#include "engine/FontCache.h"
+#include "engine/Graphic.h"
+#include "engine/TextAnchor.h"
+
+namespace eng {
+
+class Texture;
+
+class Text : public Graphic {
+public:
+    Text();
+    ~Text() override;
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string t) { text_ = std::move(t); }
+    int fontSize() const { return fontSize_; }
+    void SetFontSize(int size) { fontSize_ = size > 1 ? size : 1; }
+    FontStyle fontStyle() const { return style_; }
+    void SetFontStyle(FontStyle s) { style_ = s; }
+    TextAnchor alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor a) { alignment_ = a; }
+    // An outline `width` canvas units wide around the glyphs; 0 switches it off.
+    void SetOutline(Color color, float width);
+    float outlineWidth() const { return outlineWidth_; }
+
+    void AppendQuads(const Affine& localToScreen, float canvasScale, std::vector<DrawQuad>& out) override;
+    // Renders now if anything changed (AppendQuads does it); the texture is null while the
+    // text is empty or the font is missing. Exposed for tests and measurements.
+    const Texture* Rendered(float canvasScale, float wrapWidth);
+    int renderCount() const { return renderCount_; }
+
+private:
+    struct Key {
+        int pixelSize = 0, wrap = 0, outline = 0;
+        FontStyle style = FontStyle::Regular;
+        TextAnchor alignment = TextAnchor::UpperLeft;
+        Color fill, outlineColor;
+        bool operator==(const Key&) const = default;
+    };
+    Key CurrentKey(float canvasScale, float wrapWidth) const;
+    void Render(const Key& key);  // of text_
+
+    std::string text_;
+    int fontSize_ = 40;
+    FontStyle style_ = FontStyle::Regular;
+    TextAnchor alignment_ = TextAnchor::UpperLeft;
+    Color outlineColor_ = Color::Black();
+    float outlineWidth_ = 0;
+    Key rendered_;
+    std::string renderedText_;
+    bool hasRendered_ = false;
+    std::shared_ptr<Texture> texture_;
+    int renderCount_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,151 @@
+#include "engine/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/Log.h"
+
+namespace eng {
+namespace {
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(mathf::Clamp01(v) * 255.0f)); }
+
+}  // namespace
+
+TexelRect TexelRect::Union(const TexelRect& o) const {
+    if (empty()) return o;
+    if (o.empty()) return *this;
+    const int x0 = std::min(x, o.x), y0 = std::min(y, o.y);
+    const int x1 = std::max(x + width, o.x + o.width), y1 = std::max(y + height, o.y + o.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Texture::Texture(int width, int height, TextureFormat format)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), format_(format) {
+    const size_t n = static_cast<size_t>(width_) * height_ * 4;
+    if (format_ == TextureFormat::RGBA32) bytes_.assign(n, 0);
+    else floats_.assign(n, 0.0f);
+    MarkAll();
+    Apply();
+}
+
+Texture::~Texture() = default;
+
+std::shared_ptr<Texture> Texture::FromRgba(int width, int height, const uint8_t* rgba, int pitch) {
+    auto t = std::make_shared<Texture>(width, height);
+    t->Assign(width, height, rgba, pitch);
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::LoadPng(const std::string& file) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (loaded == nullptr) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (rgba == nullptr) return nullptr;
+    SDL_LockSurface(rgba);
+    auto t = FromRgba(rgba->w, rgba->h, static_cast<const uint8_t*>(rgba->pixels), rgba->pitch);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return t;
+}
+
+void Texture::Assign(int width, int height, const uint8_t* rgba, int pitch) {
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+    const size_t row = static_cast<size_t>(width_) * 4;
+    if (format_ == TextureFormat::RGBA32) {
+        bytes_.resize(row * height_);
+        for (int y = 0; y < height_; ++y) std::memcpy(&bytes_[y * row], rgba + static_cast<size_t>(y) * pitch, row);
+    } else {
+        floats_.resize(row * height_);
+        for (int y = 0; y < height_; ++y) {
+            for (size_t i = 0; i < row; ++i) floats_[y * row + i] = rgba[static_cast<size_t>(y) * pitch + i] / 255.0f;
+        }
+    }
+    MarkAll();
+    Apply();
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    x = std::clamp(x, 0, width_ - 1);
+    y = std::clamp(y, 0, height_ - 1);
+    const size_t i = Index(x, y) * 4;
+    if (format_ == TextureFormat::RGBAFloat) return {floats_[i], floats_[i + 1], floats_[i + 2], floats_[i + 3]};
+    return {bytes_[i] / 255.0f, bytes_[i + 1] / 255.0f, bytes_[i + 2] / 255.0f, bytes_[i + 3] / 255.0f};
+}
+
+void Texture::SetPixel(int x, int y, Color c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    const size_t i = Index(x, y) * 4;
+    if (format_ == TextureFormat::RGBAFloat) {
+        floats_[i] = c.r; floats_[i + 1] = c.g; floats_[i + 2] = c.b; floats_[i + 3] = c.a;
+    } else {
+        bytes_[i] = ToByte(c.r); bytes_[i + 1] = ToByte(c.g); bytes_[i + 2] = ToByte(c.b); bytes_[i + 3] = ToByte(c.a);
+    }
+    pending_ = pending_.Union({x, height_ - 1 - y, 1, 1});
+}
+
+std::vector<Color> Texture::GetPixels() const {
+    std::vector<Color> out;
+    out.reserve(static_cast<size_t>(width_) * height_);
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) out.push_back(GetPixel(x, y));
+    }
+    return out;
+}
+
+void Texture::SetPixels(const std::vector<Color>& pixels) {
+    if (pixels.size() != static_cast<size_t>(width_) * height_) {
+        Log::Error("Texture: SetPixels with " + std::to_string(pixels.size()) + " colours for a " +
+                   std::to_string(width_) + "x" + std::to_string(height_) + " texture");
+        return;
+    }
+    size_t k = 0;
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) SetPixel(x, y, pixels[k++]);
+    }
+}
+
+void Texture::MarkAll() { pending_ = {0, 0, width_, height_}; }
+
+void Texture::Apply() {
+    lastApplied_ = pending_;
+    pending_ = {};
+    ++version_;
+}
+
+TexelRect Texture::StaleRegion(uint64_t version) const {
+    if (version == version_) return {};
+    if (version + 1 == version_) return lastApplied_;
+    return {0, 0, width_, height_};
+}
+
+void Texture::ReadRgba8(const TexelRect& r, uint8_t* out, int pitch) const {
+    const size_t row = static_cast<size_t>(width_) * 4;
+    for (int y = 0; y < r.height; ++y) {
+        const size_t src = (r.y + y) * row + static_cast<size_t>(r.x) * 4;
+        uint8_t* dst = out + static_cast<size_t>(y) * pitch;
+        if (format_ == TextureFormat::RGBA32) {
+            std::memcpy(dst, &bytes_[src], static_cast<size_t>(r.width) * 4);
+        } else {
+            for (int i = 0; i < r.width * 4; ++i) dst[i] = ToByte(floats_[src + i]);
+        }
+    }
+}
+
+Texture::NativeSlot& Texture::NativeFor(uint64_t backend) const {
+    for (NativeSlot& s : slots_) {
+        if (s.backend == backend) return s;
+    }
+    NativeSlot& s = slots_[0].backend == 0 ? slots_[0] : slots_[1];
+    s = NativeSlot{};
+    s.backend = backend;
+    return s;
+}
+
+}  // namespace eng

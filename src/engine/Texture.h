@@ -1,0 +1,84 @@
+#pragma once
+// A picture held in memory, readable and writable texel by texel: sprites' art, the text
+// labels' rendered lines, and textures the game edits (the wipe-the-window layer). Texel
+// coordinates have their origin at the bottom-left, x right and y up. Edits become visible
+// on screen at the next Apply(); each renderer keeps its own copy and refreshes it lazily.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace eng {
+
+enum class TextureFormat { RGBA32, RGBAFloat };
+
+// A rectangle of texels in storage order: rows counted from the top.
+struct TexelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool empty() const { return width <= 0 || height <= 0; }
+    TexelRect Union(const TexelRect& o) const;
+};
+
+class Texture {
+public:
+    Texture(int width, int height, TextureFormat format = TextureFormat::RGBA32);  // transparent
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // Straight-alpha RGBA bytes, rows from the top as in an image file.
+    static std::shared_ptr<Texture> FromRgba(int width, int height, const uint8_t* rgba, int pitch);
+    // Null when the file cannot be read as an image.
+    static std::shared_ptr<Texture> LoadPng(const std::string& file);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    TextureFormat format() const { return format_; }
+
+    Color GetPixel(int x, int y) const;  // coordinates outside are clamped to the edge
+    void SetPixel(int x, int y, Color c);  // coordinates outside are ignored
+    // Every texel, row by row from the bottom row up.
+    std::vector<Color> GetPixels() const;
+    // The same order; a list of the wrong length is refused with an error line.
+    void SetPixels(const std::vector<Color>& pixels);
+    // Replaces size and content with straight RGBA bytes (rows from the top).
+    void Assign(int width, int height, const uint8_t* rgba, int pitch);
+    // Makes the edits since the last Apply visible.
+    void Apply();
+
+    // ---- renderer side ----
+    uint64_t version() const { return version_; }
+    // What a copy made at `version` must refresh to be current (empty: nothing).
+    TexelRect StaleRegion(uint64_t version) const;
+    // Straight RGBA bytes of a region (storage order) into out, rows `pitch` bytes apart.
+    void ReadRgba8(const TexelRect& region, uint8_t* out, int pitch) const;
+
+    // Each renderer keeps its copy of the texture in a slot; two slots let the window and
+    // the screenshot renderer share a texture without evicting each other every frame.
+    struct NativeSlot {
+        uint64_t backend = 0;  // 0: free
+        uint64_t version = 0;
+        int width = 0, height = 0;
+        std::shared_ptr<void> handle;
+    };
+    NativeSlot& NativeFor(uint64_t backend) const;
+
+private:
+    size_t Index(int x, int yFromBottom) const {
+        return static_cast<size_t>(height_ - 1 - yFromBottom) * width_ + x;
+    }
+    void MarkAll();
+
+    int width_, height_;
+    TextureFormat format_;
+    std::vector<uint8_t> bytes_;  // RGBA32: 4 bytes a texel, rows from the top
+    std::vector<float> floats_;   // RGBAFloat: 4 floats a texel, rows from the top
+    TexelRect pending_;           // edited since the last Apply
+    TexelRect lastApplied_;       // what the last Apply changed
+    uint64_t version_ = 1;
+    mutable NativeSlot slots_[2];
+};
+
+}  // namespace eng
