@@ -20,16 +20,21 @@ void PerItem(benchmark::State& state, int items, const char* counter) {
         benchmark::Counter(items, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// Runs one frame (so the frame time is set and everything has started), then times the
+// system's own LateFrame step alone.
+void TimeLateFrame(benchmark::State& state, Engine& engine, EngineSystem& system, int items, const char* counter) {
+    engine.Frame(kFrame);
+    for (auto _ : state) system.LateFrame();
+    PerItem(state, items, counter);
+}
+
 // 1,000 endless local moves on root objects: the common case (UI slides, bobbing sprites).
 void BM_Advance1kLocalMoves(benchmark::State& state) {
     Engine engine;
     for (int i = 0; i < 1000; ++i) {
         Tweens::LocalMoveY(CreateObject("T")->transform(), 5, 1 + i * 0.001f).SetLoops(-1, LoopType::Yoyo);
     }
-    engine.Frame(kFrame);
-    Tweens& tweens = Tweens::Get();
-    for (auto _ : state) tweens.LateFrame();
-    PerItem(state, 1000, "ns_per_tween");
+    TimeLateFrame(state, engine, Tweens::Get(), 1000, "ns_per_tween");
 }
 BENCHMARK(BM_Advance1kLocalMoves)->Unit(benchmark::kMicrosecond);
 
@@ -43,10 +48,7 @@ void BM_Advance1kWorldMovesUnderParents(benchmark::State& state) {
         if (i % 2 == 0) Tweens::Move(t, {3, 4, 0}, 2).SetLoops(-1, LoopType::Yoyo);
         else Tweens::Jump(t, {3, 0, 0}, 1, 2, 2).SetLoops(-1, LoopType::Restart);
     }
-    engine.Frame(kFrame);
-    Tweens& tweens = Tweens::Get();
-    for (auto _ : state) tweens.LateFrame();
-    PerItem(state, 1000, "ns_per_tween");
+    TimeLateFrame(state, engine, Tweens::Get(), 1000, "ns_per_tween");
 }
 BENCHMARK(BM_Advance1kWorldMovesUnderParents)->Unit(benchmark::kMicrosecond);
 
@@ -59,10 +61,7 @@ void BM_Advance500Sequences(benchmark::State& state) {
         s.Append(Tweens::LocalMoveY(t, -1, 0.5f)).Append(Tweens::LocalMoveY(t, 1, 0.5f));
         s.SetLoops(-1, LoopType::Restart);
     }
-    engine.Frame(kFrame);
-    Tweens& tweens = Tweens::Get();
-    for (auto _ : state) tweens.LateFrame();
-    PerItem(state, 1000, "ns_per_tween");
+    TimeLateFrame(state, engine, Tweens::Get(), 1000, "ns_per_tween");
 }
 BENCHMARK(BM_Advance500Sequences)->Unit(benchmark::kMicrosecond);
 
@@ -93,11 +92,8 @@ void BM_Advance1kAnimators(benchmark::State& state) {
         a->AddTransition("Idle", "Run").If("Run_R");
         a->SetFrameSink([&shown](const std::string&) { ++shown; });
     }
-    engine.Frame(kFrame);
-    AnimatorSystem& animators = AnimatorSystem::Get();
-    for (auto _ : state) animators.LateFrame();
+    TimeLateFrame(state, engine, AnimatorSystem::Get(), 1000, "ns_per_animator");
     benchmark::DoNotOptimize(shown);
-    PerItem(state, 1000, "ns_per_animator");
 }
 BENCHMARK(BM_Advance1kAnimators)->Unit(benchmark::kMicrosecond);
 
