@@ -1,21 +1,26 @@
-# A layer is every .cpp below src/<name>/, built as one static library named <name>.
+# A layer is every .cpp below src/<name>/, built as one static library named <name> (or
+# TARGET, where the folder's name is taken: the program itself is "minigames").
 # Headers are included as "<layer>/File.h" from src/. A layer without sources yet is skipped.
 set(MINIGAMES_LAYERS "")
 
 function(minigames_layer name)
-  cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(L "" "TARGET" "DEPS" ${ARGN})
+  set(target ${name})
+  if(L_TARGET)
+    set(target ${L_TARGET})
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp)
   if(NOT sources)
     return()
   endif()
-  add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   set(deps "")
   foreach(d IN LISTS L_DEPS)
     if(TARGET ${d})
       list(APPEND deps ${d})
     endif()
   endforeach()
-  target_link_libraries(${name} PUBLIC ${deps})
-  set(MINIGAMES_LAYERS ${MINIGAMES_LAYERS} ${name} PARENT_SCOPE)
+  target_link_libraries(${target} PUBLIC ${deps})
+  set(MINIGAMES_LAYERS ${MINIGAMES_LAYERS} ${target} PARENT_SCOPE)
 endfunction()
