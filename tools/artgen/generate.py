@@ -9,12 +9,13 @@ import characters
 import game0
 import game1
 import game2
+import game3
 import icons
 import scenes
 import ui
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art"))
-MODULES = [characters, ui, icons, scenes, game0, game1, game2]
+MODULES = [characters, ui, icons, scenes, game0, game1, game2, game3]
 
 
 def main():
