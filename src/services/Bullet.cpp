@@ -1,0 +1,5 @@
+#include "services/Bullet.h"
+
+#include "services/CameraExtents.h"
+
+void Bullet::Awake() { m_vParentCenter = MainCameraHalfExtents(); }

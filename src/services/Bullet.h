@@ -1,0 +1,16 @@
+#pragma once
+// Common shape of moving hazards and projectiles: a speed, half the visible world area (taken
+// on creation, for spawn points and end points) and the end of the current flight.
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+class Bullet : public eng::Component {
+public:
+    float fSpeed = 0;
+
+protected:
+    eng::Vec2 m_vParentCenter;
+    eng::Vec3 m_vEndPos;
+
+    void Awake() override;
+};

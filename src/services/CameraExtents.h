@@ -1,0 +1,7 @@
+#pragma once
+// Half the visible world area of the main orthographic camera: (orthographic size × aspect,
+// orthographic size). Spawn points, margins and bounds of the mini-games are measured by it.
+// Without a main camera it logs one error line and yields zero.
+#include "engine/Math.h"
+
+eng::Vec2 MainCameraHalfExtents();

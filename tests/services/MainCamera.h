@@ -1,0 +1,14 @@
+#pragma once
+// A portrait 1080 x 1920 screen seen by a main camera of the given orthographic size.
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Screen.h"
+
+inline eng::Camera* AddMainCamera(float size) {
+    eng::Screen::SetSize(1080, 1920);
+    eng::SceneObject* cam = eng::CreateObject("Main Camera");
+    cam->SetTag("MainCamera");
+    auto* camera = cam->AddComponent<eng::Camera>();
+    camera->SetOrthographicSize(size);
+    return camera;
+}
