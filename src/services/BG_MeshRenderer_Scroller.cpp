@@ -1,0 +1,34 @@
+#include "services/BG_MeshRenderer_Scroller.h"
+
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/MeshRenderer.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+
+namespace {
+
+// Into [0, 1): one whole repeat of the texture changes nothing on screen.
+float WithinOneRepeat(float offset) {
+    const float wrapped = offset - std::floor(offset);
+    return wrapped < 1.0f ? wrapped : 0.0f;
+}
+
+}  // namespace
+
+void BG_MeshRenderer_Scroller::Start() {
+    mRender = GetComponent<eng::MeshRenderer>();
+    if (mRender == nullptr) {
+        eng::Log::Error("BG_MeshRenderer_Scroller on " + sceneObject().name() + " has no mesh renderer");
+        SetEnabled(false);
+        return;
+    }
+    mRender->SetSortingLayerName(kSortingLayer);
+    mRender->SetSortingOrder(kSortingOrder);
+}
+
+void BG_MeshRenderer_Scroller::Update() {
+    fOffset = WithinOneRepeat(fOffset + eng::Time::deltaTime() * fSpeed);
+    mRender->SetMainTextureOffset({fOffset, 0});
+}
