@@ -72,7 +72,8 @@ bool Collider2D::OverlapPoint(Vec2 worldPoint) const {
 void Collider2D::Sync(PhysicsWorld& world) {
     RigidBody2D* rb = attachedRigidbody();
     if (rb != nullptr && !rb->registered()) return;  // its body is out of the simulation
-    const Frame2D frame = Frame2D::Of(transform());
+    const bool onBodyObject = rb != nullptr && &rb->sceneObject() == &sceneObject();
+    const Frame2D frame = onBodyObject ? rb->frame() : Frame2D::Of(transform());
     b2Body* body = rb != nullptr ? &rb->body() : OwnBody(world, frame.Rigid());
     const Frame2D local = frame.In(rb != nullptr ? rb->framePose() : body->GetTransform());
     if (fixture_ != nullptr && fixture_->GetBody() != body) DestroyFixture();

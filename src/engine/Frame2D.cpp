@@ -25,14 +25,15 @@ Frame2D Frame2D::Of(const Transform& t) {
 
 b2Transform Frame2D::Rigid() const {
     const bool mirrored = col0.x * col1.y - col0.y * col1.x < 0;
-    float angle;
-    if (col0.Length() > 1e-9f) {
-        const Vec2 x = mirrored ? -col0 : col0;
-        angle = std::atan2(x.y, x.x);
-    } else {
-        angle = std::atan2(col1.y, col1.x) - kPi / 2;  // no x extent: the y axis tells the turn
-    }
-    return b2Transform(ToB2(origin), b2Rot(angle));
+    // The x axis gives the turn; with no x extent left, the y axis does (a quarter behind).
+    Vec2 x = mirrored ? -col0 : col0;
+    if (x.Length() <= 1e-9f) x = {col1.y, -col1.x};
+    const Vec2 dir = x.Normalized();
+    b2Rot q;
+    q.s = dir.y;
+    q.c = dir.x;
+    if (dir == Vec2{}) q.SetIdentity();
+    return b2Transform(ToB2(origin), q);
 }
 
 Frame2D Frame2D::In(const b2Transform& pose) const {

@@ -59,10 +59,8 @@ RigidBody2D::~RigidBody2D() {
 void RigidBody2D::OnEnable() {
     syncedPose_ = Frame2D::Of(transform()).Rigid();
     framePose_ = syncedPose_;
-    body_->SetTransform(syncedPose_.p, syncedPose_.q.GetAngle());
     body_->SetEnabled(simulated_);
-    ApplyLock();
-    world_.WakeAround(*body_);
+    Teleport(syncedPose_);  // the transform may have been placed while the body was away
     world_.Add(this);
     registered_ = true;
 }
@@ -159,12 +157,11 @@ void RigidBody2D::ApplyLock() {
 // ---- the exchange with the simulation ----------------------------------------------------
 
 void RigidBody2D::PushPose(float dt) {
-    framePose_ = Frame2D::Of(transform()).Rigid();
+    frame_ = Frame2D::Of(transform());
+    framePose_ = frame_.Rigid();
     sweeping_ = false;
     if (!PoseNear(framePose_, syncedPose_)) {
-        const bool small = b2Distance(framePose_.p, body_->GetPosition()) <= kSweepDistance &&
-                           std::fabs(TurnBetween(body_->GetTransform().q, framePose_.q)) <= kSweepAngle * kDeg2Rad;
-        if (type_ == BodyType::Kinematic && small) {
+        if (type_ == BodyType::Kinematic && Sweepable(framePose_)) {
             Sweep(framePose_, dt);
             sweepFollowsTransform_ = true;
         } else {
@@ -173,10 +170,16 @@ void RigidBody2D::PushPose(float dt) {
     }
     if (hasMoveTarget_) {
         hasMoveTarget_ = false;
-        if (type_ == BodyType::Static) Teleport(b2Transform(ToB2(moveTarget_), body_->GetTransform().q));
-        else Sweep(b2Transform(ToB2(moveTarget_), body_->GetTransform().q), dt);
+        const b2Transform target(ToB2(moveTarget_), body_->GetTransform().q);
+        if (type_ != BodyType::Static && Sweepable(target)) Sweep(target, dt);
+        else Teleport(target);
     }
     beforeStep_ = body_->GetTransform();
+}
+
+bool RigidBody2D::Sweepable(const b2Transform& pose) const {
+    return b2Distance(pose.p, body_->GetPosition()) <= kSweepDistance &&
+           std::fabs(TurnBetween(body_->GetTransform().q, pose.q)) <= kSweepAngle * kDeg2Rad;
 }
 
 void RigidBody2D::PullPose() {

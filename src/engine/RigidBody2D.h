@@ -7,6 +7,7 @@
 #include <box2d/b2_math.h>
 
 #include "engine/Component.h"
+#include "engine/Frame2D.h"
 #include "engine/Math.h"
 #include "engine/PositionLock.h"
 
@@ -27,8 +28,9 @@ public:
         kFreezeRotation = 4,
         kFreezeAll = kFreezePosition | kFreezeRotation,
     };
-    // A kinematic body moved by code further than this in one step (or turned further than
-    // the angle) jumps there; a shorter move sweeps, pushing dynamic bodies on its way.
+    // A kinematic body moved by code, or a body given MovePosition, sweeps to its new place
+    // during the step, pushing dynamic bodies on its way; a move further than this in one
+    // step (or a turn further than the angle) jumps there instead.
     static constexpr float kSweepDistance = 1.0f;
     static constexpr float kSweepAngle = 45.0f;
 
@@ -55,7 +57,7 @@ public:
     bool isAwake() const;
 
     // Moves the body to the point during the next step, through the simulation (it pushes
-    // what is in the way), and keeps its velocity.
+    // what is in the way; see kSweepDistance), and keeps its velocity.
     void MovePosition(Vec2 position);
     void AddForce(Vec2 force);      // newtons, at the centre of mass, over the next step
     void AddImpulse(Vec2 impulse);  // newton-seconds, at once
@@ -71,10 +73,12 @@ private:
     void PullPose();
     void Teleport(const b2Transform& pose);
     void Sweep(const b2Transform& pose, float dt);
+    bool Sweepable(const b2Transform& pose) const;
     void ApplyMass();
     void ApplyLock();
     bool registered() const { return registered_; }
     const b2Transform& framePose() const { return framePose_; }
+    const Frame2D& frame() const { return frame_; }
     b2Body& body() { return *body_; }
 
     PhysicsWorld& world_;
@@ -88,6 +92,7 @@ private:
     // Sync state: the pose read from the transform at the last exchange, the pose the body
     // had before the step, and a sweep in progress (the velocities to put back after it).
     b2Transform syncedPose_{b2Vec2_zero, b2Rot(0)};
+    Frame2D frame_{};  // the transform's frame at the last push
     b2Transform framePose_{b2Vec2_zero, b2Rot(0)};
     b2Transform beforeStep_{b2Vec2_zero, b2Rot(0)};
     bool hasMoveTarget_ = false;

@@ -5,6 +5,7 @@
 #include "engine/CircleCollider2D.h"
 #include "engine/Engine.h"
 #include "engine/PhysicsWorld.h"
+#include "engine/Time.h"
 #include "engine/physics/PhysicsFixture.h"
 
 using namespace eng;
@@ -57,13 +58,66 @@ TEST_F(BodyTest, ConstraintsHoldTheFrozenAxesUnderAPush) {
 }
 
 TEST_F(BodyTest, FrozenXFollowsWhereCodeMovesTheBody) {
-    SceneObject* o = Box({"Body", {0, 0}, {1, 1}, BodyType::Dynamic});
-    Body(o).SetConstraints(RigidBody2D::kFreezePositionX);
+    SceneObject* moved = Box({"Moved", {0, 0}, {1, 1}, BodyType::Dynamic});
+    Body(moved).SetConstraints(RigidBody2D::kFreezePositionX);
     Frames(5);
-    o->transform().SetPosition({3, 0, 0});
-    o->AddComponent<Pusher>();
+    moved->transform().SetPosition({3, 0, 0});
+    moved->AddComponent<Pusher>();
+
+    // Frozen while inactive, placed, then activated (a pooled object).
+    SceneObject* pooled = CreateObject("Pooled");
+    pooled->SetActive(false);
+    pooled->AddComponent<RigidBody2D>()->SetConstraints(RigidBody2D::kFreezePositionX);
+    pooled->AddComponent<BoxCollider2D>();
+    pooled->AddComponent<Pusher>();
+    pooled->transform().SetPosition({-4, 0, 0});
+    pooled->SetActive(true);
+
     Seconds(0.5f);
-    EXPECT_NEAR(Pos(o).x, 3, 1e-3f);
+    EXPECT_NEAR(Pos(moved).x, 3, 1e-3f);
+    EXPECT_NEAR(Pos(pooled).x, -4, 1e-3f);
+    EXPECT_LT(Pos(pooled).y, -0.5f);
+}
+
+TEST_F(BodyTest, MovePositionArrivesAtTheNextStepAndKeepsTheVelocity) {
+    PhysicsWorld::Get().SetGravity({0, 0});
+    struct Case {
+        const char* name;
+        BodyType type;
+        Vec2 target;
+        Vec2 after;  // where the step leaves it
+    };
+    const float dt = Time::kFixedDeltaTime;
+    const std::vector<Case> cases = {
+        {"kinematic, short move: sweeps there", BodyType::Kinematic, {0.5f, 0.5f}, {0.5f, 0.5f}},
+        {"dynamic, short move: sweeps there", BodyType::Dynamic, {-0.5f, 0.5f}, {-0.5f, 0.5f}},
+        {"dynamic, long move: jumps there, then moves on", BodyType::Dynamic, {3, 2}, {3, 2 + dt}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject* o = Box({"Body", {0, 0}, {1, 1}, c.type});
+        Body(o).SetVelocity({0, 1});
+        Body(o).MovePosition(c.target);
+        PhysicsWorld::Get().FixedStep(dt);
+        EXPECT_NEAR(Pos(o).x, c.after.x, 1e-4f);
+        EXPECT_NEAR(Pos(o).y, c.after.y, 1e-4f);
+        EXPECT_EQ(Body(o).velocity(), (Vec2{0, 1}));
+        Destroy(o);
+        Frames(1);
+    }
+}
+
+TEST_F(BodyTest, DisabledColliderLetsBodiesThrough) {
+    SceneObject* floor = Box({"Floor", {0, 0}, {10, 1}, std::nullopt});
+    floor->GetComponent<Collider2D>()->SetEnabled(false);
+    SceneObject* first = Box({"First", {0, 2}, {1, 1}, BodyType::Dynamic});
+    Seconds(1);
+    EXPECT_LT(Pos(first).y, -1);
+    floor->GetComponent<Collider2D>()->SetEnabled(true);
+    SceneObject* second = Box({"Second", {0, 2}, {1, 1}, BodyType::Dynamic});
+    Seconds(1);
+    EXPECT_NEAR(Pos(second).y, 1, 0.03f);
+    EXPECT_EQ(Log(floor).collisions.size(), 1u);
 }
 
 TEST_F(BodyTest, DeactivatedBodyLeavesTheSimulationAndComesBackAtRest) {
