@@ -86,3 +86,12 @@ def sparkle(cx, cy, r):
         num(cx), num(cy - r), num(cx + k), num(cy - k), num(cx + r), num(cy),
         num(cx + k), num(cy + k), num(cx), num(cy + r), num(cx - k), num(cy + k), num(cx - r), num(cy),
         num(cx - k), num(cy - k), num(cx), num(cy - r)))
+
+
+def mask(defs, cut, size):
+    """A mask over a `size` square page that hides whatever `cut` paints (in black): a
+    bite out of a silhouette, a wiped stripe out of a layer of grime."""
+    mid = "m%d" % len(defs.items)
+    defs.items.append('<mask id="%s" maskUnits="userSpaceOnUse" x="0" y="0" width="%d" height="%d">'
+                      '<rect width="%d" height="%d" fill="#FFFFFF"/>%s</mask>' % (mid, size, size, size, size, cut))
+    return "url(#%s)" % mid

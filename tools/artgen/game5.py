@@ -10,7 +10,7 @@ only in colour. The plate carries a bad-apple badge, the counter a good apple.""
 import random
 
 import game0
-from compose import cheeks, counter_pill, embed, eyes, open_mouth
+from compose import cheeks, counter_pill, embed, eyes, mask, open_mouth
 from palette import CHARACTERS, INK, OUTLINE, WHITE
 from scenes import TALL, character_at, hills
 from shading import highlight, shaded
@@ -30,15 +30,6 @@ HEAD_W, HEAD_H = 200, 200                # cab: the hinge (the character's origi
 BODY_W, BODY_H = 120, 240                # claw: hinge at the canvas centre
 ARM_W, ARM_H = 100, 240                  # one finger: its hinge at the canvas centre
 MACHINE_W, MACHINE_H = 1200, 200         # rail centre line at y = 50
-
-
-def mask(defs, cut):
-    """A mask that hides the `cut` shapes (for bites out of a silhouette)."""
-    mid = "m%d" % len(defs.items)
-    defs.items.append('<mask id="%s" maskUnits="userSpaceOnUse" x="-50" y="-50" width="400" height="400">'
-                      '<rect x="-50" y="-50" width="400" height="400" fill="#FFFFFF"/>%s</mask>'
-                      % (mid, paint(cut, "#000000")))
-    return "url(#%s)" % mid
 
 
 def good_apple():
@@ -67,7 +58,7 @@ def bad_apple():
         stroke(stem, colour=INK, width=14), stroke(stem, colour="#6B4A30", width=6),
         outlined(wilted, "#A98A52"),
         group([shaded(body, ROT, ROT_SHADE, defs, inner=spots), edge, highlight(52, 80, 12, 7)],
-              mask=mask(defs, bite)),
+              mask=mask(defs, paint(bite, "#000000"), APPLE)),
         hole, worm,
     ], defs)
 

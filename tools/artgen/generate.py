@@ -15,10 +15,11 @@ import game5
 import game6
 import icons
 import scenes
+import store
 import ui
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art"))
-MODULES = [characters, ui, icons, scenes, game0, game1, game2, game3, game4, game5, game6]
+MODULES = [characters, ui, icons, scenes, game0, game1, game2, game3, game4, game5, game6, store]
 
 
 def main():

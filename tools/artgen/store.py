@@ -1,0 +1,346 @@
+"""The store's mini-game thumbnails, one per mini-game, for the 170 x 170 picture slot of a
+store row: each is a tiny scene of what the player does, built from the mini-game's own
+props and characters where they exist, at a reduced scale (their outlines shrink with
+them, as in a miniature; the tile keeps the full 6 px outline)."""
+
+import math
+
+import game0
+import game1
+import game2
+import game3
+import game4
+import game5
+import game6
+from compose import embed, eyes, mask, sparkle
+from palette import (BUTTONS, CHARACTERS, DETAIL, GOLD, GOLD_SHADE, GRASS, GRASS_SHADE, HEART, INK, OUTLINE, PANEL,
+                     PANEL_EDGE, SKY_BOTTOM, SKY_TOP, TROUGH, WHITE)
+from scenes import character_at
+from shading import highlight, shaded
+from svg import Defs, circle, document, ellipse, group, num, outlined, paint, path, rect, stroke, text, transform
+from ui import round_button, star_path
+
+SIZE = 170
+INNER = SIZE - 2 * OUTLINE
+
+
+def tile(background, content, defs):
+    """The thumbnail's rounded tile: ink rim, the scene clipped inside, a soft top gloss."""
+    clip = defs.clip(rect(OUTLINE, OUTLINE, INNER, INNER, 24))
+    return document(SIZE, SIZE, [
+        paint(rect(0, 0, SIZE, SIZE, 30), INK),
+        group([background] + content, clip_path=clip),
+        paint(rect(22, 11, SIZE - 44, 8, 4), WHITE, opacity="0.45"),
+    ], defs)
+
+
+def sky(defs, top=SKY_TOP, bottom=SKY_BOTTOM):
+    return paint(rect(0, 0, SIZE, SIZE), defs.linear([(0, top), (1, bottom)]))
+
+
+def flat(colour):
+    return paint(rect(0, 0, SIZE, SIZE), colour)
+
+
+def motion(lines, colour=WHITE, width=5):
+    return stroke([path("M %s %s L %s %s" % tuple(num(v) for v in line)) for line in lines], colour=colour,
+                  width=width)
+
+
+def bold(x, y, string, size, fill=WHITE, outline=4):
+    return text(x, y, string, size, fill, outline=outline)
+
+
+def thumb_game0():
+    """Count the fruit: a tray of fruit and an answer button."""
+    defs = Defs()
+    cells = []
+    for i, kind in enumerate([0, 1, 0, 2]):
+        x, y = 52 + 62 * (i % 2), 52 + 62 * (i // 2)
+        cells.append(paint(rect(x - 27, y - 27, 54, 54, 12), "#F7E3C4"))
+        cells.append(embed(game2.FRUITS[kind](), x, y, 0.3))
+    answer = embed(round_button(200, "Orange", "Normal"), 136, 134, 0.28)
+    return tile(flat("#FFE9C7"), [outlined(rect(18, 18, 130, 130, 18), "#C98A4B", width=4)] + cells
+                + [answer, bold(136, 144, "2", 34)], defs)
+
+
+def thumb_game1():
+    """Dodge the stones, collect the stars."""
+    defs = Defs()
+    dots = paint([circle(x, y, 1.8) for x, y in ((20, 130), (150, 70), (60, 20), (110, 150), (30, 80))], WHITE,
+                 opacity="0.5")
+    return tile(sky(defs, *game1.SKY[:2]), [
+        dots,
+        embed(game1.star(True), 132, 42, 0.36),
+        embed(game1.stone(0), 36, 44, 0.5, rot=135),
+        embed(game1.stone(1), 140, 126, 0.5, rot=-60),
+        embed(game1.stone(2), 30, 140, 0.42, rot=60),
+        character_at("Yorri", "Stand", 84, 94, 0.56, defs),
+    ], defs)
+
+
+def thumb_game2():
+    """Repeat the order of the fruits on the belt."""
+    defs = Defs()
+    buttons = []
+    for i, kind in enumerate([4, 0, 2]):
+        x = 40 + 45 * i
+        buttons.append(embed(game2.tile_button("Normal"), x, 140, 0.22))
+        buttons.append(embed(game2.icon(kind), x, 138, 0.22))
+    return tile(flat("#DDF1CF"), [
+        embed(game2.belt(), 85, 84, 0.3),
+        embed(game2.FRUITS[4](), 54, 62, 0.32),
+        embed(game2.FRUITS[0](), 122, 62, 0.32),
+        motion([(88, 52, 100, 52), (86, 64, 102, 64)], colour="#9DBF8A", width=4),
+    ] + buttons, defs)
+
+
+def thumb_game3():
+    """Stack the sliding monsters."""
+    defs = Defs()
+    return tile(sky(defs), [
+        paint(rect(0, 140, SIZE, 30), "#B7804F"), paint(rect(0, 136, SIZE, 12), GRASS),
+        embed(game3.monster(0), 66, 118, 0.36),
+        embed(game3.monster(1), 66, 82, 0.36),
+        embed(game3.monster(2), 140, 46, 0.36),
+        motion([(162, 36, 176, 36), (162, 52, 176, 52)], colour=WHITE),
+        character_at("Fippa", "Jump", 66, 30, 0.42, defs),
+    ], defs)
+
+
+def thumb_game4():
+    """Shake down the grapes."""
+    defs = Defs()
+    vine = path("M -10 30 Q 85 80 180 30")
+    return tile(sky(defs), [
+        paint(rect(0, 130, SIZE, 40), "#86C96E"),
+        paint(rect(0, 14, SIZE, 18), "#C98A4B"), paint(rect(0, 30, SIZE, 4), "#A86A38"),
+        stroke(vine, colour=INK, width=12), stroke(vine, colour="#8A5A35", width=7),
+        embed(game4.bunch(0), 46, 86, 0.32),
+        embed(game4.bunch(1), 124, 118, 0.32),
+        motion([(112, 62, 112, 76), (136, 60, 136, 74)], colour=WHITE),
+        stroke([path("M 20 44 Q 14 50 20 56"), path("M 72 44 Q 78 50 72 56")], colour=INK, width=3),
+    ], defs)
+
+
+def thumb_game5():
+    """Drop only the good apples to the monster."""
+    defs = Defs()
+    hinge = (85, 46)
+    s = 0.3
+    return tile(sky(defs), [
+        paint(rect(0, 150, SIZE, 20), "#86C96E"),
+        paint(rect(0, 8, SIZE, 10), "#A9B8CC"),
+        embed(game5.claw_body(), hinge[0], hinge[1], s),
+        embed(game5.good_apple(), hinge[0], hinge[1] + 1.7 * 100 * s, 0.2),
+        embed(game5.finger(False), hinge[0] - 24 * s, hinge[1] + 98 * s, s),
+        embed(game5.finger(True), hinge[0] + 24 * s, hinge[1] + 98 * s, s),
+        embed(game5.cab(), hinge[0], hinge[1] - 90 * s, s),
+        embed(game5.monster(), 85, 136, 0.3),
+        embed(game5.bad_apple(), 142, 86, 0.2),
+        stroke(path("M 128 72 L 156 100 M 156 72 L 128 100"), colour=HEART, width=6),
+    ], defs)
+
+
+def thumb_game6():
+    """Wipe the window: a clean stripe rubbed through the grime, Nubbi behind."""
+    defs = Defs()
+    s = 0.135
+    glass = (85, 88 - 50 * s)
+    swipe = stroke(path("M 30 40 Q 80 60 60 100 Q 50 130 130 120"), colour="#000000", width=36)
+    sponge = (outlined(rect(118, 104, 34, 24, 8), "#FFD447", width=3)
+              + paint([circle(128, 112, 3), circle(140, 118, 2.5), circle(134, 110, 2)], "#E6A82B"))
+    return tile(flat("#BFE4F7"), [
+        embed(game6.room(), glass[0], glass[1], s),
+        embed(game6.nubbi(), glass[0], glass[1] + 130 * s, s),
+        embed(game6.mouth(True), glass[0], glass[1] + 260 * s, s),
+        group(embed(game6.grime(), glass[0], glass[1], s), mask=mask(defs, swipe, SIZE)),
+        embed(game6.frame(), 85, 88, s),
+        sponge,
+    ], defs)
+
+
+def fly(x, y, r, angle=0):
+    """A buzzing pest: a plum bug with glassy wings and a grumpy look."""
+    wings = paint([ellipse(x - r * 0.6, y - r * 0.9, r * 0.55, r * 0.85, rot=-25),
+                   ellipse(x + r * 0.6, y - r * 0.9, r * 0.55, r * 0.85, rot=25)], WHITE, opacity="0.85")
+    body = outlined(circle(x, y, r), "#7C5BB8", width=3) + paint(ellipse(x - r * 0.35, y - r * 0.35, r * 0.3, r * 0.18),
+                                                                 WHITE, opacity="0.6")
+    face = eyes([(x - r * 0.35, y), (x + r * 0.35, y)], r * 0.2, r * 0.26)
+    return transform(wings + body + face, "rotate(%s %s %s)" % (num(angle), num(x), num(y)))
+
+
+def thumb_game7():
+    """Tap the flying pests before they wake the sleeper."""
+    defs = Defs()
+    hit = (outlined(sparkle(126, 120, 22), GOLD, width=3) + paint(circle(126, 120, 5), WHITE))
+    return tile(sky(defs, "#3E3A78", "#6D62AE"), [
+        paint(rect(0, 132, SIZE, 40, 0), "#8F7FC8"), paint(rect(0, 128, SIZE, 10, 5), "#B7A9E6"),
+        character_at("Zubo", "Blink", 64, 100, 0.62, defs),
+        text(110, 58, "z", 26, WHITE, outline=3), text(128, 40, "z", 20, WHITE, outline=3),
+        fly(34, 40, 11, -15), fly(140, 84, 10, 20), fly(126, 120, 9, 0), hit,
+    ], defs)
+
+
+def car(x, y, colour, shade):
+    """A car seen from above, driving down the screen."""
+    body = rect(x - 17, y - 28, 34, 56, 12)
+    return (outlined([rect(x - 21, y - 20, 8, 14, 3), rect(x + 13, y - 20, 8, 14, 3), rect(x - 21, y + 8, 8, 14, 3),
+                      rect(x + 13, y + 8, 8, 14, 3)], INK, width=2)
+            + outlined(body, colour, width=4) + paint(rect(x - 12, y + 4, 24, 14, 5), "#BFE9FF")
+            + paint(rect(x - 12, y - 20, 24, 9, 4), shade) + paint([circle(x - 10, y + 25, 3), circle(x + 10, y + 25, 3)],
+                                                                   "#FFF1A8"))
+
+
+def thumb_game8():
+    """Switch lanes to dodge the cars."""
+    defs = Defs()
+    dashes = paint([rect(x - 2.5, y, 5, 16, 2.5) for x in (60, 110) for y in range(-6, SIZE, 30)], WHITE, opacity="0.8")
+    return tile(flat("#6F6A80"), [
+        paint([rect(0, 0, 14, SIZE), rect(SIZE - 14, 0, 14, SIZE)], GRASS),
+        paint([rect(14, 0, 4, SIZE), rect(SIZE - 18, 0, 4, SIZE)], WHITE, opacity="0.7"),
+        dashes,
+        car(36, 46, "#FF6F5E", "#D94842"), car(136, 92, "#56BDF7", "#2F8FD2"),
+        motion([(28, 6, 28, 14), (44, 6, 44, 14)], colour=WHITE, width=3),
+        character_at("Zubo", "BackRun0", 86, 128, 0.5, defs),
+    ], defs)
+
+
+def bottle(x, y, fill, level, defs):
+    body = path("M %s %s L %s %s Q %s %s %s %s L %s %s Q %s %s %s %s L %s %s Q %s %s %s %s L %s %s Q %s %s %s %s Z"
+                % tuple(num(v) for v in (x - 8, y - 44, x - 8, y - 28, x - 28, y - 22, x - 28, y - 2,
+                                         x - 28, y + 36, x - 28, y + 46, x, y + 46, x + 28, y + 46, x + 28, y + 36,
+                                         x + 28, y - 2, x + 28, y - 22, x + 8, y - 28, x + 8, y - 44)))
+    clip = defs.clip(body)
+    return (outlined(body, "#E8F6FF", width=4)
+            + group(paint(rect(x - 40, y + 46 - level, 80, level + 10), fill), clip_path=clip)
+            + paint(rect(x - 20, y - 14, 6, 40, 3), WHITE, opacity="0.7")
+            + outlined(rect(x - 11, y - 52, 22, 10, 3), "#C98A4B", width=3))
+
+
+def thumb_game9():
+    """Send each character to its bottle: grapes for Nubbi, pineapple for Yorri."""
+    defs = Defs()
+    return tile(flat("#FFF1DA"), [
+        paint(rect(0, 128, SIZE, 42), "#F0D9B5"),
+        bottle(44, 66, CHARACTERS["Nubbi"]["base"], 44, defs),
+        bottle(126, 66, CHARACTERS["Yorri"]["base"], 26, defs),
+        character_at("Nubbi", "Run0", 46, 130, 0.44, defs),
+        character_at("Yorri", "Run0", 124, 130, 0.44, defs, flip=True),
+    ], defs)
+
+
+def curved_arrow(cx, cy, r, start, end, head_dir):
+    a0, a1 = math.radians(start), math.radians(end)
+    arc = path("M %s %s A %s %s 0 0 %d %s %s" % (num(cx + r * math.cos(a0)), num(cy + r * math.sin(a0)), num(r), num(r),
+                                                1 if end > start else 0, num(cx + r * math.cos(a1)),
+                                                num(cy + r * math.sin(a1))))
+    tip = (cx + r * math.cos(a1), cy + r * math.sin(a1))
+    t = a1 + (math.pi / 2 if end > start else -math.pi / 2)
+    head = path("M %s %s L %s %s L %s %s Z" % (
+        num(tip[0] + 12 * math.cos(t)), num(tip[1] + 12 * math.sin(t)),
+        num(tip[0] + 9 * math.cos(t + 2.2)), num(tip[1] + 9 * math.sin(t + 2.2)),
+        num(tip[0] + 9 * math.cos(t - 2.2)), num(tip[1] + 9 * math.sin(t - 2.2))))
+    return (stroke(arc, colour=INK, width=8 + 2 * 3) + stroke(arc, colour=WHITE, width=8)
+            + outlined(head, WHITE, width=3))
+
+
+def thumb_game10():
+    """Keep the character balanced."""
+    defs = Defs()
+    figure = transform(character_at("Fippa", "Stand", 85, 88, 0.62, defs), "rotate(-18 85 138)")
+    return tile(sky(defs, "#FFD9C2", "#FFF1E6"), [
+        paint(path("M 62 170 L 85 138 L 108 170 Z"), "#C98A4B"),
+        outlined(circle(85, 138, 6), "#A86A38", width=3),
+        figure,
+        curved_arrow(85, 92, 62, 200, 240, 0), curved_arrow(85, 92, 62, -20, -60, 0),
+    ], defs)
+
+
+def platform(x, y, w):
+    return (outlined(rect(x - w / 2, y - 7, w, 16, 7), "#B7804F", width=3)
+            + paint(rect(x - w / 2, y - 7, w, 7, 3.5), GRASS))
+
+
+def thumb_game11():
+    """Jump up the platforms with the power bar."""
+    defs = Defs()
+    arc = group(path("M 56 104 Q 96 40 118 70"), fill="none", stroke=WHITE, stroke_width=4,
+                stroke_dasharray="3 9", stroke_linecap="round")
+    return tile(sky(defs), [
+        platform(50, 112, 56), platform(122, 78, 56), platform(52, 44, 50),
+        arc,
+        character_at("Fippa", "Jump", 100, 52, 0.42, defs),
+        outlined(rect(20, 136, 130, 18, 9), TROUGH, width=3),
+        paint(rect(66, 139, 38, 12, 4), BUTTONS["Green"][0]),
+        outlined(rect(80, 130, 8, 30, 3), WHITE, width=3),
+    ], defs)
+
+
+def thumb_game12():
+    """Collect the stars on the seesaw."""
+    defs = Defs()
+    plank = transform(rect(14, 104, 142, 14, 7), "rotate(-12 85 111)")
+    return tile(sky(defs), [
+        paint(rect(0, 150, SIZE, 20), GRASS),
+        outlined(path("M 66 150 L 85 116 L 104 150 Z"), "#A9B8CC", width=3),
+        outlined(plank, "#C98A4B", width=3),
+        transform(character_at("Zubo", "Run0", 70, 80, 0.5, defs), "rotate(-12 85 111)"),
+        outlined(star_path(140, 70, 15), GOLD, width=3), outlined(star_path(30, 92, 11), GOLD, width=3),
+        paint(sparkle(152, 48, 6), WHITE),
+    ], defs)
+
+
+def thumb_game13():
+    """Key in the code on the keypad."""
+    defs = Defs()
+    keys = []
+    labels = ["1", "2", "3", "4", "5", "6", "7", "8", "9", "*", "0", "#"]
+    for i, label in enumerate(labels):
+        x, y = 46 + 39 * (i % 3), 72 + 25 * (i // 3)
+        pressed = label == "7"
+        keys.append(outlined(rect(x - 16, y - 10, 32, 21, 6), BUTTONS["Blue"][1] if pressed else PANEL_EDGE, width=3))
+        keys.append(paint(rect(x - 16, y - 10 + (3 if pressed else 0), 32, 16, 6), BUTTONS["Blue"][0] if pressed
+                          else PANEL))
+        keys.append(text(x, y + 4 + (3 if pressed else 0), label, 14, WHITE if pressed else INK))
+    return tile(flat("#E9E2F3"), [
+        outlined(rect(20, 14, 130, 36, 10), TROUGH, width=3),
+        text(50, 41, "7", 26, "#FF6F5E"), text(85, 41, "*", 26, WHITE), text(120, 41, "3", 26, WHITE),
+    ] + keys, defs)
+
+
+FOOTHOLDS = [  # shape, face colour: the three kinds differ by shape first
+    (lambda x, y, r: circle(x, y, r), "#FF6F8E"),
+    (lambda x, y, r: path("M %s %s L %s %s L %s %s Z" % (num(x), num(y - r), num(x + r), num(y + r * 0.8), num(x - r),
+                                                         num(y + r * 0.8))), "#63D65E"),
+    (lambda x, y, r: rect(x - r * 0.85, y - r * 0.85, r * 1.7, r * 1.7, 3), "#4FB4F8"),
+]
+
+
+def foothold(kind, x, y, r):
+    shape, colour = FOOTHOLDS[kind]
+    return outlined(shape(x, y, r), colour, width=3)
+
+
+def thumb_game14():
+    """Climb the steps by matching footholds."""
+    defs = Defs()
+    steps = []
+    for i, kind in enumerate([2, 0, 1, 2]):
+        y = 118 - 32 * i
+        steps.append(outlined(rect(60, y - 9, 50, 18, 6), "#B9B2C6", width=3))
+        steps.append(foothold(kind, 85, y - 1, 6))
+    buttons = []
+    for i in range(3):
+        x = 40 + 45 * i
+        buttons.append(embed(round_button(180, "Orange", "Normal"), x, 150, 0.2))
+        buttons.append(foothold(i, x, 147, 8))
+    return tile(sky(defs), steps + [character_at("Yorri", "BackRun1", 85, 104, 0.4, defs)] + buttons, defs)
+
+
+THUMBS = [thumb_game0, thumb_game1, thumb_game2, thumb_game3, thumb_game4, thumb_game5, thumb_game6, thumb_game7,
+          thumb_game8, thumb_game9, thumb_game10, thumb_game11, thumb_game12, thumb_game13, thumb_game14]
+
+
+def files():
+    return {"UI/Store/Game%d" % n: draw() for n, draw in enumerate(THUMBS)}
