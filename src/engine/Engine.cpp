@@ -48,19 +48,19 @@ bool Engine::Exists() { return g_current != nullptr; }
 void Engine::Frame(float unscaledDelta) {
     inFrame_ = true;
     Time::BeginFrame(unscaledDelta);
-    for (auto& s : systems_) s.system->BeginFrame();
+    ForEachSystem([&](EngineSystem& s) { s.BeginFrame(); });
     input_.BeginFrame();
     RunFixedSteps();
     RunStarts();
     RunUpdates();
     scheduler_.Tick();
-    for (auto& s : systems_) s.system->LateFrame();
+    ForEachSystem([&](EngineSystem& s) { s.LateFrame(); });
     ProcessDestroys();
     Compact();
     ActivatePendingLoad();
     inFrame_ = false;
     if (!headless_) {
-        for (auto& s : systems_) s.system->Render();
+        ForEachSystem([&](EngineSystem& s) { s.Render(); });
     }
 }
 
@@ -83,7 +83,7 @@ void Engine::RunFixedSteps() {
             Component* c = components_[i];
             if (c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
         }
-        for (auto& s : systems_) s.system->FixedStep(Time::kFixedDeltaTime);
+        ForEachSystem([&](EngineSystem& s) { s.FixedStep(Time::kFixedDeltaTime); });
         Time::inFixed_ = false;
     }
 }
@@ -301,7 +301,7 @@ void Engine::LoadNow(const std::string& name) {
         BuildScope scope;
         (*builder)();
     }
-    for (auto& s : systems_) s.system->SceneLoaded();
+    ForEachSystem([&](EngineSystem& s) { s.SceneLoaded(); });
 }
 
 SceneObject* Engine::Find(std::string_view name) const {

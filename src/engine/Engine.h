@@ -116,6 +116,12 @@ private:
     void ActivatePendingLoad();
     void LoadNow(const std::string& name);
     void EndBuildScope();
+    // By index: a system may be added lazily while another one runs (a tween callback that
+    // creates the first collider adds the physics world).
+    template <typename Fn>
+    void ForEachSystem(Fn&& fn) {
+        for (size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i].system);
+    }
 
     Scheduler scheduler_;
     Input input_;
