@@ -9,7 +9,8 @@ namespace eng {
 
 float Slider::Clamp(float v) const {
     if (wholeNumbers_) v = std::round(v);
-    return std::clamp(v, std::min(min_, max_), std::max(min_, max_));
+    if (v < min_) return min_;
+    return v > max_ ? max_ : v;
 }
 
 void Slider::SetMinValue(float v) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <emmintrin.h>
+
 namespace eng {
 namespace {
 
@@ -43,12 +45,6 @@ inline bool Interval(float base, float slope, float& lo, float& hi) {
 
 }  // namespace
 
-struct SoftwareRasterizer::Setup {
-    float ax, ay, a0;  // a(x, y) = a0 + ax * x + ay * y at pixel centres
-    float bx, by, b0;
-    int y0, y1;        // rows [y0, y1)
-};
-
 uint32_t SoftwareRasterizer::PremultiplyBytes(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     auto mul = [a](uint32_t c) { return (c * a + 127) / 255; };
     return mul(r) | (mul(g) << 8) | (mul(b) << 16) | (static_cast<uint32_t>(a) << 24);
@@ -65,12 +61,14 @@ void SoftwareRasterizer::Resize(int width, int height) {
     pixels_.resize(static_cast<size_t>(width_) * height_);
 }
 
-void SoftwareRasterizer::Clear(Color c) {
+void SoftwareRasterizer::Clear(Color c, int rowBegin, int rowEnd) {
     c.a = 1;
-    std::fill(pixels_.begin(), pixels_.end(), Premultiply(c));
+    const uint32_t colour = Premultiply(c);
+    std::fill(pixels_.begin() + static_cast<size_t>(rowBegin) * width_, pixels_.begin() + static_cast<size_t>(rowEnd) * width_,
+              colour);
 }
 
-bool SoftwareRasterizer::Prepare(const ScreenQuad& q, Setup& s) const {
+bool SoftwareRasterizer::PrepareEdges(const ScreenQuad& q, Op& s) const {
     const float det = q.Determinant();
     if (std::fabs(det) < 1e-6f) return false;
     s.ax = q.axisV.y / det;
@@ -87,7 +85,7 @@ bool SoftwareRasterizer::Prepare(const ScreenQuad& q, Setup& s) const {
     return s.y0 < s.y1;
 }
 
-bool SoftwareRasterizer::RowSpan(const Setup& s, int y, Span& span) const {
+bool SoftwareRasterizer::RowSpan(const Op& s, int y, Span& span) const {
     const float yc = y + 0.5f;
     const float aRow = s.a0 + s.ay * yc, bRow = s.b0 + s.by * yc;
     float alo, ahi, blo, bhi;
@@ -102,56 +100,154 @@ bool SoftwareRasterizer::RowSpan(const Setup& s, int y, Span& span) const {
     return true;
 }
 
-void SoftwareRasterizer::Fill(const ScreenQuad& q, Color c) {
-    Setup s;
-    if (c.a <= 0 || !Prepare(q, s)) return;
-    const uint32_t colour = Premultiply(c);
-    Span span;
-    for (int y = s.y0; y < s.y1; ++y) {
-        if (!RowSpan(s, y, span)) continue;
-        uint32_t* row = &pixels_[static_cast<size_t>(y) * width_];
-        for (int x = span.x0; x < span.x1; ++x) row[x] = Put(colour, row[x]);
+bool SoftwareRasterizer::PrepareFill(const ScreenQuad& q, Color c, Op& op) const {
+    if (c.a <= 0 || !PrepareEdges(q, op)) return false;
+    op.texels = nullptr;
+    op.solid = Premultiply(c);
+    return true;
+}
+
+bool SoftwareRasterizer::PrepareDraw(const ScreenQuad& q, const Source& src, float tu0, float tv0, float tu1,
+                                     float tv1, Color tint, Op& op) const {
+    if (src.texels == nullptr || tint.a <= 0 || !PrepareEdges(q, op)) return false;
+    op.texels = src.texels;
+    op.texWidth = src.width;
+    op.minU = std::clamp(static_cast<int>(std::floor(std::min(tu0, tu1))), 0, src.width - 1);
+    op.maxU = std::clamp(static_cast<int>(std::ceil(std::max(tu0, tu1))) - 1, op.minU, src.width - 1);
+    op.minV = std::clamp(static_cast<int>(std::floor(std::min(tv0, tv1))), 0, src.height - 1);
+    op.maxV = std::clamp(static_cast<int>(std::ceil(std::max(tv0, tv1))) - 1, op.minV, src.height - 1);
+    op.tu0 = tu0;
+    op.tv0 = tv0;
+    op.du = tu1 - tu0;
+    op.dv = tv1 - tv0;
+    const uint32_t f[4] = {Factor(tint.r * tint.a), Factor(tint.g * tint.a), Factor(tint.b * tint.a), Factor(tint.a)};
+    op.tinted = false;
+    for (int i = 0; i < 4; ++i) {
+        op.factors[i] = static_cast<uint16_t>(f[i]);
+        op.tinted = op.tinted || f[i] != 256;
+    }
+    return true;
+}
+
+void SoftwareRasterizer::Run(const Op& op, int rowBegin, int rowEnd) {
+    rowBegin = std::max(rowBegin, op.y0);
+    rowEnd = std::min(rowEnd, op.y1);
+    if (rowBegin >= rowEnd) return;
+    if (op.texels == nullptr) {
+        Span span;
+        for (int y = rowBegin; y < rowEnd; ++y) {
+            if (!RowSpan(op, y, span)) continue;
+            uint32_t* row = &pixels_[static_cast<size_t>(y) * width_];
+            for (int x = span.x0; x < span.x1; ++x) row[x] = Put(op.solid, row[x]);
+        }
+    } else if (op.tinted) {
+        DrawRows<true>(op, rowBegin, rowEnd);
+    } else {
+        DrawRows<false>(op, rowBegin, rowEnd);
     }
 }
 
-void SoftwareRasterizer::Draw(const ScreenQuad& q, const Source& src, float tu0, float tv0, float tu1, float tv1,
-                              Color tint) {
-    Setup s;
-    if (src.texels == nullptr || tint.a <= 0 || !Prepare(q, s)) return;
-    const Factors f{Factor(tint.r * tint.a), Factor(tint.g * tint.a), Factor(tint.b * tint.a), Factor(tint.a)};
-    if (f.r == 256 && f.g == 256 && f.b == 256 && f.a == 256) {
-        DrawRows<false>(s, src, tu0, tv0, tu1, tv1, f);
-    } else {
-        DrawRows<true>(s, src, tu0, tv0, tu1, tv1, f);
+namespace {
+
+// Where a row reads its texels from: 16.16 texel coordinates stepping along the row. The
+// start and step of each row are fitted so every texel read lies inside the source
+// rectangle (rounding at the ends never bleeds past it), so the loops need no clamps.
+struct Sampler {
+    const uint32_t* texels;
+    size_t pitch;
+    int32_t stepU, stepV;
+    uint32_t Fetch(int32_t fu, int32_t fv) const { return texels[(fv >> 16) * pitch + (fu >> 16)]; }
+};
+
+// Keeps start and start + (n - 1) * step inside [lo, hi] texels (16.16).
+void FitRun(int32_t& start, int32_t& step, int n, int lo, int hi) {
+    const int64_t first = static_cast<int64_t>(lo) << 16, last = (static_cast<int64_t>(hi) << 16) | 0xffff;
+    start = static_cast<int32_t>(std::clamp<int64_t>(start, first, last));
+    if (n < 2) return;
+    const int64_t end = start + static_cast<int64_t>(step) * (n - 1);
+    if (end > last) step = static_cast<int32_t>((last - start) / (n - 1));
+    if (end < first) step = static_cast<int32_t>((first - start) / (n - 1));
+}
+
+// Four blends at once: the same arithmetic as Blend, lane by lane.
+inline __m128i Blend4(__m128i s, __m128i d) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i a = _mm_srli_epi32(s, 24);
+    a = _mm_add_epi32(a, _mm_srli_epi32(a, 7));
+    __m128i inv = _mm_sub_epi32(_mm_set1_epi32(256), a);
+    inv = _mm_or_si128(inv, _mm_slli_epi32(inv, 16));
+    const __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(inv, inv)), 8);
+    const __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(inv, inv)), 8);
+    return _mm_or_si128(_mm_add_epi8(s, _mm_packus_epi16(lo, hi)), _mm_set1_epi32(static_cast<int>(0xff000000u)));
+}
+
+// Texels times the tint's per-channel factors (0..256), four at once.
+inline __m128i Tint4(__m128i t, __m128i factors) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(t, zero), factors), 8);
+    const __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(t, zero), factors), 8);
+    return _mm_packus_epi16(lo, hi);
+}
+
+inline void Store4(uint32_t* dst, __m128i s) {
+    const __m128i alpha = _mm_srli_epi32(s, 24);
+    const int opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(255)));
+    if (opaque == 0xffff) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), s);
+        return;
     }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) == 0xffff) return;
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), Blend4(s, d));
 }
 
 template <bool kTinted>
-void SoftwareRasterizer::DrawRows(const Setup& s, const Source& src, float tu0, float tv0, float tu1, float tv1,
-                                  Factors f) {
-    // Texel indices are clamped to the source rectangle so rounding never bleeds past it.
-    const int minU = std::clamp(static_cast<int>(std::floor(std::min(tu0, tu1))), 0, src.width - 1);
-    const int maxU = std::clamp(static_cast<int>(std::ceil(std::max(tu0, tu1))) - 1, minU, src.width - 1);
-    const int minV = std::clamp(static_cast<int>(std::floor(std::min(tv0, tv1))), 0, src.height - 1);
-    const int maxV = std::clamp(static_cast<int>(std::ceil(std::max(tv0, tv1))) - 1, minV, src.height - 1);
-    const float du = tu1 - tu0, dv = tv1 - tv0;
+void DrawRow(uint32_t* row, int x0, int x1, int32_t fu, int32_t fv, const Sampler& sm, __m128i factors) {
+    // An upright quad reads a single texel row.
+    Sampler one = sm;
+    if (sm.stepV == 0) {
+        one.texels += (fv >> 16) * sm.pitch;
+        one.pitch = 0;
+    }
+    int x = x0;
+    for (; x + 4 <= x1; x += 4) {
+        const uint32_t t0 = one.Fetch(fu, fv);
+        const uint32_t t1 = one.Fetch(fu + one.stepU, fv + one.stepV);
+        const uint32_t t2 = one.Fetch(fu + 2 * one.stepU, fv + 2 * one.stepV);
+        const uint32_t t3 = one.Fetch(fu + 3 * one.stepU, fv + 3 * one.stepV);
+        fu += 4 * one.stepU;
+        fv += 4 * one.stepV;
+        __m128i s = _mm_set_epi32(static_cast<int>(t3), static_cast<int>(t2), static_cast<int>(t1), static_cast<int>(t0));
+        if constexpr (kTinted) s = Tint4(s, factors);
+        Store4(row + x, s);
+    }
+    for (; x < x1; ++x, fu += one.stepU, fv += one.stepV) {
+        __m128i s = _mm_cvtsi32_si128(static_cast<int>(one.Fetch(fu, fv)));
+        if constexpr (kTinted) s = Tint4(s, factors);
+        row[x] = Put(static_cast<uint32_t>(_mm_cvtsi128_si32(s)), row[x]);
+    }
+}
+
+}  // namespace
+
+template <bool kTinted>
+void SoftwareRasterizer::DrawRows(const Op& op, int rowBegin, int rowEnd) {
     constexpr float kFix = 65536.0f;
-    const int32_t stepU = static_cast<int32_t>(s.ax * du * kFix), stepV = static_cast<int32_t>(s.bx * dv * kFix);
+    const int32_t stepU = static_cast<int32_t>(op.ax * op.du * kFix), stepV = static_cast<int32_t>(op.bx * op.dv * kFix);
+    const __m128i factors = _mm_set_epi16(static_cast<short>(op.factors[3]), static_cast<short>(op.factors[2]),
+                                          static_cast<short>(op.factors[1]), static_cast<short>(op.factors[0]),
+                                          static_cast<short>(op.factors[3]), static_cast<short>(op.factors[2]),
+                                          static_cast<short>(op.factors[1]), static_cast<short>(op.factors[0]));
+    uint32_t* const frame = pixels_.data();
     Span span;
-    for (int y = s.y0; y < s.y1; ++y) {
-        if (!RowSpan(s, y, span)) continue;
-        int32_t fu = static_cast<int32_t>((tu0 + span.a * du) * kFix);
-        int32_t fv = static_cast<int32_t>((tv0 + span.b * dv) * kFix);
-        uint32_t* row = &pixels_[static_cast<size_t>(y) * width_];
-        for (int x = span.x0; x < span.x1; ++x, fu += stepU, fv += stepV) {
-            const int iu = std::clamp(fu >> 16, minU, maxU), iv = std::clamp(fv >> 16, minV, maxV);
-            uint32_t t = src.texels[static_cast<size_t>(iv) * src.width + iu];
-            if constexpr (kTinted) {
-                t = (((t & 0xffu) * f.r) >> 8) | (((((t >> 8) & 0xffu) * f.g) >> 8) << 8) |
-                    (((((t >> 16) & 0xffu) * f.b) >> 8) << 16) | ((((t >> 24) * f.a) >> 8) << 24);
-            }
-            row[x] = Put(t, row[x]);
-        }
+    for (int y = rowBegin; y < rowEnd; ++y) {
+        if (!RowSpan(op, y, span)) continue;
+        Sampler sm{op.texels, static_cast<size_t>(op.texWidth), stepU, stepV};
+        int32_t fu = static_cast<int32_t>((op.tu0 + span.a * op.du) * kFix);
+        int32_t fv = static_cast<int32_t>((op.tv0 + span.b * op.dv) * kFix);
+        FitRun(fu, sm.stepU, span.x1 - span.x0, op.minU, op.maxU);
+        FitRun(fv, sm.stepV, span.x1 - span.x0, op.minV, op.maxV);
+        DrawRow<kTinted>(frame + static_cast<size_t>(y) * width_, span.x0, span.x1, fu, fv, sm, factors);
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Draws textured and solid parallelograms into an opaque 32-bit frame (RGBA bytes,
 // premultiplied, rows from the top) with nearest-texel sampling and alpha blending. Pixel
-// centres are sampled, so quads that share an edge neither overlap nor leave a gap. This is
-// the inner loop of the off-screen renderer; it allocates nothing while drawing.
+// centres are sampled, so quads that share an edge neither overlap nor leave a gap. A quad
+// is first prepared (its edges, rows, texels and colour worked out once), then run over any
+// range of rows: the renderer draws the frame band by band, so the rows being blended stay
+// in the processor's cache, and bands can be drawn side by side. Nothing allocates here.
 #include <cstdint>
 #include <vector>
 
@@ -19,34 +21,46 @@ public:
         const uint32_t* texels = nullptr;
         int width = 0, height = 0;
     };
-    // Coordinates below are in frame pixels with the origin at the top-left.
-    void Resize(int width, int height);
-    void Clear(Color c);
-    void Fill(const ScreenQuad& q, Color c);
-    // Texel coordinates (tu, tv) of the source, origin top-left: (tu0, tv0) at q.origin,
-    // (tu1, tv0) at origin + axisU, (tu0, tv1) at origin + axisV.
-    void Draw(const ScreenQuad& q, const Source& src, float tu0, float tv0, float tu1, float tv1, Color tint);
+    // A prepared quad. Coordinates are frame pixels with the origin at the top-left.
+    struct Op {
+        float ax, ay, a0, bx, by, b0;  // quad fractions a, b at pixel centres: a0 + ax x + ay y
+        int y0, y1;                    // rows [y0, y1) it may touch
+        const uint32_t* texels;        // null: a solid fill of `solid`
+        int texWidth;
+        int minU, maxU, minV, maxV;  // the source rectangle, in texels
+        float tu0, tv0, du, dv;      // texel coordinates at a = b = 0 and their change to a = b = 1
+        uint32_t solid;
+        uint16_t factors[4];  // tint per channel, 0..256
+        bool tinted;
+    };
 
+    void Resize(int width, int height);
     int width() const { return width_; }
     int height() const { return height_; }
     const std::vector<uint32_t>& pixels() const { return pixels_; }
+
+    // False when there is nothing to draw (flat, outside the frame, transparent).
+    bool PrepareFill(const ScreenQuad& q, Color c, Op& op) const;
+    // Texel coordinates (tu, tv) of the source, origin top-left: (tu0, tv0) at q.origin,
+    // (tu1, tv0) at origin + axisU, (tu0, tv1) at origin + axisV.
+    bool PrepareDraw(const ScreenQuad& q, const Source& src, float tu0, float tv0, float tu1, float tv1, Color tint,
+                     Op& op) const;
+    // Rows [rowBegin, rowEnd) of the frame; different row ranges may run on different threads.
+    void Clear(Color c, int rowBegin, int rowEnd);
+    void Run(const Op& op, int rowBegin, int rowEnd);
 
     static uint32_t Premultiply(Color c);
     static uint32_t PremultiplyBytes(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 
 private:
     struct Span {
-        int x0, x1;      // pixels [x0, x1) of the row
-        float a, b;      // quad fractions at the centre of pixel x0
+        int x0, x1;  // pixels [x0, x1) of the row
+        float a, b;  // quad fractions at the centre of pixel x0
     };
-    struct Setup;
-    bool Prepare(const ScreenQuad& q, Setup& s) const;
-    bool RowSpan(const Setup& s, int y, Span& span) const;
-    struct Factors {
-        uint32_t r, g, b, a;  // 0..256
-    };
+    bool PrepareEdges(const ScreenQuad& q, Op& op) const;
+    bool RowSpan(const Op& op, int y, Span& span) const;
     template <bool kTinted>
-    void DrawRows(const Setup& s, const Source& src, float tu0, float tv0, float tu1, float tv1, Factors f);
+    void DrawRows(const Op& op, int rowBegin, int rowEnd);
 
     int width_ = 0, height_ = 0;
     std::vector<uint32_t> pixels_;

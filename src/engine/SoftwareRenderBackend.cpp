@@ -19,24 +19,41 @@ struct SoftTexture {
 
 }  // namespace
 
+SoftwareRenderBackend::SoftwareRenderBackend(int threads)
+    : pool_(threads > 0 ? threads : WorkerPool::DefaultThreads(kMaxThreads)), drawBand_([this](int b) { DrawBand(b); }) {}
+
 void SoftwareRenderBackend::Draw(const RenderFrame& frame) {
     if (frame.width != raster_.width() || frame.height != raster_.height()) raster_.Resize(frame.width, frame.height);
-    raster_.Clear(frame.clear);
-    for (const auto& q : frame.quads) DrawQuad(q);
+    clear_ = frame.clear;
+    ops_.clear();
+    for (const auto& q : frame.quads) Prepare(q);
+    const int bands = (raster_.height() + kBandRows - 1) / kBandRows;
+    pool_.Run(bands, drawBand_);
 }
 
-void SoftwareRenderBackend::DrawQuad(const eng::DrawQuad& q) {
+void SoftwareRenderBackend::DrawBand(int band) {
+    const int r0 = band * kBandRows, r1 = std::min(raster_.height(), r0 + kBandRows);
+    raster_.Clear(clear_, r0, r1);
+    for (const auto& op : ops_) {
+        if (op.y0 < r1 && op.y1 > r0) raster_.Run(op, r0, r1);
+    }
+}
+
+void SoftwareRenderBackend::Prepare(const eng::DrawQuad& q) {
     // Game-screen coordinates have y up; the frame's rows run from the top.
     const float h = static_cast<float>(raster_.height());
     const ScreenQuad flipped{{q.quad.origin.x, h - q.quad.origin.y}, {q.quad.axisU.x, -q.quad.axisU.y},
                              {q.quad.axisV.x, -q.quad.axisV.y}};
+    SoftwareRasterizer::Op& op = ops_.emplace_back();
+    bool drawn = false;
     if (q.texture == nullptr) {
-        raster_.Fill(flipped, q.color);
-        return;
+        drawn = raster_.PrepareFill(flipped, q.color, op);
+    } else {
+        const SoftwareRasterizer::Source src = Upload(*q.texture);
+        const float tw = static_cast<float>(src.width), th = static_cast<float>(src.height);
+        drawn = raster_.PrepareDraw(flipped, src, q.u0 * tw, (1 - q.v0) * th, q.u1 * tw, (1 - q.v1) * th, q.color, op);
     }
-    const SoftwareRasterizer::Source src = Upload(*q.texture);
-    const float tw = static_cast<float>(src.width), th = static_cast<float>(src.height);
-    raster_.Draw(flipped, src, q.u0 * tw, (1 - q.v0) * th, q.u1 * tw, (1 - q.v1) * th, q.color);
+    if (!drawn) ops_.pop_back();
 }
 
 SoftwareRasterizer::Source SoftwareRenderBackend::Upload(const Texture& texture) {

@@ -1,16 +1,22 @@
 #pragma once
 // Renders frames in memory, with no display at all, and writes them as PNG files: the
 // screenshots of --screenshot, the pictures tests compare, the benchmarks' frames.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/RenderBackend.h"
 #include "engine/SoftwareRasterizer.h"
+#include "engine/WorkerPool.h"
 
 namespace eng {
 
 class SoftwareRenderBackend : public RenderBackend {
 public:
+    // Bands are drawn on up to this many threads (0: one per core, at most kMaxThreads).
+    explicit SoftwareRenderBackend(int threads = 0);
+    static constexpr int kMaxThreads = 4;
+
     void Draw(const RenderFrame& frame) override;
     // The last frame drawn; false (and an error line) when the file cannot be written.
     bool SavePng(const std::string& file) const;
@@ -19,11 +25,20 @@ public:
     int width() const { return raster_.width(); }
     int height() const { return raster_.height(); }
 
+    // Rows drawn together: a band of the frame stays in the processor's cache while every
+    // quad crossing it is blended in.
+    static constexpr int kBandRows = 64;
+
 private:
     SoftwareRasterizer::Source Upload(const Texture& texture);
-    void DrawQuad(const DrawQuad& q);
+    void Prepare(const DrawQuad& q);
+    void DrawBand(int band);
 
     SoftwareRasterizer raster_;
+    std::vector<SoftwareRasterizer::Op> ops_;
+    WorkerPool pool_;
+    const std::function<void(int)> drawBand_;
+    Color clear_;
     std::vector<uint8_t> staging_;
 };
 

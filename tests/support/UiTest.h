@@ -6,13 +6,13 @@
 #include <string>
 
 #include "engine/Math.h"
+#include "engine/RectTransform.h"
+#include "engine/SceneObject.h"
 #include "support/EngineTest.h"
 
 namespace eng {
 class Button;
 class Image;
-class RectTransform;
-class SceneObject;
 class SoftwareRenderBackend;
 class Sprite;
 class Texture;

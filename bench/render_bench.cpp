@@ -1,0 +1,140 @@
+// Frame cost of the off-screen software renderer at the design resolution (1080 x 1920):
+// a busy world of 500 sprites and a user interface of 30 labels, split into building the
+// frame's draw list and rasterising it. Also counts heap allocations per steady frame.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/RectTransform.h"
+#include "engine/RenderSystem.h"
+#include "engine/Screen.h"
+#include "engine/SoftwareRenderBackend.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "engine/Texture.h"
+#include "engine/UiCanvas.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+    ++g_allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace eng;
+
+constexpr int kSprites = 500;
+constexpr int kTexts = 30;
+constexpr int kSpriteTexels = 96;  // about one world unit: 92 screen pixels across
+
+// A disc with a soft edge: opaque inside, blended at the rim, empty in the corners, like
+// most of the game's art.
+std::shared_ptr<Sprite> Disc(Color c) {
+    auto t = std::make_shared<Texture>(kSpriteTexels, kSpriteTexels);
+    const float r = kSpriteTexels / 2.0f;
+    for (int y = 0; y < kSpriteTexels; ++y) {
+        for (int x = 0; x < kSpriteTexels; ++x) {
+            const float d = std::hypot(x + 0.5f - r, y + 0.5f - r);
+            t->SetPixel(x, y, {c.r, c.g, c.b, mathf::Clamp01((r - d) / 3)});
+        }
+    }
+    t->Apply();
+    return Sprite::Create(t);
+}
+
+struct BusyScene {
+    Engine engine;
+    BusyScene() {
+        Screen::SetSize(1080, 1920);
+        SceneObject* cam = CreateObject("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->AddComponent<Camera>()->SetBackgroundColor(Color::Hex(0x87c8f0));
+        std::shared_ptr<Sprite> sprites[] = {Disc(Color::Hex(0xe0433a)), Disc(Color::Hex(0x3a6fe0)),
+                                             Disc(Color::Hex(0x4be070)), Disc(Color::Hex(0xffd23c))};
+        for (int i = 0; i < kSprites; ++i) {
+            SceneObject* o = CreateObject("Sprite");
+            // Spread over the whole view (11.25 x 20 units), every fourth one turned.
+            o->transform().SetPosition({-5.6f + (i * 37 % 113) * 0.1f, -9.8f + (i * 53 % 197) * 0.1f, 0});
+            if (i % 4 == 0) o->transform().SetEulerAngles({0, 0, static_cast<float>(i * 7 % 360)});
+            auto* r = o->AddComponent<SpriteRenderer>();
+            r->SetSprite(sprites[i % 4]);
+            r->SetSortingOrder(i % 3);
+        }
+        Transform* canvas = &UiCanvas::Create()->transform();
+        for (int i = 0; i < kTexts; ++i) {
+            RectTransform& rt = RectTransform::Of(*CreateObject("Label", canvas));
+            rt.SetSizeDelta({500, 60});
+            rt.SetAnchoredPosition({(i % 2 == 0 ? -260.0f : 260.0f), -900.0f + (i / 2) * 120.0f});
+            auto* t = rt.sceneObject().AddComponent<Text>();
+            t->SetText("Score " + std::to_string(1000 + i * 37));
+            t->SetFontSize(48);
+            t->SetAlignment(TextAnchor::MiddleCenter);
+        }
+        Draw();  // first frame: textures uploaded, texts rendered
+    }
+    explicit BusyScene(int threads) : BusyScene() { backend = std::make_unique<SoftwareRenderBackend>(threads); Draw(); }
+    void Draw() { (backend ? *backend : RenderSystem::Get().offscreen()).Draw(RenderSystem::Get().BuildFrame()); }
+    std::unique_ptr<SoftwareRenderBackend> backend;
+};
+
+// Argument: rendering threads (0: the default, one per core up to four).
+void BM_SoftwareFrame500Sprites30Texts(benchmark::State& state) {
+    BusyScene scene(static_cast<int>(state.range(0)));
+    long allocations = 0;
+    for (auto _ : state) {
+        const long before = g_allocations.load();
+        scene.Draw();
+        allocations += g_allocations.load() - before;
+    }
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["quads"] = static_cast<double>(RenderSystem::Get().BuildFrame().quads.size());
+}
+BENCHMARK(BM_SoftwareFrame500Sprites30Texts)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_BuildFrameOnly(benchmark::State& state) {
+    BusyScene scene;
+    for (auto _ : state) benchmark::DoNotOptimize(RenderSystem::Get().BuildFrame().quads.data());
+}
+BENCHMARK(BM_BuildFrameOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_RasterOnly(benchmark::State& state) {
+    BusyScene scene(static_cast<int>(state.range(0)));
+    const RenderFrame frame = RenderSystem::Get().BuildFrame();
+    for (auto _ : state) scene.backend->Draw(frame);
+}
+BENCHMARK(BM_RasterOnly)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// A label whose text changes every frame (a running score): the cost of rendering it again.
+void BM_TextChangingEveryFrame(benchmark::State& state) {
+    Engine engine;
+    Screen::SetSize(1080, 1920);
+    RectTransform& rt = RectTransform::Of(*CreateObject("Label", &UiCanvas::Create()->transform()));
+    rt.SetSizeDelta({500, 80});
+    auto* t = rt.sceneObject().AddComponent<Text>();
+    t->SetFontSize(64);
+    int n = 0;
+    for (auto _ : state) {
+        t->SetText(std::to_string(++n));
+        benchmark::DoNotOptimize(t->Rendered(1.0f, 500));
+    }
+}
+BENCHMARK(BM_TextChangingEveryFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

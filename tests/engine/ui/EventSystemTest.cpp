@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "engine/Button.h"
+#include "engine/EventSystem.h"
+#include "engine/Image.h"
+#include "engine/Input.h"
+#include "engine/Text.h"
+#include "engine/Time.h"
+#include "engine/UiCanvas.h"
+#include "support/UiTest.h"
+
+namespace {
+
+using namespace eng;
+
+class EventSystemTest : public testsupport::UiTest {
+protected:
+    const Vec2 centre = ScreenOf({0, 0});
+    const Vec2 beside = ScreenOf({300, 0});
+};
+
+TEST_F(EventSystemTest, PointerIsOverAnImageAndNotBesideIt) {
+    Image* img = AddImage("Panel", canvas(), {0, 0}, {400, 200});
+    TouchDown(beside, 1);
+    TouchDown(centre, 0);
+    EXPECT_TRUE(EventSystem::IsPointerOverGameObject(0));
+    EXPECT_FALSE(EventSystem::IsPointerOverGameObject(1));
+    EXPECT_FALSE(EventSystem::IsPointerOverGameObject(7));  // no such finger
+    EXPECT_TRUE(EventSystem::IsPointerOverGameObject());  // the pointer follows the latest touch
+    img->SetRaycastTarget(false);
+    EXPECT_FALSE(EventSystem::IsPointerOverGameObject(0));
+    img->SetRaycastTarget(true);
+    img->sceneObject().SetActive(false);
+    EXPECT_FALSE(EventSystem::IsPointerOverGameObject(0));
+}
+
+TEST_F(EventSystemTest, MousePointerIsOverWithoutAButtonHeld) {
+    AddImage("Panel", canvas(), {0, 0}, {400, 200});
+    Input::InjectMouseMove(centre);
+    Frames(1);
+    EXPECT_TRUE(EventSystem::IsPointerOverGameObject());
+    Input::InjectMouseMove(beside);
+    Frames(1);
+    EXPECT_FALSE(EventSystem::IsPointerOverGameObject());
+}
+
+TEST_F(EventSystemTest, TapOnAnInteractableButtonClicksOnce) {
+    int clicks = 0;
+    AddButton("Button", canvas(), {0, 0}, {300, 120}, &clicks);
+    Tap(centre);
+    Frames(3);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, NonInteractableButtonTakesTheTapButDoesNotClick) {
+    int clicks = 0;
+    Button* b = AddButton("Button", canvas(), {0, 0}, {300, 120}, &clicks);
+    b->SetInteractable(false);
+    TouchDown(centre);
+    EXPECT_TRUE(EventSystem::IsPointerOverGameObject(0));
+    TouchUp(centre);
+    EXPECT_EQ(clicks, 0);
+    b->SetInteractable(true);
+    Tap(centre);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, PressAndReleaseMustBothBeOnTheButton) {
+    int clicks = 0;
+    AddButton("Button", canvas(), {0, 0}, {300, 120}, &clicks);
+    TouchDown(centre);
+    TouchMove(beside);
+    TouchUp(beside);
+    TouchDown(beside);
+    TouchMove(centre);
+    TouchUp(centre);
+    EXPECT_EQ(clicks, 0);
+    TouchDown(centre);
+    TouchMove(beside);
+    TouchMove(centre);  // back over it before letting go
+    TouchUp(centre);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, ClicksWorkWhileTheTimeScaleIsZero) {
+    int clicks = 0;
+    AddButton("Button", canvas(), {0, 0}, {300, 120}, &clicks);
+    Time::setTimeScale(0);
+    Tap(centre);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, TopMostElementTakesThePress) {
+    int under = 0, over = 0, overlay = 0;
+    AddButton("Under", canvas(), {0, 0}, {300, 120}, &under);
+    AddButton("Over", canvas(), {0, 0}, {300, 120}, &over);  // the later sibling is on top
+    Tap(centre);
+    EXPECT_EQ(under, 0);
+    EXPECT_EQ(over, 1);
+    // A canvas with a higher sorting order is above, whatever the hierarchy says.
+    auto* top = UiCanvas::Create("Overlay")->GetComponent<UiCanvas>();
+    top->transform().SetAsFirstSibling();
+    top->SetSortingOrder(10);
+    AddButton("Ad close", &top->transform(), {0, 0}, {100, 100}, &overlay);
+    Tap(centre);
+    EXPECT_EQ(over, 1);
+    EXPECT_EQ(overlay, 1);
+}
+
+TEST_F(EventSystemTest, LabelInsideAButtonPassesTheClickToIt) {
+    int clicks = 0;
+    Button* b = AddButton("Button", canvas(), {0, 0}, {300, 120}, &clicks);
+    auto* label = AddRect("Label", &b->transform(), {0, 0}, {280, 100}).sceneObject().AddComponent<Text>();
+    label->SetText("OK");
+    Tap(centre);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, ButtonLooksPressedWhileHeldAndDisabledWhenNotInteractable) {
+    int clicks = 0;
+    Button* b = AddButton("Button", canvas(), {0, 0}, {300, 120}, &clicks);
+    b->onClick.AddListener([b] { b->SetInteractable(false); });  // a handler bound with its own argument
+    const Button::Colors look = b->colors();
+    Graphic* g = b->targetGraphic();
+    EXPECT_EQ(g->tint(), look.normal);
+    TouchDown(centre);
+    EXPECT_EQ(g->tint(), look.pressed);
+    TouchUp(centre);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(g->tint(), look.disabled);
+    EXPECT_EQ(g->color(), Color::White());  // the game's own colour is untouched
+}
+
+}  // namespace

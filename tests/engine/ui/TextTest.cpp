@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "engine/SoftwareRenderBackend.h"
+#include "engine/Text.h"
+#include "engine/Texture.h"
+#include "support/UiTest.h"
+
+namespace {
+
+using namespace eng;
+using testsupport::SameColor;
+
+class TextTest : public testsupport::UiTest {
+protected:
+    Text* AddText(const char* s, TextAnchor a) {
+        auto* t = AddRect("Label", canvas(), {0, 0}, {600, 200}).sceneObject().AddComponent<Text>();
+        t->SetText(s);
+        t->SetFontSize(80);
+        t->SetAlignment(a);
+        return t;
+    }
+    // Columns of the rectangle (600 wide around the centre) that hold lit pixels.
+    void LitColumns(int& first, int& last) {
+        SoftwareRenderBackend& f = Draw();
+        first = 10000;
+        last = -1;
+        for (int x = 540 - 300; x < 540 + 300; ++x) {
+            for (int y = 960 - 100; y < 960 + 100; y += 2) {
+                if (f.PixelAt(x, y).r > 0.3f) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+            }
+        }
+    }
+};
+
+TEST_F(TextTest, DrawsInItsColourWhereItsAlignmentSaysAndRendersOnlyOnChange) {
+    Text* t = AddText("HELLO", TextAnchor::MiddleLeft);
+    t->SetColor({1, 0, 0});
+    int first = 0, last = 0;
+    LitColumns(first, last);
+    ASSERT_GE(last, 0) << "nothing drawn";
+    EXPECT_LT(first, 540 - 280);  // left-aligned
+    EXPECT_LT(last, 540);
+    EXPECT_EQ(t->renderCount(), 1);
+    t->SetColor({1, 0, 0, 0.5f});  // a fade does not render again
+    t->SetAlignment(TextAnchor::MiddleRight);
+    LitColumns(first, last);
+    EXPECT_EQ(t->renderCount(), 2);  // the alignment did
+    EXPECT_GT(first, 540);
+    EXPECT_GT(last, 540 + 280);
+    Draw();
+    EXPECT_EQ(t->renderCount(), 2);
+    t->SetText("HELLO!");
+    Draw();
+    EXPECT_EQ(t->renderCount(), 3);
+}
+
+TEST_F(TextTest, LongTextWrapsAtTheRectangleWidth) {
+    Text* t = AddText("one two three four five six seven", TextAnchor::UpperCenter);
+    const Texture* tex = t->Rendered(1.0f, 600);
+    ASSERT_NE(tex, nullptr);
+    EXPECT_LE(tex->width(), 600);
+    EXPECT_GT(tex->height(), 2 * 80);  // more than one line
+    t->SetText("");
+    EXPECT_EQ(t->Rendered(1.0f, 600), nullptr);
+}
+
+}  // namespace
