@@ -20,7 +20,7 @@ FRAME_W, FRAME_H = 880, 1160
 OPENING = (80, 80)                # top-left of the glass opening in the frame
 NUBBI_W, NUBBI_H = 600, 640
 MOUTH_W, MOUTH_H = 160, 120
-MOUTH_AT = (0, 130)               # mouth centre from Nubbi's centre, reference units (y down)
+MOUTH_AT = (0, 160)               # mouth centre from Nubbi's centre, reference units (y down)
 GRIME = ["#9A8766", "#7D6B50", "#B3A07C", "#6E5E45", "#A89472"]
 FRAME, FRAME_SHADE = "#FFFFFF", "#D9D2E6"
 
@@ -59,7 +59,7 @@ def nubbi():
         paws.append(outlined(ellipse(x, 560, 62, 50), c["base"]))
         paws.append(paint([ellipse(x, 572, 26, 20), circle(x - 34, 536, 11), circle(x, 524, 12),
                            circle(x + 34, 536, 11)], "#F5C6F0"))
-    nose = paint(path("M %s 470 L %s 470 L %s 490 Z" % (num(cx - 16), num(cx + 16), num(cx))), "#E2506A")
+    nose = paint(path("M %s 434 L %s 434 L %s 450 Z" % (num(cx - 14), num(cx + 14), num(cx))), "#E2506A")
     return document(NUBBI_W, NUBBI_H, [
         shaded(body, c["base"], c["shade"], defs, inner=inner_ears + belly, light_offset=(-14, -18)),
         highlight(cx - 150, 300, 40, 24),
@@ -79,12 +79,13 @@ def mouth(open_):
                                                     num(cy - 8))
         teeth = group(rect(cx - 12, cy - 2, 24, 20, 4), fill=WHITE, stroke=INK, stroke_width=DETAIL)
         return document(MOUTH_W, MOUTH_H, [teeth, stroke(path(w), width=DETAIL + 2)])
-    d = "M %s %s Q %s %s %s %s Z" % (num(cx - 60), num(cy - 34), num(cx), num(cy + 100), num(cx + 60), num(cy - 34))
+    top = cy - 24
+    d = "M %s %s Q %s %s %s %s Z" % (num(cx - 50), num(top), num(cx), num(cy + 90), num(cx + 50), num(top))
     return document(MOUTH_W, MOUTH_H, [
         group(path(d), fill=MOUTH, stroke=INK, stroke_width=DETAIL + 2, stroke_linejoin="round"),
-        paint(ellipse(cx, cy + 20, 30, 14), TONGUE),
-        group(rect(cx - 16, cy - 34, 32, 24, 4), fill=WHITE, stroke=INK, stroke_width=DETAIL),
-        stroke(path("M %s %s L %s %s" % (num(cx), num(cy - 34), num(cx), num(cy - 12))), width=3),
+        paint(ellipse(cx, cy + 22, 26, 12), TONGUE),
+        group(rect(cx - 15, top, 30, 22, 4), fill=WHITE, stroke=INK, stroke_width=DETAIL),
+        stroke(path("M %s %s L %s %s" % (num(cx), num(top), num(cx), num(top + 20))), width=3),
     ])
 
 

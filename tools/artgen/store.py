@@ -153,7 +153,7 @@ def thumb_game6():
     return tile(flat("#BFE4F7"), [
         embed(game6.room(), glass[0], glass[1], s),
         embed(game6.nubbi(), glass[0], glass[1] + 130 * s, s),
-        embed(game6.mouth(True), glass[0], glass[1] + 260 * s, s),
+        embed(game6.mouth(True), glass[0], glass[1] + (130 + game6.MOUTH_AT[1]) * s, s),
         group(embed(game6.grime(), glass[0], glass[1], s), mask=mask(defs, swipe, SIZE)),
         embed(game6.frame(), 85, 88, s),
         sponge,
