@@ -15,11 +15,12 @@ from scenes import TALL
 from shading import highlight, shaded
 from svg import Defs, circle, document, ellipse, group, num, outlined, paint, path, rect, stroke
 
-GLASS_W, GLASS_H = 720, 900
-FRAME_W, FRAME_H = 880, 1160
+GLASS_W, GLASS_H = 600, 760      # small enough to rub clean in the shortest stage
+FRAME_W, FRAME_H = 760, 1020
 OPENING = (80, 80)                # top-left of the glass opening in the frame
 NUBBI_W, NUBBI_H = 600, 640
 MOUTH_W, MOUTH_H = 160, 120
+NUBBI_AT = (GLASS_H - NUBBI_H) / 2   # Nubbi's centre below the opening's centre (its bottom on the sill)
 MOUTH_AT = (0, 160)               # mouth centre from Nubbi's centre, reference units (y down)
 GRIME = ["#9A8766", "#7D6B50", "#B3A07C", "#6E5E45", "#A89472"]
 FRAME, FRAME_SHADE = "#FFFFFF", "#D9D2E6"
@@ -33,8 +34,8 @@ def room():
     return document(w, h, [
         paint(rect(0, 0, w, h), wall),
         paint([rect(x, 0, 40, h) for x in range(20, w, 120)], WHITE, opacity="0.25"),
-        paint(rect(470, 120, 170, 130, 14), "#E7A98F"), paint(rect(486, 136, 138, 98, 8), "#BFE3F5"),
-        paint(path("M 486 234 L 540 170 L 580 210 L 604 186 L 624 234 Z"), "#9FD18B"),
+        paint(rect(370, 110, 150, 116, 14), "#E7A98F"), paint(rect(384, 124, 122, 88, 8), "#BFE3F5"),
+        paint(path("M 384 212 L 432 156 L 468 192 L 488 170 L 506 212 Z"), "#9FD18B"),
         paint(rect(60, 330, 200, 20, 8), "#D99A7C"),
         paint([rect(96, 270, 40, 60, 10), circle(116, 262, 30), circle(96, 246, 20), circle(138, 248, 22)], "#8CC87A"),
         paint(rect(180, 290, 50, 40, 10), "#F1B36B"),
@@ -137,21 +138,24 @@ def frame():
                hole[0], hole[1], hole[1] + hole[3], hole[0] + hole[2], hole[1]))
     flowers = []
     rng = random.Random(2)
-    for i, x in enumerate(range(170, 740, 76)):
-        y = 1040 + rng.uniform(-10, 8)
+    sill = oy + GLASS_H
+    box_x, box_w = FRAME_W * 0.14, FRAME_W * 0.72
+    for i, x in enumerate(range(int(box_x) + 40, int(box_x + box_w) - 20, 76)):
+        y = sill + 60 + rng.uniform(-10, 8)
         petal = ["#FF8FB1", "#FFD447", "#FFFFFF", "#A888F2"][i % 4]
         flowers.append(outlined([circle(x + 15 * dx, y + 15 * dy, 14) for dx, dy in
                                  ((0, -1), (0.95, -0.3), (0.6, 0.8), (-0.6, 0.8), (-0.95, -0.3))], petal, width=4))
         flowers.append(outlined(circle(x, y, 9), "#FFAA3B", width=3))
-    leaves = outlined([ellipse(x, 1066, 30, 14, rot=(-20 if i % 2 else 20)) for i, x in enumerate(range(140, 760, 60))],
+    leaves = outlined([ellipse(x, sill + 86, 30, 14, rot=(-20 if i % 2 else 20))
+                       for i, x in enumerate(range(int(box_x) + 10, int(box_x + box_w), 60))],
                       "#5CBF60", width=4)
     return document(FRAME_W, FRAME_H, [
         shaded(ring, FRAME, FRAME_SHADE, defs),
         outlined(rect(OUTLINE, oy + GLASS_H + 14, FRAME_W - 2 * OUTLINE, 44, 14), FRAME),
         paint(rect(30, oy + GLASS_H + 20, FRAME_W - 60, 10, 5), "#EDE8F2"),
         leaves,
-        shaded(rect(130, 1070, 620, FRAME_H - 1070 - OUTLINE, 18), "#E3835A", "#B85E3A", defs),
-        paint(rect(150, 1084, 580, 12, 6), WHITE, opacity="0.3"),
+        shaded(rect(box_x, sill + 90, box_w, FRAME_H - sill - 90 - OUTLINE, 18), "#E3835A", "#B85E3A", defs),
+        paint(rect(box_x + 20, sill + 104, box_w - 40, 12, 6), WHITE, opacity="0.3"),
     ] + flowers, defs)
 
 

@@ -145,15 +145,15 @@ def thumb_game5():
 def thumb_game6():
     """Wipe the window: a clean stripe rubbed through the grime, Nubbi behind."""
     defs = Defs()
-    s = 0.135
+    s = 0.15
     glass = (85, 88 - 50 * s)
     swipe = stroke(path("M 30 40 Q 80 60 60 100 Q 50 130 130 120"), colour="#000000", width=36)
     sponge = (outlined(rect(118, 104, 34, 24, 8), "#FFD447", width=3)
               + paint([circle(128, 112, 3), circle(140, 118, 2.5), circle(134, 110, 2)], "#E6A82B"))
     return tile(flat("#BFE4F7"), [
         embed(game6.room(), glass[0], glass[1], s),
-        embed(game6.nubbi(), glass[0], glass[1] + 130 * s, s),
-        embed(game6.mouth(True), glass[0], glass[1] + (130 + game6.MOUTH_AT[1]) * s, s),
+        embed(game6.nubbi(), glass[0], glass[1] + game6.NUBBI_AT * s, s),
+        embed(game6.mouth(True), glass[0], glass[1] + (game6.NUBBI_AT + game6.MOUTH_AT[1]) * s, s),
         group(embed(game6.grime(), glass[0], glass[1], s), mask=mask(defs, swipe, SIZE)),
         embed(game6.frame(), 85, 88, s),
         sponge,
