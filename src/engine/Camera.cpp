@@ -16,9 +16,7 @@ struct CameraList : EngineSystem {
 };
 
 CameraList& Cameras() {
-    Engine& e = Engine::Current();
-    if (auto* s = e.GetSystem<CameraList>()) return *s;
-    return *e.AddSystem<CameraList>();
+    return Engine::Current().GetOrAddSystem<CameraList>();
 }
 
 }  // namespace

@@ -79,6 +79,12 @@ public:
         }
         return nullptr;
     }
+    // The system, added (default-constructed) if the engine has none yet.
+    template <typename T>
+    T& GetOrAddSystem() {
+        if (T* s = GetSystem<T>()) return *s;
+        return *AddSystem<T>();
+    }
 
     // Object model (see the free functions below for the usual spelling).
     SceneObject* CreateObject(std::string name, Transform* parent);

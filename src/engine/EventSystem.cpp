@@ -13,9 +13,7 @@
 namespace eng {
 
 EventSystem& EventSystem::current() {
-    Engine& e = Engine::Current();
-    if (auto* s = e.GetSystem<EventSystem>()) return *s;
-    return *e.AddSystem<EventSystem>();
+    return Engine::Current().GetOrAddSystem<EventSystem>();
 }
 
 Graphic* EventSystem::Raycast(Vec2 p) {

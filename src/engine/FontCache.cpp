@@ -34,9 +34,7 @@ FontCache::~FontCache() {
 }
 
 FontCache& FontCache::Get() {
-    Engine& e = Engine::Current();
-    if (auto* s = e.GetSystem<FontCache>()) return *s;
-    return *e.AddSystem<FontCache>();
+    return Engine::Current().GetOrAddSystem<FontCache>();
 }
 
 TTF_Font* FontCache::Font(FontStyle style, int pixelSize, int outline) {

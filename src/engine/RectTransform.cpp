@@ -11,17 +11,9 @@ RectTransform& RectTransform::Of(SceneObject& obj) {
     return *obj.AddComponent<RectTransform>();
 }
 
-void RectTransform::SetAnchorMin(Vec2 a) {
-    Sync();
-    anchorMin_ = a;
-    Sync();
-}
+void RectTransform::SetAnchorMin(Vec2 a) { SetAnchors(a, anchorMax_); }
 
-void RectTransform::SetAnchorMax(Vec2 a) {
-    Sync();
-    anchorMax_ = a;
-    Sync();
-}
+void RectTransform::SetAnchorMax(Vec2 a) { SetAnchors(anchorMin_, a); }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     Sync();

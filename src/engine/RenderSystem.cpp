@@ -18,9 +18,7 @@ RenderSystem::RenderSystem() : backend_(std::make_unique<NullRenderBackend>()) {
 RenderSystem::~RenderSystem() = default;
 
 RenderSystem& RenderSystem::Get() {
-    Engine& e = Engine::Current();
-    if (auto* s = e.GetSystem<RenderSystem>()) return *s;
-    return *e.AddSystem<RenderSystem>();
+    return Engine::Current().GetOrAddSystem<RenderSystem>();
 }
 
 void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {

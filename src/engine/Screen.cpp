@@ -22,9 +22,7 @@ struct ScreenState : EngineSystem {
 };
 
 ScreenState& State() {
-    Engine& e = Engine::Current();
-    if (auto* s = e.GetSystem<ScreenState>()) return *s;
-    return *e.AddSystem<ScreenState>();
+    return Engine::Current().GetOrAddSystem<ScreenState>();
 }
 
 }  // namespace

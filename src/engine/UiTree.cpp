@@ -12,9 +12,7 @@
 namespace eng {
 
 UiTree& UiTree::Get() {
-    Engine& e = Engine::Current();
-    if (auto* s = e.GetSystem<UiTree>()) return *s;
-    return *e.AddSystem<UiTree>();
+    return Engine::Current().GetOrAddSystem<UiTree>();
 }
 
 void UiTree::Register(UiCanvas* canvas) { canvases_.push_back(canvas); }

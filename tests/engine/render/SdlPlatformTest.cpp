@@ -138,9 +138,10 @@ TEST_F(SdlPlatformTest, DrawsTheFrameLetterboxedInTheWindow) {
     EXPECT_TRUE(SameColor(sdl.ReadPixel(-200, 1800), {0, 0, 0}));  // the bar beside the game area
 }
 
-// By hand, to see the demo scene in a real window (a few seconds, then it closes):
-//   Xvfb :99 & DISPLAY=:99 SDL_VIDEODRIVER=x11 engine_tests --gtest_also_run_disabled_tests \
-//     --gtest_filter='*ShowsTheDemoScene*'   and, while it runs, import -window root shot.png
+// By hand, to see the demo scene in a real window for four seconds (under Xvfb, take a
+// picture meanwhile with: import -window root shot.png):
+//   Xvfb :99 &
+//   DISPLAY=:99 SDL_VIDEODRIVER=x11 engine_tests --gtest_also_run_disabled_tests --gtest_filter='*ShowsTheDemoScene*'
 TEST(SdlWindowByHand, DISABLED_ShowsTheDemoScene) {
     EngineHost host(HostOptions{.window = true, .title = "Render demo"});
     ASSERT_TRUE(host.ok()) << host.error();
