@@ -82,7 +82,8 @@ def stem():
     rng = random.Random(4)
     for x in ties:
         for dx, dy, size, rot in ((-34, 40, 34, -30), (30, 44, 30, 35)):
-            leaves.append((x + dx, 40 + dy, size * rng.uniform(0.9, 1.1), rot))
+            if 0 < x + dx < STEM_W:       # the end ties get their inner leaf only
+                leaves.append((x + dx, 40 + dy, size * rng.uniform(0.9, 1.1), rot))
     for a, low, b in zip(ties, HANG_X, ties[1:]):
         for t, rot in ((0.3, -60), (0.72, 50)):
             x = (1 - t) ** 2 * a + 2 * t * (1 - t) * low + t * t * b
