@@ -26,11 +26,21 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(std::shared_ptr<SdlWi
 }
 
 SdlRenderBackend::SdlRenderBackend(std::shared_ptr<SdlWindow> window, SDL_Renderer* renderer)
-    : window_(std::move(window)), renderer_(renderer), alive_(std::make_shared<char>(0)) {}
+    : window_(std::move(window)), renderer_(renderer), alive_(std::make_shared<char>(0)) {
+    SDL_AddEventWatch(&SdlRenderBackend::WatchResets, this);
+}
 
 SdlRenderBackend::~SdlRenderBackend() {
+    SDL_DelEventWatch(&SdlRenderBackend::WatchResets, this);
     alive_.reset();
     SDL_DestroyRenderer(renderer_);
+}
+
+int SdlRenderBackend::WatchResets(void* self, SDL_Event* e) {
+    if (e->type == SDL_RENDER_DEVICE_RESET || e->type == SDL_RENDER_TARGETS_RESET) {
+        static_cast<SdlRenderBackend*>(self)->Renew();
+    }
+    return 0;
 }
 
 const char* SdlRenderBackend::rendererName() const {

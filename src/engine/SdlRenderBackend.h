@@ -23,8 +23,6 @@ public:
     ~SdlRenderBackend() override;
 
     void Draw(const RenderFrame& frame) override;
-    // Textures went with the device (SDL_RENDER_DEVICE_RESET / TARGETS_RESET): upload again.
-    void DeviceReset() { Renew(); }
     const char* rendererName() const;
     // A pixel of the last frame at a game-screen point, read back from the window. Reliable
     // with SDL's software renderer (the tests); a GPU's back buffer is undefined after present.
@@ -35,6 +33,9 @@ private:
     SDL_Texture* Upload(const Texture& texture);
     void Flush(SDL_Texture* texture);
     Letterbox OutputBox(int gameWidth, int gameHeight) const;
+    // When the device loses its textures (SDL_RENDER_DEVICE_RESET, _TARGETS_RESET) every
+    // texture is uploaded again.
+    static int WatchResets(void* self, SDL_Event* e);
 
     std::shared_ptr<SdlWindow> window_;
     SDL_Renderer* renderer_;

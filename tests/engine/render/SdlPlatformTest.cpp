@@ -18,6 +18,8 @@
 #include "engine/SdlRenderBackend.h"
 #include "engine/SdlWindow.h"
 #include "engine/Slider.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "engine/UiCanvas.h"
 #include "support/UiTest.h"
 
@@ -130,12 +132,22 @@ TEST_F(SdlPlatformTest, DrawsTheFrameLetterboxedInTheWindow) {
     RectTransform& top = RectTransform::Of(*CreateObject("Top", canvas));
     top.SetAnchors({0, 0.5f}, {1, 1});
     top.SetSizeDelta({0, 0});
-    top.sceneObject().AddComponent<Image>()->SetColor({1, 0, 0});
+    auto red = std::make_shared<Texture>(2, 2);
+    for (int i = 0; i < 4; ++i) red->SetPixel(i % 2, i / 2, {1, 0, 0});
+    red->Apply();
+    top.sceneObject().AddComponent<Image>()->SetSprite(Sprite::Create(red));
     host_->Step();
     auto& sdl = static_cast<SdlRenderBackend&>(RenderSystem::Get().backend());
     EXPECT_TRUE(SameColor(sdl.ReadPixel(540, 1800), {1, 0, 0}));
     EXPECT_TRUE(SameColor(sdl.ReadPixel(540, 200), {0, 0, 0}));
     EXPECT_TRUE(SameColor(sdl.ReadPixel(-200, 1800), {0, 0, 0}));  // the bar beside the game area
+    const uint64_t before = sdl.id();
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_TARGETS_RESET;  // the device lost its textures: all upload again
+    Push(reset);
+    host_->Step();
+    EXPECT_NE(sdl.id(), before);
+    EXPECT_TRUE(SameColor(sdl.ReadPixel(540, 1800), {1, 0, 0}));
 }
 
 // By hand, to see the demo scene in a real window for four seconds (under Xvfb, take a
