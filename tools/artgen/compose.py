@@ -56,7 +56,7 @@ def counter_pill(width, height, icon):
     counter); the game writes the number in white over the right part."""
     h = height - 2 * OUTLINE - 16
     return [
-        outlined(rect(height * 0.45, (height - h) / 2, width - height * 0.45 - OUTLINE, h, h / 2), TROUGH),
+        outlined(rect(height * 0.45, (height - h) / 2, width - height * 0.45 - 2 * OUTLINE, h, h / 2), TROUGH),
         paint(rect(height * 0.8, (height - h) / 2 + 8, width - height * 1.3, 8, 4), WHITE, opacity="0.25"),
         icon,
     ]

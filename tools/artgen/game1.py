@@ -45,7 +45,7 @@ def stone(index):
     crack = stroke(path("M %s %s l 9 5 l -3 9 l 8 6" % (num(cx - 34), num(cy + 2))), colour=INK,
                    width=3) if index == 2 else ""
     streaks = stroke([path("M %s %s L %s %s" % (num(cx + dx), num(cy + 50), num(cx + dx), num(cy + 50 + length)))
-                      for dx, length in ((-20, 16), (0, 28), (20, 16))], colour=WHITE, width=6)
+                      for dx, length in ((-20, 14), (0, 24), (20, 14))], colour=WHITE, width=6)
     brows = stroke([path("M %s %s L %s %s" % (num(cx - 22), num(cy - 24), num(cx - 7), num(cy - 17))),
                     path("M %s %s L %s %s" % (num(cx + 22), num(cy - 24), num(cx + 7), num(cy - 17)))],
                    width=DETAIL + 1)
@@ -85,7 +85,7 @@ def burst(frame):
     ring_r = 34 + 20 * frame
     ring = stroke(circle(c, c, ring_r), colour=GOLD_LIGHT, width=max(3, 16 - 4 * frame))
     out = [group(ring, opacity=num(1 - 0.22 * frame))]
-    dist = 44 + 16 * frame
+    dist = 44 + 14 * frame
     size = 16 - 3 * frame
     for i in range(6):
         a = math.radians(-90 + 60 * i + 30 * (frame % 2))

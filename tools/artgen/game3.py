@@ -13,7 +13,7 @@ from svg import Defs, circle, document, ellipse, group, num, outlined, paint, pa
 
 MONSTER_W, MONSTER_H = 150, 150      # canvas; the body box is 1.3 x 1.0 units, centred
 BOX = (10, 25, 130, 100)             # x, y, width, height of the body box in the canvas
-PUFF_W, PUFF_H = 260, 130
+PUFF_W, PUFF_H = 320, 130
 GROUND_W, GROUND_H = 1300, 300
 DUST, DUST_SHADE = "#FFF0D4", "#E3C79C"   # warmer than the sky's clouds
 

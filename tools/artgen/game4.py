@@ -56,9 +56,9 @@ def single_grape(size=60):
     defs = Defs()
     c = size / 2
     return document(size, size, [
-        stroke(path("M %s 10 L %s 2" % (num(c), num(c + 6))), colour=INK, width=10),
-        stroke(path("M %s 10 L %s 2" % (num(c), num(c + 6))), colour=VINE, width=4),
-        grape(c, c + 4, 20, defs),
+        stroke(path("M %s 14 L %s 7" % (num(c), num(c + 6))), colour=INK, width=10),
+        stroke(path("M %s 14 L %s 7" % (num(c), num(c + 6))), colour=VINE, width=4),
+        grape(c, c + 4, 18, defs),
     ], defs)
 
 

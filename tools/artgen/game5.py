@@ -28,7 +28,7 @@ CHINA, CHINA_SHADE, CHINA_RIM = "#FFFFFF", "#DCD6E6", "#56BDF7"
 
 HEAD_W, HEAD_H = 200, 200                # cab: the hinge (the character's origin) is at (100, 190)
 BODY_W, BODY_H = 120, 240                # claw: hinge at the canvas centre
-ARM_W, ARM_H = 100, 240                  # one finger: its hinge at the canvas centre
+ARM_W, ARM_H = 120, 260                  # one finger: its hinge at the canvas centre
 MACHINE_W, MACHINE_H = 1200, 200         # rail centre line at y = 50
 
 
@@ -79,7 +79,7 @@ def cab():
         paint(rect(22, 144, 156, 9, 4.5), WHITE, opacity="0.35"),
         outlined(rect(16, 130, 168, 14, 7), STEEL_LIGHT),
         paint([circle(40, 166, 4.5), circle(160, 166, 4.5)], CAB_SHADE),
-        outlined(rect(86, 182, 28, 14, 5), STEEL),
+        outlined(rect(86, 180, 28, 12, 5), STEEL),
     ], defs)
 
 
@@ -101,12 +101,12 @@ def finger(flip):
     """The left claw finger (the right one is its mirror), hinge at the canvas centre; it
     curls under the held apple. Turning it outward opens the claw."""
     bone = path("M 50 120 L 22 168 Q 10 190 18 210 Q 26 226 44 228")
-    content = [
+    content = [transform([
         stroke(bone, colour=INK, width=16 + 2 * OUTLINE), stroke(bone, colour=STEEL, width=16),
         stroke(path("M 44 132 L 24 166"), colour=STEEL_LIGHT, width=4),
         outlined(ellipse(46, 227, 11, 8), CAB_SHADE),
         outlined(circle(50, 120, 10), STEEL_LIGHT), paint(circle(50, 120, 3.5), STEEL_SHADE),
-    ]
+    ], "translate(%d %d)" % (ARM_W / 2 - 50, ARM_H / 2 - 120))]
     if flip:
         content = [transform(content, "translate(%d 0) scale(-1 1)" % ARM_W)]
     return document(ARM_W, ARM_H, content)
