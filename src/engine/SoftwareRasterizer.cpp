@@ -129,24 +129,6 @@ bool SoftwareRasterizer::PrepareDraw(const ScreenQuad& q, const Source& src, flo
     return true;
 }
 
-void SoftwareRasterizer::Run(const Op& op, int rowBegin, int rowEnd) {
-    rowBegin = std::max(rowBegin, op.y0);
-    rowEnd = std::min(rowEnd, op.y1);
-    if (rowBegin >= rowEnd) return;
-    if (op.texels == nullptr) {
-        Span span;
-        for (int y = rowBegin; y < rowEnd; ++y) {
-            if (!RowSpan(op, y, span)) continue;
-            uint32_t* row = &pixels_[static_cast<size_t>(y) * width_];
-            for (int x = span.x0; x < span.x1; ++x) row[x] = Put(op.solid, row[x]);
-        }
-    } else if (op.tinted) {
-        DrawRows<true>(op, rowBegin, rowEnd);
-    } else {
-        DrawRows<false>(op, rowBegin, rowEnd);
-    }
-}
-
 namespace {
 
 // Where a row reads its texels from: 16.16 texel coordinates stepping along the row. The
@@ -201,6 +183,13 @@ inline void Store4(uint32_t* dst, __m128i s) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), Blend4(s, d));
 }
 
+void FillRow(uint32_t* row, int x0, int x1, uint32_t colour) {
+    const __m128i four = _mm_set1_epi32(static_cast<int>(colour));
+    int x = x0;
+    for (; x + 4 <= x1; x += 4) Store4(row + x, four);
+    for (; x < x1; ++x) row[x] = Put(colour, row[x]);
+}
+
 template <bool kTinted>
 void DrawRow(uint32_t* row, int x0, int x1, int32_t fu, int32_t fv, const Sampler& sm, __m128i factors) {
     // An upright quad reads a single texel row.
@@ -248,6 +237,22 @@ void SoftwareRasterizer::DrawRows(const Op& op, int rowBegin, int rowEnd) {
         FitRun(fu, sm.stepU, span.x1 - span.x0, op.minU, op.maxU);
         FitRun(fv, sm.stepV, span.x1 - span.x0, op.minV, op.maxV);
         DrawRow<kTinted>(frame + static_cast<size_t>(y) * width_, span.x0, span.x1, fu, fv, sm, factors);
+    }
+}
+
+void SoftwareRasterizer::Run(const Op& op, int rowBegin, int rowEnd) {
+    rowBegin = std::max(rowBegin, op.y0);
+    rowEnd = std::min(rowEnd, op.y1);
+    if (rowBegin >= rowEnd) return;
+    if (op.texels == nullptr) {
+        Span span;
+        for (int y = rowBegin; y < rowEnd; ++y) {
+            if (RowSpan(op, y, span)) FillRow(&pixels_[static_cast<size_t>(y) * width_], span.x0, span.x1, op.solid);
+        }
+    } else if (op.tinted) {
+        DrawRows<true>(op, rowBegin, rowEnd);
+    } else {
+        DrawRows<false>(op, rowBegin, rowEnd);
     }
 }
 

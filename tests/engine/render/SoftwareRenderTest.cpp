@@ -129,6 +129,19 @@ TEST_F(SoftwareRenderTest, RotationAboutYAndFlipXDrawMirrored) {
     }
 }
 
+TEST_F(SoftwareRenderTest, TurnedSpriteCoversItsTurnedSquare) {
+    AddCamera();
+    SpriteRenderer* r = AddSprite("Diamond", HalfAndHalf(), {0, 0, 0});  // 96 px square
+    r->transform().SetEulerAngles({0, 0, 45});                             // corners 68 px out
+    SoftwareRenderBackend& f = Draw();
+    // Counter-clockwise: the top-right corner (blue half) comes to the top, the bottom-left
+    // (red half) to the bottom, the top-left (red) to the left.
+    EXPECT_TRUE(SameColor(f.PixelAt(540, 960 + 60), kBlue));
+    EXPECT_TRUE(SameColor(f.PixelAt(540, 960 - 60), kRed));
+    EXPECT_TRUE(SameColor(f.PixelAt(540 + 40, 960 + 40), Color::Black()));  // outside the diamond
+    EXPECT_TRUE(SameColor(f.PixelAt(540 - 62, 960), kRed));
+}
+
 TEST_F(SoftwareRenderTest, SpriteColourTintsAndFades) {
     AddCamera(Color::Black());
     SpriteRenderer* r = AddSprite("White", SolidSprite(100, 100, Color::White()), {0, 0, 0});
