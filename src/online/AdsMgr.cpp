@@ -1,0 +1,140 @@
+#include "online/AdsMgr.h"
+
+#include <sstream>
+
+#include "core/DataMgr.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "online/SdkFactory.h"
+#include "platform/BuildSettings.h"
+
+namespace {
+// A double as the log shows it: "1", "2.5".
+std::string AmountText(double amount) {
+    std::ostringstream out;
+    out << amount;
+    return out.str();
+}
+}  // namespace
+
+AdsMgr* AdsMgr::Instance() { return s_instance.get(); }
+
+void AdsMgr::Awake() {
+    if (s_instance && s_instance.get() != this) {
+        eng::Destroy(&sceneObject());
+        return;
+    }
+    s_instance = this;
+    eng::DontDestroyOnLoad(&sceneObject());
+    m_sdk = CreateAdsSdk();
+    if (m_sdk) m_sdk->Initialize([this](const platform::AdapterStatusMap& statuses) { InitializationCompleted(statuses); });
+}
+
+void AdsMgr::OnDestroy() {
+    if (s_instance.get() == this) s_instance = {};
+    // The SDK goes first: none of its callbacks may reach this manager any more.
+    m_sdk.reset();
+}
+
+void AdsMgr::InitializationCompleted(const platform::AdapterStatusMap& statuses) {
+    for (const auto& [className, status] : statuses) eng::Log::Info(className + ":" + status.ToString());
+    RequestBannerAd();
+    RequestInterstitialAd();
+    RequestRewardAd();
+}
+
+void AdsMgr::RequestBannerAd() {
+    m_banner = m_sdk->CreateBanner(build_settings::ADS_BANNER_ID, platform::AdSize::SmartBanner,
+                                   platform::AdPosition::Bottom);
+    m_banner->LoadAd(platform::AdRequest{});
+}
+
+void AdsMgr::BannerOnOff(bool _OnOff) {
+    if (!m_banner) return;
+    m_bBanner = _OnOff;
+    if (_OnOff) m_banner->Show();
+    else m_banner->Hide();
+}
+
+void AdsMgr::RequestInterstitialAd() {
+    m_sdk->LoadInterstitial(build_settings::ADS_INTERSTITIAL_ID, platform::AdRequest{},
+                            [this](std::shared_ptr<platform::InterstitialAd> ad, const platform::AdError* error) {
+                                InterstitialLoaded(std::move(ad), error);
+                            });
+}
+
+void AdsMgr::InterstitialLoaded(std::shared_ptr<platform::InterstitialAd> ad, const platform::AdError* error) {
+    if (error != nullptr || ad == nullptr) {
+        eng::Log::Error("interstitial ad failed to load an ad with error : " + (error ? error->ToString() : ""));
+        return;
+    }
+    m_InterstitialAd = std::move(ad);
+    m_InterstitialAd->OnAdFullScreenContentClosed = [this] {
+        RequestInterstitialAd();
+        eng::Log::Info("Interstitial ad full screen content closed.");
+    };
+    m_InterstitialAd->OnAdFullScreenContentFailed = [this](const platform::AdError& e) {
+        eng::Log::Error("Interstitial ad failed to open full screen content with error : " + e.ToString());
+        RequestInterstitialAd();
+    };
+}
+
+void AdsMgr::ShowInterstitialAd() {
+    if (m_InterstitialAd && m_InterstitialAd->CanShowAd()) m_InterstitialAd->Show();
+}
+
+void AdsMgr::RequestRewardAd() {
+    AdRewardID = build_settings::ADS_REWARDED_ID;
+    if (m_Reward) {
+        m_Reward->Destroy();
+        m_Reward = nullptr;
+    }
+    m_sdk->LoadRewarded(AdRewardID, platform::AdRequest{},
+                        [this](std::shared_ptr<platform::RewardedAd> ad, const platform::AdError* error) {
+                            RewardLoaded(std::move(ad), error);
+                        });
+}
+
+void AdsMgr::RewardLoaded(std::shared_ptr<platform::RewardedAd> ad, const platform::AdError* error) {
+    if (error != nullptr || ad == nullptr) {
+        eng::Log::Error("Rewarded ad failed to load an ad with error : " + (error ? error->ToString() : ""));
+        return;
+    }
+    eng::Log::Info("Rewarded ad loaded with response : " + ad->GetResponseInfo().ToString());
+    m_Reward = std::move(ad);
+    m_Reward->OnAdFullScreenContentClosed = [] { eng::Log::Info("Rewarded Ad full screen content closed."); };
+    m_Reward->OnAdFullScreenContentFailed = [](const platform::AdError& e) {
+        eng::Log::Error("Rewarded ad failed to open full screen content with error : " + e.ToString());
+    };
+    m_Reward->OnAdPaid = [](const platform::AdValue& v) {
+        eng::Log::Info("Rewarded ad paid " + std::to_string(v.value) + " " + v.currencyCode + ".");
+    };
+    m_Reward->OnAdImpressionRecorded = [] { eng::Log::Info("Rewarded ad recorded an impression."); };
+    m_Reward->OnAdClicked = [] { eng::Log::Info("Rewarded ad was clicked."); };
+    m_Reward->OnAdFullScreenContentOpened = [] { eng::Log::Info("Rewarded ad full screen content opened."); };
+}
+
+bool AdsMgr::RewardShow(REWARD _eRewardName) {
+    eRewardName = _eRewardName;
+    if (!m_Reward || !m_Reward->CanShowAd()) {
+        RequestRewardAd();
+        return false;
+    }
+    m_Reward->Show([this](const platform::Reward& reward) { RewardEarned(reward); });
+    return true;
+}
+
+void AdsMgr::RewardEarned(const platform::Reward& reward) {
+    eng::Log::Info("Rewarded ad rewarded the user. Type: " + reward.type + ", amount: " + AmountText(reward.amount) +
+                   ".");
+    StartRoutine(ShowRewardAd());
+}
+
+eng::Routine AdsMgr::ShowRewardAd() {
+    co_await eng::WaitRealSeconds{kGrantDelaySeconds};
+    if (eRewardName == REWARD_CONTINUE) {
+        if (DataMgr* data = DataMgr::Instance()) data->SetContinue();
+        m_bReward = false;
+    }
+    RequestRewardAd();
+}

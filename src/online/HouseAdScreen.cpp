@@ -1,0 +1,150 @@
+#include "online/HouseAdScreen.h"
+
+#include <array>
+#include <string>
+
+#include "core/SceneKit.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+
+namespace {
+constexpr unsigned kWhite = 0xFFFFFF;
+constexpr unsigned kGold = 0xFFC531;
+constexpr unsigned kPanelCard = 0xFFF7E8;
+constexpr unsigned kPanelEdge = 0xF0D9B5;
+constexpr float kOutline = 6;
+
+// The full-screen ad, in canvas units from the centre (the art's 1080 × 1920 safe area).
+constexpr eng::Vec2 kLogoAt{0, 430};
+constexpr eng::Vec2 kLogoSize{980, 640};
+constexpr float kCharactersY = -20;
+constexpr float kCharacterSpacing = 195;
+constexpr eng::Vec2 kCharacterSize{180, 180};
+constexpr std::array<const char*, 5> kCharacters{"Zubo", "Kemlo", "Nubbi", "Fippa", "Yorri"};
+constexpr eng::Vec2 kHeadlineAt{0, -240};
+constexpr eng::Vec2 kTaglineAt{0, -340};
+constexpr eng::Vec2 kPlayAt{0, -540};
+constexpr eng::Vec2 kPlaySize{420, 160};
+constexpr eng::Vec2 kCloseFromCorner{100, 100};
+constexpr eng::Vec2 kBadgeFromCorner{100, 100};
+constexpr eng::Vec2 kBadgeSize{120, 70};
+constexpr float kCountdownFromTop = 230;
+constexpr eng::Vec2 kCountdownSize{900, 90};
+constexpr eng::Color kBackdrop = eng::Color::Hex(scenekit::kFadeColour, 0.96f);
+
+// The banner strip's contents, from its centre.
+constexpr eng::Vec2 kBannerLogoAt{-400, 0};
+constexpr eng::Vec2 kBannerLogoSize{180, 118};
+constexpr eng::Vec2 kBannerTextAt{60, 0};
+constexpr eng::Vec2 kBannerTextSize{700, 100};
+constexpr float kBannerEdge = 6;
+
+eng::Text* WhiteLabel(const std::string& name, eng::Transform& parent, const std::string& text, int size,
+                      eng::Vec2 at, eng::Vec2 box) {
+    eng::Text* label = scenekit::CreateText(name, parent, text, size, at, box);
+    label->SetColor(eng::Color::Hex(kWhite));
+    label->SetOutline(eng::Color::Hex(scenekit::kInkColour), kOutline);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+std::string CountdownText(int secondsLeft) {
+    if (secondsLeft <= 0) return "Reward earned! Close the ad to collect it.";
+    return "Reward in " + std::to_string(secondsLeft) + " s";
+}
+}  // namespace
+
+HouseAdScreen::HouseAdScreen() {
+    eng::Engine::BuildScope scope;
+    BuildBanner();
+    BuildFullScreen();
+}
+
+void HouseAdScreen::BuildFullScreen() {
+    eng::SceneObject& layer = OverlayCanvas::CreateBlockingLayer(kFullScreenName, canvas_.root(), kBackdrop);
+    fullScreen_ = &layer;
+    eng::Transform& t = layer.transform();
+
+    scenekit::CreateImage("AdLogo", t, "UI/Logo/Logo", kLogoAt, kLogoSize)->SetRaycastTarget(false);
+    for (size_t i = 0; i < kCharacters.size(); ++i) {
+        const float x = (static_cast<float>(i) - 2) * kCharacterSpacing;
+        const std::string name = kCharacters[i];
+        scenekit::CreateImage("Ad" + name, t, "Character/" + name + "/Happy", {x, kCharactersY}, kCharacterSize)
+            ->SetRaycastTarget(false);
+    }
+    WhiteLabel("AdHeadline", t, "More mini-games inside!", 84, kHeadlineAt, {1000, 120});
+    WhiteLabel("AdTagline", t, "Fifteen quick games. One big run.", 48, kTaglineAt, {1000, 80})
+        ->SetFontStyle(eng::FontStyle::Medium);
+
+    eng::Button* play = scenekit::CreateButton(kPlayName, t, "UI/Button/Medium_Green", kPlayAt, kPlaySize);
+    WhiteLabel("AdPlayLabel", play->transform(), "Play now", 56, {0, 7}, kPlaySize);
+    play->onClick.AddListener([this] { Run(handlers_.onClick); });
+
+    eng::Image* badge = scenekit::CreateImage("AdBadge", t, "", {0, 0}, kBadgeSize);
+    badge->SetColor(eng::Color::Hex(kGold));
+    badge->SetRaycastTarget(false);
+    eng::RectTransform& badgeRect = badge->rectTransform();
+    badgeRect.SetAnchors({0, 1}, {0, 1});
+    badgeRect.SetAnchoredPosition({kBadgeFromCorner.x, -kBadgeFromCorner.y});
+    scenekit::CreateText("AdBadgeLabel", badge->transform(), "Ad", 44, {0, 0}, kBadgeSize)->SetRaycastTarget(false);
+
+    eng::Text* countdown = WhiteLabel(kCountdownName, t, "", 56, {0, -kCountdownFromTop}, kCountdownSize);
+    countdown->rectTransform().SetAnchors({0.5f, 1}, {0.5f, 1});
+    countdown->rectTransform().SetAnchoredPosition({0, -kCountdownFromTop});
+    countdown_ = countdown;
+
+    eng::Button* close = OverlayCanvas::CreateCloseButton(kCloseName, t, kCloseFromCorner);
+    close->onClick.AddListener([this] { Run(handlers_.onClose); });
+}
+
+void HouseAdScreen::BuildBanner() {
+    eng::Image* edge = scenekit::CreateImage(kBannerName, canvas_.root(), "", {0, 0}, {0, kBannerHeight});
+    edge->SetColor(eng::Color::Hex(kPanelEdge));
+    eng::RectTransform& rect = edge->rectTransform();
+    rect.SetAnchors({0, 0}, {1, 0});
+    rect.SetPivot({0.5f, 0});
+    rect.SetSizeDelta({0, kBannerHeight});
+    rect.SetAnchoredPosition({0, 0});
+    banner_ = &edge->sceneObject();
+
+    eng::Image* card = scenekit::CreateImage("AdBannerCard", edge->transform(), "", {0, 0}, {0, 0});
+    scenekit::Stretch(card->rectTransform());
+    card->rectTransform().SetSizeDelta({0, -kBannerEdge});
+    card->rectTransform().SetAnchoredPosition({0, -kBannerEdge / 2});
+    card->SetColor(eng::Color::Hex(kPanelCard));
+    card->SetRaycastTarget(false);
+    scenekit::CreateImage("AdBannerLogo", card->transform(), "UI/Logo/Logo", kBannerLogoAt, kBannerLogoSize)
+        ->SetRaycastTarget(false);
+    scenekit::CreateText("AdBannerText", card->transform(), "More mini-games inside!", 52, kBannerTextAt,
+                         kBannerTextSize)
+        ->SetRaycastTarget(false);
+    edge->sceneObject().SetActive(false);
+}
+
+void HouseAdScreen::Run(const std::function<void()>& handler) const {
+    // The handler may close the ad, which replaces handlers_: call a copy.
+    std::function<void()> call = handler;
+    if (call) call();
+}
+
+void HouseAdScreen::Open(Format format, Handlers handlers) {
+    handlers_ = std::move(handlers);
+    if (eng::Text* countdown = countdown_.get()) countdown->sceneObject().SetActive(format == Format::Rewarded);
+    if (eng::SceneObject* layer = fullScreen_.get()) layer->SetActive(true);
+}
+
+void HouseAdScreen::ShowCountdown(int secondsLeft) {
+    if (eng::Text* countdown = countdown_.get()) countdown->SetText(CountdownText(secondsLeft));
+}
+
+void HouseAdScreen::Close() {
+    handlers_ = {};
+    if (eng::SceneObject* layer = fullScreen_.get()) layer->SetActive(false);
+}
+
+void HouseAdScreen::SetBannerVisible(bool visible) {
+    if (eng::SceneObject* banner = banner_.get()) banner->SetActive(visible);
+}

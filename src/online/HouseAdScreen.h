@@ -1,0 +1,47 @@
+#pragma once
+// The local ad network's ads as the player sees them, on a top-most canvas over the whole
+// game: a full-screen house ad for this game (its logo, the five characters, "More mini-games
+// inside!") with a close button, a countdown line on rewarded ads, and a small banner strip
+// along the bottom edge.
+//
+// Objects (for the autoplayer and tests): "AdFullScreen" (active while a full-screen ad is on
+// screen), its close button "AdClose", the call to action "AdPlay", the countdown text
+// "AdCountdown", and the banner "AdBanner".
+#include <memory>
+
+#include "engine/Object.h"
+#include "online/OverlayCanvas.h"
+#include "platform/ads/HouseAdDisplay.h"
+
+namespace eng {
+class SceneObject;
+class Text;
+}  // namespace eng
+
+class HouseAdScreen : public platform::HouseAdDisplay {
+public:
+    static constexpr float kBannerHeight = 140;  // the menu keeps the bottom 150 units free
+    static constexpr const char* kFullScreenName = "AdFullScreen";
+    static constexpr const char* kCloseName = "AdClose";
+    static constexpr const char* kPlayName = "AdPlay";
+    static constexpr const char* kCountdownName = "AdCountdown";
+    static constexpr const char* kBannerName = "AdBanner";
+
+    HouseAdScreen();
+
+    void Open(Format format, Handlers handlers) override;
+    void ShowCountdown(int secondsLeft) override;
+    void Close() override;
+    void SetBannerVisible(bool visible) override;
+
+private:
+    void BuildFullScreen();
+    void BuildBanner();
+    void Run(const std::function<void()>& handler) const;
+
+    OverlayCanvas canvas_{"AdsCanvas", OverlayCanvas::kAdsSortingOrder};
+    eng::Ref<eng::SceneObject> fullScreen_;
+    eng::Ref<eng::SceneObject> banner_;
+    eng::Ref<eng::Text> countdown_;
+    Handlers handlers_;
+};

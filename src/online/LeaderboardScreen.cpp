@@ -1,0 +1,77 @@
+#include "online/LeaderboardScreen.h"
+
+#include "core/SceneKit.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+
+namespace {
+constexpr unsigned kWhite = 0xFFFFFF;
+constexpr unsigned kInnerField = 0xFFEFD2;
+constexpr eng::Color kBackdrop = eng::Color::Hex(scenekit::kFadeColour, 0.75f);
+constexpr eng::Vec2 kPanelSize{880, 980};
+constexpr eng::Vec2 kHeaderAt{0, 470};
+constexpr eng::Vec2 kHeaderSize{720, 150};
+constexpr eng::Vec2 kPlayerAt{0, 300};
+constexpr eng::Vec2 kPlayerSize{760, 70};
+constexpr float kFirstRowY = 130;
+constexpr float kRowStep = 230;
+constexpr eng::Vec2 kRowSize{760, 190};
+constexpr eng::Vec2 kTitleAt{-150, 0};
+constexpr eng::Vec2 kTitleSize{420, 120};
+constexpr eng::Vec2 kBestAt{210, 0};
+constexpr eng::Vec2 kBestSize{300, 140};
+constexpr eng::Vec2 kCloseFromCorner{40, 40};
+}  // namespace
+
+LeaderboardScreen::LeaderboardScreen() {
+    eng::Engine::BuildScope scope;
+    eng::SceneObject& layer = OverlayCanvas::CreateBlockingLayer(kScreenName, canvas_.root(), kBackdrop);
+    screen_ = &layer;
+    eng::Image* panel = scenekit::CreateImage("LeaderboardPanel", layer.transform(), "UI/Panel/Medium", {0, 0}, kPanelSize);
+    panel_ = &panel->sceneObject();
+    eng::Transform& p = panel->transform();
+
+    scenekit::CreateImage("LeaderboardHeader", p, "UI/Panel/Header", kHeaderAt, kHeaderSize)->SetRaycastTarget(false);
+    eng::Text* title = scenekit::CreateText("LeaderboardTitle", p, "Leaderboards", 72, kHeaderAt, kHeaderSize);
+    title->SetColor(eng::Color::Hex(kWhite));
+    title->SetOutline(eng::Color::Hex(scenekit::kInkColour), 6);
+    eng::Text* player = scenekit::CreateText("LeaderboardPlayer", p, "", 44, kPlayerAt, kPlayerSize);
+    player->SetFontStyle(eng::FontStyle::Medium);
+    player_ = player;
+
+    eng::Button* close = OverlayCanvas::CreateCloseButton(kCloseName, p, kCloseFromCorner);
+    close->onClick.AddListener([this] {
+        if (eng::SceneObject* screen = screen_.get()) screen->SetActive(false);
+    });
+}
+
+void LeaderboardScreen::ClearRows() {
+    for (const eng::Ref<eng::SceneObject>& row : rows_) {
+        if (eng::SceneObject* obj = row.get()) eng::Destroy(obj);
+    }
+    rows_.clear();
+}
+
+void LeaderboardScreen::Show(const std::string& playerName, const std::vector<platform::LeaderboardEntry>& boards) {
+    eng::SceneObject* screen = screen_.get();
+    eng::SceneObject* panel = panel_.get();
+    if (screen == nullptr || panel == nullptr) return;
+    eng::Engine::BuildScope scope;
+    ClearRows();
+    if (eng::Text* player = player_.get()) player->SetText("Signed in as " + playerName);
+    for (size_t i = 0; i < boards.size(); ++i) {
+        const platform::LeaderboardEntry& board = boards[i];
+        const eng::Vec2 at{0, kFirstRowY - kRowStep * static_cast<float>(i)};
+        eng::Image* row = scenekit::CreateImage(kRowName + std::to_string(i), panel->transform(), "", at, kRowSize);
+        row->SetColor(eng::Color::Hex(kInnerField));
+        eng::Transform& r = row->transform();
+        scenekit::CreateText("Title", r, board.title, 52, kTitleAt, kTitleSize, eng::TextAnchor::MiddleLeft);
+        scenekit::CreateText("Best", r, board.hasScore ? std::to_string(board.best) : kNoScoreText, 84, kBestAt,
+                             kBestSize, eng::TextAnchor::MiddleRight);
+        rows_.push_back(&row->sceneObject());
+    }
+    screen->SetActive(true);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The local game services' leaderboard screen, on a top-most canvas over the game: a panel
+// listing every board with the player's best on it, and a close button. While it is open
+// the game beneath takes no taps; the game keeps running (the screen is opened from the
+// main menu, where nothing counts down).
+//
+// Objects (for the autoplayer and tests): "Leaderboard" (active while open), its close button
+// "LeaderboardClose", and one row per board, "LeaderboardRow0", "LeaderboardRow1", … each
+// with the texts "Title" and "Best".
+#include <string>
+#include <vector>
+
+#include "engine/Object.h"
+#include "online/OverlayCanvas.h"
+#include "platform/gameservices/LeaderboardDisplay.h"
+
+namespace eng {
+class SceneObject;
+class Text;
+}  // namespace eng
+
+class LeaderboardScreen : public platform::LeaderboardDisplay {
+public:
+    static constexpr const char* kScreenName = "Leaderboard";
+    static constexpr const char* kCloseName = "LeaderboardClose";
+    static constexpr const char* kRowName = "LeaderboardRow";
+    static constexpr const char* kNoScoreText = "-";
+
+    LeaderboardScreen();
+
+    void Show(const std::string& playerName, const std::vector<platform::LeaderboardEntry>& boards) override;
+
+private:
+    void ClearRows();
+
+    OverlayCanvas canvas_{"LeaderboardCanvas", OverlayCanvas::kLeaderboardSortingOrder};
+    eng::Ref<eng::SceneObject> screen_;
+    eng::Ref<eng::SceneObject> panel_;
+    eng::Ref<eng::Text> player_;
+    std::vector<eng::Ref<eng::SceneObject>> rows_;
+};

@@ -1,0 +1,14 @@
+#include "online/OnlineSettings.h"
+
+#include <algorithm>
+
+namespace {
+OnlineSettings g_settings;
+}  // namespace
+
+void ConfigureOnline(const OnlineSettings& settings) {
+    g_settings = settings;
+    g_settings.adsFill = std::clamp(settings.adsFill, 0.0f, 1.0f);
+}
+
+const OnlineSettings& CurrentOnlineSettings() { return g_settings; }

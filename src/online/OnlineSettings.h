@@ -1,0 +1,12 @@
+#pragma once
+// How the local ad network and game services behave, set once by the program from its
+// command line (--ads-fill F, --ads-offline, --signin-fail) before the services are created.
+struct OnlineSettings {
+    float adsFill = 1;         // share of ad loads that get an ad, 0..1
+    bool adsOffline = false;   // every ad load fails with a network error
+    bool signInFail = false;   // every sign-in attempt fails
+};
+
+// Takes effect for the SDKs created afterwards (a fill outside 0..1 is clamped).
+void ConfigureOnline(const OnlineSettings& settings);
+const OnlineSettings& CurrentOnlineSettings();

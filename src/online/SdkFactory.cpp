@@ -1,0 +1,39 @@
+#include "online/SdkFactory.h"
+
+#include "engine/Log.h"
+#include "online/HouseAdScreen.h"
+#include "online/LeaderboardScreen.h"
+#include "online/OnlineSettings.h"
+#include "platform/BuildSettings.h"
+#include "platform/Storage.h"
+#include "platform/ads/LocalAdNetwork.h"
+#include "platform/gameservices/LocalGameServices.h"
+
+namespace {
+// The local scores file; without a usable data folder the boards last as long as the process.
+std::filesystem::path ScoresFile() {
+    platform::StorageFolder data = platform::Storage::DataFolder();
+    if (!data.status.ok()) {
+        eng::Log::Warning("Leaderboard scores kept in memory only: " + data.status.message);
+        return {};
+    }
+    return data.folder / platform::LocalGameServices::kScoresFileName;
+}
+}  // namespace
+
+std::unique_ptr<platform::AdsSdk> CreateAdsSdk() {
+    const OnlineSettings& online = CurrentOnlineSettings();
+    platform::LocalAdNetworkSettings settings;
+    settings.fill = online.adsFill;
+    settings.offline = online.adsOffline;
+    return std::make_unique<platform::LocalAdNetwork>(settings, std::make_unique<HouseAdScreen>());
+}
+
+std::unique_ptr<platform::GameServicesSdk> CreateGameServicesSdk() {
+    platform::LocalGameServicesSettings settings;
+    settings.signInFail = CurrentOnlineSettings().signInFail;
+    settings.boards = {{std::string(build_settings::LEADERBOARD_TOP_SCORE), "Best score"},
+                       {std::string(build_settings::LEADERBOARD_TOP_STAGE), "Best stage"}};
+    settings.scoresFile = ScoresFile();
+    return std::make_unique<platform::LocalGameServices>(settings, std::make_unique<LeaderboardScreen>());
+}

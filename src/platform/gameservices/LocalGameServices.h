@@ -1,0 +1,66 @@
+#pragma once
+// Our own game services, standing in for the platform's on the desktop: sign-in takes a
+// moment of real time (or always fails, when set so), scores are kept per board as the best
+// one posted and stored in a small file of their own in the data folder, and the leaderboard
+// screen lists every board through a LeaderboardDisplay.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/gameservices/GameServicesSdk.h"
+#include "platform/gameservices/LeaderboardDisplay.h"
+#include "platform/local/SdkClock.h"
+
+namespace platform {
+
+struct LocalBoard {
+    std::string id;
+    std::string title;
+};
+
+struct LocalGameServicesSettings {
+    bool signInFail = false;
+    float signInSeconds = 0.5f;
+    float reportSeconds = 0.2f;
+    std::string playerName = "Player";
+    std::vector<LocalBoard> boards;  // in the order the screen lists them
+    std::filesystem::path scoresFile;  // empty: scores live only as long as the process
+};
+
+class LocalGameServices : public GameServicesSdk {
+public:
+    static constexpr const char* kScoresFileName = "Leaderboards.txt";
+    static constexpr std::size_t kMaxFileBytes = 64 * 1024;
+
+    LocalGameServices(LocalGameServicesSettings settings, std::unique_ptr<LeaderboardDisplay> display);
+
+    void SetDebugLogEnabled(bool enabled) override { debugLog_ = enabled; }
+    void Activate() override;
+    bool IsAuthenticated() const override { return authenticated_; }
+    void Authenticate(std::function<void(bool success)> onDone) override;
+    void ReportScore(int64_t score, std::string_view leaderboardId, std::function<void(bool success)> onDone) override;
+    void ShowLeaderboardUI() override;
+
+    // The best score posted to a board (nullopt: none yet).
+    std::optional<int64_t> Best(std::string_view leaderboardId) const;
+
+private:
+    void Debug(const std::string& line) const;
+    void LoadScores();
+    void SaveScores() const;
+
+    LocalGameServicesSettings settings_;
+    std::unique_ptr<LeaderboardDisplay> display_;
+    SdkClock clock_{"LocalGameServices"};
+    std::map<std::string, int64_t, std::less<>> best_;
+    bool debugLog_ = false;
+    bool authenticated_ = false;
+    bool signingIn_ = false;
+    std::vector<std::function<void(bool)>> waiting_;  // callers of a sign-in under way
+};
+
+}  // namespace platform
