@@ -36,7 +36,8 @@ void SdlPlatform::Handle(const SDL_Event& e) {
         case SDL_FINGERUP: HandleFinger(e.tfinger); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button > SDL_BUTTON_RIGHT) break;
+            // Left, right, middle as games number them: 0, 1, 2.
             const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : (e.button.button == SDL_BUTTON_RIGHT ? 1 : 2);
             const Vec2 p = letterbox().ToGame({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
             if (e.type == SDL_MOUSEBUTTONDOWN) Input::InjectMouseDown(button, p);
@@ -87,19 +88,24 @@ void SdlPlatform::HandleFinger(const SDL_TouchFingerEvent& e) {
     window_->Size(w, h);
     const Vec2 p = letterbox().ToGame({e.x * w, e.y * h});
     if (e.type == SDL_FINGERDOWN) {
-        Input::InjectTouchDown(FingerId(e.fingerId), p);
-    } else if (e.type == SDL_FINGERMOTION) {
-        Input::InjectTouchMove(FingerId(e.fingerId), p);
+        Input::InjectTouchDown(FingerId(e.fingerId, true), p);
+        return;
+    }
+    const int id = FingerId(e.fingerId, false);
+    if (id < 0) return;  // a finger that went down before the window saw it
+    if (e.type == SDL_FINGERMOTION) {
+        Input::InjectTouchMove(id, p);
     } else {
-        Input::InjectTouchUp(FingerId(e.fingerId), p);
+        Input::InjectTouchUp(id, p);
         ReleaseFinger(e.fingerId);
     }
 }
 
-int SdlPlatform::FingerId(SDL_FingerID finger) {
+int SdlPlatform::FingerId(SDL_FingerID finger, bool add) {
     for (const auto& [sdl, id] : fingers_) {
         if (sdl == finger) return id;
     }
+    if (!add) return -1;
     int id = 0;  // the smallest id not in use, as touch screens number fingers
     while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.second == id; })) ++id;
     fingers_.emplace_back(finger, id);

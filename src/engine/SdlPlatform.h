@@ -38,7 +38,7 @@ private:
     void HandleFinger(const SDL_TouchFingerEvent& e);
     void HandleKey(const SDL_KeyboardEvent& e);
     void SetPaused(bool paused);
-    int FingerId(SDL_FingerID finger);
+    int FingerId(SDL_FingerID finger, bool add);  // -1: not down (and not added)
     void ReleaseFinger(SDL_FingerID finger);
     void ApplySleepRequest();
 

@@ -88,9 +88,17 @@ TEST_F(SdlPlatformTest, TouchesMapThroughTheLetterboxAndTouchMiceAreIgnored) {
     EXPECT_NEAR(Input::GetTouch(0).position.y, 1440, 0.5);
     EXPECT_TRUE(Input::touchSupported());
     EXPECT_FALSE(Input::GetMouseButton(0));
+    Finger(SDL_FINGERDOWN, 9002, 0.1f, 0.1f);
     Finger(SDL_FINGERUP, 9001, 0.5f, 0.25f);
     host_->Step();
+    ASSERT_EQ(Input::touchCount(), 2);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
+    Finger(SDL_FINGERMOTION, 4242, 0.3f, 0.3f);  // never went down here: ignored
+    Finger(SDL_FINGERDOWN, 9003, 0.2f, 0.2f);    // takes the free id 0
+    host_->Step();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 0);
 }
 
 TEST_F(SdlPlatformTest, MouseIsTouchZeroWithoutATouchScreen) {
