@@ -1,5 +1,7 @@
 #include "core/SceneKit.h"
 
+#include <algorithm>
+
 #include "core/Canvas.h"
 #include "core/FadeInOut.h"
 #include "core/Timer.h"
@@ -11,6 +13,7 @@
 #include "engine/Resources.h"
 #include "engine/Slider.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
 #include "engine/UiCanvas.h"
@@ -126,8 +129,8 @@ Timer* CreateTimerBar(eng::Transform& canvas, float stageSeconds) {
     return bar.sceneObject().AddComponent<Timer>();
 }
 
-void CreateInstruction(eng::Transform& canvas, const std::string& text) {
-    eng::Text* label = CreateText("Instruction", canvas, text, kInstructionFontSize, {0, 120}, {1000, 240});
+void CreateInstruction(eng::Transform& canvas, const std::string& text, eng::Vec2 anchoredPosition) {
+    eng::Text* label = CreateText("Instruction", canvas, text, kInstructionFontSize, anchoredPosition, {1000, 240});
     label->SetColor(eng::Color::Hex(kCreamColour));
     label->SetOutline(eng::Color::Hex(kInkColour), 10);
     eng::Transform& t = label->transform();
@@ -139,6 +142,23 @@ void CreateInstruction(eng::Transform& canvas, const std::string& text) {
         .OnComplete([obj = eng::Ref<eng::SceneObject>(&label->sceneObject())] {
             if (obj) obj->SetActive(false);
         });
+}
+
+eng::SceneObject* CreateWorldBackground(const eng::SceneObject& camera, const std::string& spritePath,
+                                        int sortingOrder) {
+    eng::SceneObject* obj = eng::CreateObject("Background");
+    auto* renderer = obj->AddComponent<eng::SpriteRenderer>();
+    renderer->SetSprite(SpriteAt(spritePath));
+    renderer->SetSortingOrder(sortingOrder);
+    const auto* view = camera.GetComponent<eng::Camera>();
+    if (view == nullptr || !renderer->sprite()) return obj;
+    const eng::Vec2 size = renderer->sprite()->size();
+    const float halfHeight = view->orthographicSize();
+    const float scale = std::max(2 * halfHeight * view->aspect() / size.x, 2 * halfHeight / size.y);
+    const eng::Vec3 at = camera.transform().position();
+    obj->transform().SetPosition({at.x, at.y, 0});
+    obj->transform().SetLocalScale({scale, scale, 1});
+    return obj;
 }
 
 eng::Vec2 ScreenCenter(eng::SceneObject& uiObject) {

@@ -45,8 +45,14 @@ eng::Button* CreateButton(const std::string& name, eng::Transform& parent, const
 eng::SceneObject* CreateFade(eng::Transform& canvas);
 // The stage timer bar at the top of the screen: a slider from 0 to the stage length.
 Timer* CreateTimerBar(eng::Transform& canvas, float stageSeconds);
-// The short instruction a mini-game shows while its stage opens ("COUNT!").
-void CreateInstruction(eng::Transform& canvas, const std::string& text);
+// The short instruction a mini-game shows while its stage opens ("COUNT!"); a scene whose
+// play starts at once puts it where it hides nothing.
+void CreateInstruction(eng::Transform& canvas, const std::string& text, eng::Vec2 anchoredPosition = {0, 120});
+// A full-screen background for a scene played in the world (canvases draw over the world):
+// a world sprite at the camera's centre, scaled to cover the whole view, drawn under all.
+// The camera is the one CreateMainCamera made (it is not the main camera until the scene runs).
+eng::SceneObject* CreateWorldBackground(const eng::SceneObject& camera, const std::string& spritePath,
+                                        int sortingOrder = -100);
 // Where a UI object's centre is on the screen (pixels, origin bottom-left): what a finger taps.
 eng::Vec2 ScreenCenter(eng::SceneObject& uiObject);
 

@@ -1,0 +1,3 @@
+#pragma once
+// Builds scene "Game2": repeat the order of the fruits on the belt.
+void BuildGame2Scene();

@@ -1,0 +1,29 @@
+#include "minigames/game02/Game2_ConveryorBelt_Scroller.h"
+
+#include "core/DataMgr.h"
+#include "engine/SceneObject.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Time.h"
+
+void Game2_ConveryorBelt_Scroller::Start() {
+    DataMgr* data = DataMgr::Instance();
+    m_fSpeed = SpeedFor(data != nullptr ? data->m_nStage : 1);
+    if (m_tConveryorBelt.empty()) return;
+    const auto* piece = m_tConveryorBelt[0]->sceneObject().GetComponent<eng::SpriteRenderer>();
+    const float w = piece != nullptr ? piece->bounds().width : 0;
+    m_fLeftPosX = -kPieceSpacing * w;
+    m_fRightPosX = kPieceSpacing * w * static_cast<float>(m_tConveryorBelt.size());
+}
+
+void Game2_ConveryorBelt_Scroller::Update() {
+    const float step = m_fSpeed * eng::Time::deltaTime();
+    for (eng::Transform* piece : m_tConveryorBelt) {
+        eng::Vec3 p = piece->position();
+        p.x -= step;
+        if (p.x < m_fLeftPosX) {
+            p.x += m_fRightPosX;
+            p.z = 0;
+        }
+        piece->SetPosition(p);
+    }
+}

@@ -1,0 +1,148 @@
+#include "minigames/game02/Game2_Fruit_Mgr.h"
+
+#include "core/DataMgr.h"
+#include "core/ScenesMgr.h"
+#include "core/Timer.h"
+#include "engine/Engine.h"
+#include "engine/Random.h"
+#include "engine/SceneObject.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Tweens.h"
+#include "minigames/game02/Game2_Btn_Fruit.h"
+#include "minigames/game02/Game2_Fruit.h"
+#include "services/CameraExtents.h"
+#include "services/SoundMgr.h"
+
+namespace {
+void PlayEffect(const char* clip) {
+    if (SoundMgr* sound = SoundMgr::Instance()) sound->EffectPlay(clip);
+}
+}  // namespace
+
+Game2_Fruit_Mgr::Balance Game2_Fruit_Mgr::BalanceFor(int stage, bool hard) {
+    if (hard || stage >= 40) return {5, 0, 0.6f};
+    const float speed = 1.0f - 0.05f * static_cast<float>(stage % 10);
+    if (stage >= 20) return {5, 0, speed};
+    if (stage >= 10) return {4, -100, speed};
+    return {3, -200, speed};
+}
+
+void Game2_Fruit_Mgr::GameBalance() {
+    DataMgr* data = DataMgr::Instance();
+    const Balance b = data != nullptr ? BalanceFor(data->m_nStage, data->m_bDifficulty) : BalanceFor(1, false);
+    m_nFruitCount = b.fruitCount;
+    m_nFruitStartSize = b.startSize;
+    m_fFruitSpeed = b.fruitSpeed;
+}
+
+void Game2_Fruit_Mgr::Awake() {
+    Expose("CreateFruit", &Game2_Fruit_Mgr::CreateFruit);
+    Expose("StartTimer", &Game2_Fruit_Mgr::StartTimer);
+}
+
+void Game2_Fruit_Mgr::Start() {
+    GameBalance();
+    m_tTimer->m_bTimering = false;
+    m_vParentCenter = MainCameraHalfExtents();
+    for (int i = 0; i < m_nFruitCount; ++i) Invoke("CreateFruit", static_cast<float>(i));
+    SetButtonsInteractable(AnswerDelay(), true);
+    Invoke("StartTimer", AnswerDelay());
+    m_tTimer->EventMethod.Add(this, [this] { TimerGameOver(); });
+    ShowAnswerSlots();
+}
+
+void Game2_Fruit_Mgr::OnDestroy() {
+    if (m_tTimer != nullptr) m_tTimer->EventMethod.Remove(this);
+}
+
+void Game2_Fruit_Mgr::CreateFruit() {
+    PlayEffect("Game2_Fruit");
+    const int kind = eng::Random::Range(0, static_cast<int>(m_gFruit.size()));
+    eng::SceneObject* fruit = eng::Instantiate(m_gFruit[kind], {m_vParentCenter.x + kEnterBeyondEdge, kParadeY, 0},
+                                               eng::Quat::Identity());
+    fruit->transform().SetLocalScale({kFruitScale, kFruitScale, 0});
+    if (auto* sprite = fruit->GetComponent<eng::SpriteRenderer>()) sprite->SetSortingOrder(kFruitSortingOrder);
+    fruit->AddComponent<Game2_Fruit>()->Init(m_fFruitSpeed);
+    m_nFruitOrder.push_back(kind);
+}
+
+void Game2_Fruit_Mgr::StartTimer() {
+    m_tTimer->m_bTimering = true;
+    PlayEffect("Game_Timer_Start");
+}
+
+void Game2_Fruit_Mgr::BtnSelect(int iIndex) {
+    if (m_nFruitOrder.empty()) return;
+    if (iIndex != m_nFruitOrder.front()) {
+        PlayEffect("Fail");
+        SetButtonsInteractable(0, false);
+        m_tTimer->m_bTimering = false;
+        StartRoutine(GameOver(true, kReportDelay));
+        return;
+    }
+    BtnSelectFruit(iIndex, m_nFruitCountCheck);
+    m_nFruitOrder.pop_front();
+    ++m_nFruitCountCheck;
+    if (m_nFruitCountCheck < m_nFruitCount) {
+        PlayEffect("Btn_Game_Select0");
+        return;
+    }
+    PlayEffect("Clear");
+    m_tTimer->m_bTimering = false;
+    StartRoutine(GameOver(false, kReportDelay));
+}
+
+// The icon starts on its button, behind the other interface elements, and rises to its place.
+void Game2_Fruit_Mgr::BtnSelectFruit(int iBtnIndex, int iCountIndex) {
+    eng::SceneObject* icon = eng::Instantiate(m_gFruit_Select[iBtnIndex]);
+    icon->SetActive(false);
+    eng::Transform& t = icon->transform();
+    t.SetParent(&m_gCanvs->transform(), true);
+    t.SetAsFirstSibling();
+    t.SetLocalScale({1, 1, 0});
+    const eng::Transform& row = m_gBtn_Fruit->transform();
+    const float startY = row.localPosition().y;
+    t.SetLocalPosition({row.GetChild(iBtnIndex)->localPosition().x, startY, 0});
+    icon->SetActive(true);
+    const eng::Vec2 place = AnswerPlace(iCountIndex);
+    eng::Tweens::LocalMove(t, {place.x, place.y, 0}, kIconFlight).SetEase(eng::Ease::Linear);
+}
+
+// Place i of the answer row, in the canvas: above button i, shifted so the places in play
+// are centred over the row.
+eng::Vec2 Game2_Fruit_Mgr::AnswerPlace(int iCountIndex) const {
+    const eng::Transform& row = m_gBtn_Fruit->transform();
+    return {row.GetChild(iCountIndex)->localPosition().x - static_cast<float>(m_nFruitStartSize),
+            row.localPosition().y + kAnswerRise};
+}
+
+void Game2_Fruit_Mgr::ShowAnswerSlots() {
+    if (m_gAnswerSlots == nullptr) return;
+    eng::Transform& slots = m_gAnswerSlots->transform();
+    for (int i = 0; i < slots.childCount(); ++i) {
+        eng::Transform& slot = *slots.GetChild(i);
+        const bool inPlay = i < m_nFruitCount;
+        slot.sceneObject().SetActive(inPlay);
+        if (inPlay) {
+            const eng::Vec2 place = AnswerPlace(i);
+            slot.SetLocalPosition({place.x, place.y, 0});
+        }
+    }
+}
+
+void Game2_Fruit_Mgr::SetButtonsInteractable(float fTime, bool bInteractable) {
+    if (auto* row = m_gBtn_Fruit->GetComponent<Game2_Btn_Fruit>()) row->SetInteractable(fTime, bInteractable);
+}
+
+void Game2_Fruit_Mgr::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
+
+void Game2_Fruit_Mgr::TimerGameOver() {
+    PlayEffect("Fail");
+    m_tTimer->m_bTimering = false;
+    if (ScenesMgr* scenes = ScenesMgr::Instance()) scenes->GameOver(true, 0);
+}
+
+eng::Routine Game2_Fruit_Mgr::GameOver(bool bGameOver, float fTime) {
+    co_await eng::WaitSeconds{fTime};
+    if (ScenesMgr* scenes = ScenesMgr::Instance()) scenes->GameOver(bGameOver, 0);
+}

@@ -1,0 +1,94 @@
+#include "minigames/game04/Game4_Stem.h"
+
+#include "core/DataMgr.h"
+#include "core/ScenesMgr.h"
+#include "core/Timer.h"
+#include "engine/EventSystem.h"
+#include "engine/Input.h"
+#include "engine/Random.h"
+#include "engine/SceneObject.h"
+#include "engine/Slider.h"
+#include "engine/Time.h"
+#include "engine/Tweens.h"
+#include "services/Object_Shake.h"
+#include "services/SoundMgr.h"
+
+float Game4_Stem::StageSeconds(int stage, bool hard) {
+    if (hard || stage >= 30) return 3.0f;
+    if (stage >= 20) return eng::Random::Range(3.3f, 3.5f);
+    if (stage >= 10) return eng::Random::Range(3.5f, 3.9f);
+    return 4.0f;
+}
+
+void Game4_Stem::Awake() { Expose("StartTimer", &Game4_Stem::StartTimer); }
+
+void Game4_Stem::Start() {
+    if (DataMgr* data = DataMgr::Instance()) data->m_eCharacterName = DataMgr::CHARACTER_NUBBI;
+    GameBalance();
+    m_tTimer->EventMethod.Add(this, [this] { TimerGameOver(); });
+    const auto& children = transform().children();
+    m_tGrapes.assign(children.rbegin(), children.rend());
+    Invoke("StartTimer", kStartDelay);
+}
+
+void Game4_Stem::OnDestroy() {
+    if (m_tTimer != nullptr) m_tTimer->EventMethod.Remove(this);
+}
+
+// Only the maximum: the timer fills the bar when it starts.
+void Game4_Stem::GameBalance() {
+    DataMgr* data = DataMgr::Instance();
+    const float seconds = data != nullptr ? StageSeconds(data->m_nStage, data->m_bDifficulty) : StageSeconds(1, false);
+    if (auto* slider = m_tTimer->sceneObject().GetComponent<eng::Slider>()) slider->SetMaxValue(seconds);
+}
+
+void Game4_Stem::StartTimer() {
+    m_tTimer->m_bTimering = true;
+    m_bStop = false;
+    PlayEffect("Game_Timer_Start");
+}
+
+void Game4_Stem::Update() {
+    if (eng::Time::deltaTime() > 0) Touch();
+}
+
+void Game4_Stem::Touch() {
+    if (eng::Input::touchCount() == 0 || m_bStop) return;
+    const eng::Touch& touch = eng::Input::touches().front();
+    if (eng::EventSystem::IsPointerOverGameObject(touch.fingerId)) return;
+    if (touch.phase != eng::TouchPhase::Ended) return;
+    if (++nTouchCount < kTapsPerDrop) return;
+    DropNextBunch();
+}
+
+void Game4_Stem::DropNextBunch() {
+    eng::Tweens::MoveY(*m_tGrapes[nGrapesCount], kDropToY, kDropSeconds).SetEase(eng::Ease::OutSine);
+    nTouchCount = 0;
+    ++nGrapesCount;
+    if (eng::Transform* support = transform().parent()) {
+        if (auto* shake = support->sceneObject().GetComponent<Object_Shake>()) {
+            shake->Shake(Object_Shake::DIRECTION_X, kSupportShake, kShakeSeconds);
+        }
+    }
+    if (auto* shake = GetComponent<Object_Shake>()) shake->Shake(Object_Shake::DIRECTION_X, kStemShake, kShakeSeconds);
+    PlayEffect("Game4_Grape");
+    if (nGrapesCount != static_cast<int>(m_tGrapes.size())) return;
+    PlayEffect("Clear");
+    m_bStop = true;
+    m_tTimer->m_bTimering = false;
+    if (ScenesMgr* scenes = ScenesMgr::Instance()) scenes->GameOver(false, 0);
+}
+
+void Game4_Stem::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
+
+// Taps stop with the loss too: a bunch dropped after it would play "Clear" over the "Fail".
+void Game4_Stem::TimerGameOver() {
+    m_bStop = true;
+    PlayEffect("Fail");
+    m_tTimer->m_bTimering = false;
+    if (ScenesMgr* scenes = ScenesMgr::Instance()) scenes->GameOver(true, 0);
+}
+
+void Game4_Stem::PlayEffect(const char* clip) {
+    if (SoundMgr* sound = SoundMgr::Instance()) sound->EffectPlay(clip);
+}

@@ -1,0 +1,70 @@
+#include "minigames/game06/Game6Scene.h"
+
+#include "core/SceneKit.h"
+#include "core/Timer.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/RawImage.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/Sprite.h"
+#include "minigames/game06/Game6_Control.h"
+#include "minigames/game06/Scratch.h"
+
+namespace {
+// The grime is the baked "Game/Game6/Grime" picture: 600 × 760 texels, one per canvas unit,
+// filling the window's glass. Its top and bottom texel rows are clear in the art, and the
+// layer clears the unreachable top row itself whatever picture it is given.
+constexpr eng::Vec2 kGlassSize{600, 760};
+// Half the brush's side: a 120-texel square, about a fingertip on a phone, so eight or so
+// strokes wipe the pane inside the shortest (6 s) stage.
+constexpr int kBrushSize = 60;
+// The bar is set per band by the controller; this is its length as placed (the longest).
+constexpr float kSceneBarSeconds = 9.0f;
+
+// The window's opening is centred a little below the middle of the canvas, under the bar;
+// the frame (1020 tall) reaches 50 units lower than the opening's centre line suggests.
+constexpr float kWindowY = -20;
+constexpr eng::Vec2 kFrameSize{760, 1020};
+constexpr float kFrameBelowOpening = 50;
+// Nubbi stands on the sill: 640 tall in a 760 opening; the mouth sits 160 under its centre.
+constexpr eng::Vec2 kNubbiSize{600, 640};
+constexpr float kNubbiY = -60;
+constexpr eng::Vec2 kMouthSize{160, 120};
+constexpr float kMouthBelowNubbi = 160;
+constexpr unsigned kWallColour = 0xBFE4F7;
+
+}  // namespace
+
+void BuildGame6Scene() {
+    scenekit::CreateMainCamera(eng::Color::Hex(kWallColour));
+    eng::Transform& canvas = scenekit::CreateCanvas();
+    scenekit::CreateImage("Background", canvas, "Game/Game6/Background", {0, 0}, {1080, 2340});
+
+    auto* control = eng::CreateObject("Game6_Control")->AddComponent<Game6_Control>();
+
+    eng::Transform& window = scenekit::CreateUiObject("Window", canvas, {0, kWindowY}, kGlassSize).transform();
+    scenekit::CreateImage("Room", window, "Game/Game6/Room", {0, 0}, kGlassSize);
+    eng::Image* nubbi = scenekit::CreateImage("Nubbi", window, "Game/Game6/Nubbi", {0, kNubbiY}, kNubbiSize);
+    eng::Image* mouth = scenekit::CreateImage("Nubbi_Mouth", nubbi->transform(), "Game/Game6/Mouth_Closed",
+                                              {0, -kMouthBelowNubbi}, kMouthSize);
+    scenekit::CreateImage("Glass", window, "Game/Game6/Glass", {0, 0}, kGlassSize);
+
+    eng::RectTransform& layer = scenekit::CreateUiObject("ImageScratch", window, {0, 0}, kGlassSize);
+    auto* grime = layer.sceneObject().AddComponent<eng::RawImage>();
+    if (auto art = eng::Resources::Load<eng::Sprite>("Game/Game6/Grime")) grime->SetTexture(art->texture());
+    scenekit::CreateImage("Frame", window, "Game/Game6/Frame", {0, -kFrameBelowOpening}, kFrameSize);
+
+    auto* scratch = layer.sceneObject().AddComponent<Scratch>();
+    scratch->gfoilImg = &layer.sceneObject();
+    scratch->brushSize = kBrushSize;
+    scratch->m_gGame6_Control = &control->sceneObject();
+    scratch->m_gNubbi_Mouth = &mouth->sceneObject();
+    scratch->m_sMouthEnd = eng::Resources::Load<eng::Sprite>("Game/Game6/Mouth_Open");
+    scratch->m_ImageScratch = &layer.sceneObject();
+
+    control->m_tTimer = scenekit::CreateTimerBar(canvas, kSceneBarSeconds);
+    scenekit::CreateInstruction(canvas, "WIPE!");
+    scenekit::CreateFade(canvas);
+}

@@ -1,0 +1,124 @@
+#include "minigames/game06/Scratch.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Image.h"
+#include "engine/Input.h"
+#include "engine/RawImage.h"
+#include "engine/RectTransform.h"
+#include "engine/SceneObject.h"
+#include "engine/ScreenQuad.h"
+#include "engine/Texture.h"
+#include "engine/Time.h"
+#include "minigames/game06/Game6_Control.h"
+#include "services/SoundMgr.h"
+
+namespace {
+const std::string kRubClip = "Game6_WindowClear";
+}  // namespace
+
+void Scratch::Start() {
+    SetUpLayer();
+    if (m_gGame6_Control != nullptr) control_ = m_gGame6_Control->GetComponent<Game6_Control>();
+}
+
+// The layer shows a private float copy of its texture, which the brush edits.
+void Scratch::SetUpLayer() {
+    foilImg = gfoilImg->GetComponent<eng::RawImage>();
+    rect = &eng::RectTransform::Of(*gfoilImg);
+    const std::shared_ptr<eng::Texture>& source = foilImg->texture();
+    if (!source) return;
+    const int w = source->width();
+    const int h = source->height();
+    foilTex = std::make_shared<eng::Texture>(w, h, eng::TextureFormat::RGBAFloat);
+    foilTex->SetPixels(source->GetPixels());
+    ClearUnreachableRow();
+    foilTex->Apply();
+    foilImg->SetTexture(foilTex);
+    opaque_.assign(static_cast<size_t>(w) * h, 0);
+    maxcount = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const bool shows = foilTex->GetPixel(x, y).a > 0;
+            opaque_[static_cast<size_t>(y) * w + x] = shows;
+            maxcount += shows;
+        }
+    }
+}
+
+// The brush stops one row short of the top (its rows end below height − 1), so grime left
+// there could never be rubbed off and would keep the window from ever counting as clean.
+void Scratch::ClearUnreachableRow() {
+    const int top = foilTex->height() - 1;
+    for (int x = 0; x < foilTex->width(); ++x) {
+        eng::Color c = foilTex->GetPixel(x, top);
+        c.a = 0;
+        foilTex->SetPixel(x, top, c);
+    }
+}
+
+void Scratch::Update() {
+    if (m_bGameEnd || eng::Time::deltaTime() <= 0) return;
+    if (control_ != nullptr && control_->m_bGameEnd) return;
+    if (eng::Input::touchCount() == 0) return;
+    const eng::Touch& touch = eng::Input::touches().front();
+    const bool rubbing = touch.phase == eng::TouchPhase::Began || touch.phase == eng::TouchPhase::Moved ||
+                         touch.phase == eng::TouchPhase::Ended;
+    if (rubbing) Rub(touch.position);
+}
+
+bool Scratch::TexelAt(eng::Vec2 screen, int& tx, int& ty) {
+    if (!foilTex || rect == nullptr) return false;
+    const eng::ScreenQuad quad = rect->screenQuad();
+    m_vanchoredPosition = quad.origin;
+    float u = 0, v = 0;
+    if (!quad.Solve(screen, u, v) || u < 0 || u > 1 || v < 0 || v > 1) return false;
+    tx = static_cast<int>(u * static_cast<float>(foilTex->width()));
+    ty = static_cast<int>(v * static_cast<float>(foilTex->height()));
+    return true;
+}
+
+void Scratch::Rub(eng::Vec2 screen) {
+    int tx = 0, ty = 0;
+    if (!TexelAt(screen, tx, ty)) return;
+    Count += EraseSquare(tx, ty);
+    if (Count >= maxcount - kCleanMargin) {
+        SetClean();
+        return;
+    }
+    SoundMgr* sound = SoundMgr::Instance();
+    if (sound != nullptr && !sound->EffectisPlayer()) sound->EffectPlay(kRubClip);
+}
+
+// Columns tx − b … tx + b − 1 within the texture, rows ty − b … up to the row below the top.
+int Scratch::EraseSquare(int tx, int ty) {
+    const int w = foilTex->width();
+    const int h = foilTex->height();
+    const int x0 = std::max(tx - brushSize, 0), x1 = std::min(w, tx + brushSize);
+    const int y0 = std::max(ty - brushSize, 0), y1 = std::min(h - 1, ty + brushSize);
+    int erased = 0;
+    for (int y = y0; y < y1; ++y) {
+        uint8_t* row = opaque_.data() + static_cast<size_t>(y) * w;
+        for (int x = x0; x < x1; ++x) {
+            if (!row[x]) continue;
+            row[x] = 0;
+            eng::Color c = foilTex->GetPixel(x, y);
+            c.a = 0;
+            foilTex->SetPixel(x, y, c);
+            ++erased;
+        }
+    }
+    if (erased > 0) foilTex->Apply();
+    return erased;
+}
+
+void Scratch::SetClean() {
+    m_bGameEnd = true;
+    if (SoundMgr* sound = SoundMgr::Instance()) sound->EffectPlay("Clear");
+    if (m_ImageScratch != nullptr) m_ImageScratch->SetActive(false);
+    if (m_gNubbi_Mouth != nullptr) {
+        if (auto* mouth = m_gNubbi_Mouth->GetComponent<eng::Image>()) mouth->SetSprite(m_sMouthEnd);
+    }
+    if (control_ != nullptr) control_->SetGameClear();
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The grime on the window, rubbed away under the finger: a square brush clears the layer's
+// texels; when all but a few are clear the window is clean, the layer goes, the character
+// smiles and the controller is told. The brush is placed through the layer's rectangle as it
+// stands on the screen, so it lands under the finger at any screen size or canvas scale.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace eng {
+class RawImage;
+class RectTransform;
+class SceneObject;
+class Sprite;
+class Texture;
+}  // namespace eng
+class Game6_Control;
+
+class Scratch : public eng::Component {
+public:
+    eng::SceneObject* gfoilImg = nullptr;  // set in the scene
+    eng::RawImage* foilImg = nullptr;
+    std::shared_ptr<eng::Texture> foilTex;
+    int brushSize = 60;  // half the brush's side, in texels (set in the scene)
+    int Count = 0;
+    int maxcount = 0;
+    bool m_bGameEnd = false;
+    eng::RectTransform* rect = nullptr;
+    eng::SceneObject* m_gGame6_Control = nullptr;  // set in the scene
+    eng::SceneObject* m_gNubbi_Mouth = nullptr;    // set in the scene
+    std::shared_ptr<eng::Sprite> m_sMouthEnd;      // set in the scene
+    eng::SceneObject* m_ImageScratch = nullptr;    // set in the scene
+    eng::Vec2 m_vanchoredPosition{};
+
+    // The window counts as clean with at most this many texels left.
+    static constexpr int kCleanMargin = 50;
+
+    // Texel under a screen point, or false when the point is off the layer.
+    bool TexelAt(eng::Vec2 screen, int& tx, int& ty);
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void SetUpLayer();
+    void ClearUnreachableRow();
+    void Rub(eng::Vec2 screen);
+    int EraseSquare(int tx, int ty);
+    void SetClean();
+
+    Game6_Control* control_ = nullptr;
+    // Whether each texel still shows (alpha above 0), bottom row first: the brush reads this
+    // instead of the texture, so going over clean glass again costs almost nothing.
+    std::vector<uint8_t> opaque_;
+};

@@ -1,0 +1,204 @@
+// Wipe the window: the brush under the finger at any screen size, each texel counted once,
+// the clean threshold on a layer whose top row the brush cannot reach, and the outcomes.
+#include <memory>
+
+#include "core/DataMgr.h"
+#include "core/SceneKit.h"
+#include "core/ScenesMgr.h"
+#include "core/Timer.h"
+#include "engine/Image.h"
+#include "engine/RawImage.h"
+#include "engine/RectTransform.h"
+#include "engine/SceneObject.h"
+#include "engine/Screen.h"
+#include "engine/Slider.h"
+#include "engine/Texture.h"
+#include "minigames/game06/Game6Scene.h"
+#include "minigames/game06/Game6_Control.h"
+#include "minigames/game06/Scratch.h"
+#include "services/SoundMgr.h"
+#include "support/GameTest.h"
+
+using namespace eng;
+
+namespace {
+
+class Game6Test : public testsupport::GameTest {
+protected:
+    void SetUp() override {
+        engine().scenes().Register("Game6", BuildGame6Scene);
+        RegisterPlainScene("GameOver");
+        StartServices();
+    }
+    void TearDown() override { Screen::SetSize(Screen::kDesignWidth, Screen::kDesignHeight); }
+    Scratch* Play(int stage = 1) {
+        DataMgr::Instance()->m_nStage = stage;
+        SceneManager::LoadScene("Game6");
+        Frames(1);
+        return FindObjectOfType<Scratch>();
+    }
+    static Vec2 ScreenOfTexel(const Scratch& s, int x, int y) {
+        const ScreenQuad q = s.rect->screenQuad();
+        return q.origin + q.axisU * ((x + 0.5f) / s.foilTex->width()) + q.axisV * ((y + 0.5f) / s.foilTex->height());
+    }
+    void TapTexel(const Scratch& s, int x, int y) { Tap(ScreenOfTexel(s, x, y)); }
+    // Strokes across the layer, one brush height apart, as a player rubs.
+    void WipeAll(const Scratch& s) {
+        const int b = s.brushSize;
+        for (int y = b; y < s.foilTex->height() + b; y += 2 * b) {
+            const int row = std::min(y, s.foilTex->height() - 1);
+            TouchDown(ScreenOfTexel(s, 0, row));
+            for (int x = b; x < s.foilTex->width() + b; x += b) TouchMove(ScreenOfTexel(s, std::min(x, s.foilTex->width() - 1), row));
+            TouchUp(ScreenOfTexel(s, s.foilTex->width() - 1, row));
+        }
+    }
+    static float AlphaAt(const Scratch& s, int x, int y) { return s.foilTex->GetPixel(x, y).a; }
+    static int ClearTexels(const Scratch& s) {
+        int clear = 0;
+        for (int y = 0; y < s.foilTex->height(); ++y) {
+            for (int x = 0; x < s.foilTex->width(); ++x) clear += AlphaAt(s, x, y) == 0;
+        }
+        return clear;
+    }
+};
+
+TEST_F(Game6Test, WipingTheWholePaneCleansItAndClearsOneSecondLater) {
+    Scratch* s = Play();
+    WipeAll(*s);
+    ASSERT_TRUE(s->m_bGameEnd);
+    EXPECT_GE(s->Count, s->maxcount - Scratch::kCleanMargin);
+    EXPECT_FALSE(s->m_ImageScratch->activeSelf());
+    EXPECT_EQ(s->m_gNubbi_Mouth->GetComponent<Image>()->sprite(), s->m_sMouthEnd);
+    Timer* timer = FindObjectOfType<Game6_Control>()->m_tTimer;
+    EXPECT_FALSE(timer->m_bTimering);
+    Seconds(0.9f);
+    EXPECT_FALSE(ScenesMgr::Instance()->m_bSceneChanging);
+    Seconds(0.2f);
+    EXPECT_TRUE(ScenesMgr::Instance()->m_bSceneChanging);
+    EXPECT_FALSE(DataMgr::Instance()->m_bDie);
+    EXPECT_EQ(DataMgr::Instance()->m_eCharacterName, DataMgr::CHARACTER_NUBBI);
+}
+
+TEST_F(Game6Test, TheTimeoutLosesAndStopsTheRubbing) {
+    Scratch* s = Play();
+    Seconds(Game6_Control::kStartDelay + 9.0f + 0.05f);
+    EXPECT_TRUE(ScenesMgr::Instance()->m_bSceneChanging);
+    EXPECT_TRUE(DataMgr::Instance()->m_bDie);
+    TapTexel(*s, 300, 380);
+    EXPECT_EQ(s->Count, 0);
+}
+
+TEST_F(Game6Test, EachTexelIsCountedOnceHoweverOftenItIsRubbed) {
+    Scratch* s = Play();
+    const int clearAtStart = ClearTexels(*s);
+    EXPECT_EQ(clearAtStart, s->foilTex->width() * s->foilTex->height() - s->maxcount);
+    TapTexel(*s, 300, 380);
+    const int once = s->Count;
+    EXPECT_GT(once, 0);
+    TapTexel(*s, 300, 380);
+    EXPECT_EQ(s->Count, once);
+    TouchDown(ScreenOfTexel(*s, 300, 380));
+    TouchMove(ScreenOfTexel(*s, 330, 400));
+    TouchUp(ScreenOfTexel(*s, 360, 420));
+    EXPECT_GT(s->Count, once);
+    EXPECT_EQ(s->Count, ClearTexels(*s) - clearAtStart);
+}
+
+TEST_F(Game6Test, ATouchOffTheLayerErasesNothingAndIsSilent) {
+    Scratch* s = Play();
+    Seconds(2);  // the count's start sound is over
+    ASSERT_FALSE(SoundMgr::Instance()->EffectisPlayer());
+    const Vec2 leftOfLayer = ScreenOfTexel(*s, 0, 380) - Vec2{8, 0};
+    TouchDown(leftOfLayer);
+    TouchMove(leftOfLayer + Vec2{0, 100});
+    TouchUp(leftOfLayer + Vec2{0, 200});
+    EXPECT_EQ(s->Count, 0);
+    EXPECT_FALSE(SoundMgr::Instance()->EffectisPlayer());
+    TapTexel(*s, 0, 380);
+    EXPECT_GT(s->Count, 0);
+    EXPECT_TRUE(SoundMgr::Instance()->EffectisPlayer()) << "rubbing is heard";
+}
+
+// At half the design size the canvas is drawn at half scale: the 600 × 760 layer covers
+// 300 × 380 pixels with its lower-left corner at (270 − 150, 480 − 10 − 190).
+TEST_F(Game6Test, TheBrushLandsUnderTheFingerAtAnyScreenSize) {
+    Screen::SetSize(540, 960);
+    Scratch* s = Play();
+    Tap({120 + 30, 280 + 40});  // texel (60, 80)
+    const int b = s->brushSize;
+    EXPECT_EQ(AlphaAt(*s, 60, 80), 0);
+    EXPECT_EQ(AlphaAt(*s, 60 - b, 80 - b), 0);
+    EXPECT_GT(AlphaAt(*s, 60 + b, 80), 0);
+    EXPECT_GT(AlphaAt(*s, 60, 80 + b), 0);
+}
+
+TEST_F(Game6Test, TheBarLengthFollowsTheBand) {
+    Play(25);
+    const Slider& bar = *FindObjectOfType<Game6_Control>()->m_tTimer->m_sSlider;
+    EXPECT_FLOAT_EQ(bar.maxValue(), 7);
+    EXPECT_FLOAT_EQ(bar.value(), 7);
+    const struct {
+        int stage;
+        bool hard;
+        float seconds;
+    } cases[] = {{1, false, 9}, {9, false, 9}, {10, false, 8}, {29, false, 7}, {30, false, 6}, {2, true, 6}};
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(Game6_Control::StageSeconds(c.stage, c.hard), c.seconds) << c.stage;
+}
+
+// A layer of 300 × 121 texels whose top row is opaque: 9,949 opaque texels in a block at the
+// left, one alone in the middle, 50 more at the right. The top row cannot be rubbed, so it
+// must not count; the window is then clean once 9,950 of the 10,000 others are gone.
+class ScratchThresholdTest : public testsupport::GameTest {
+protected:
+    static constexpr int kW = 300, kH = 121;
+    static std::shared_ptr<Texture> Layer() {
+        auto t = std::make_shared<Texture>(kW, kH);
+        const Color grime{0.5f, 0.4f, 0.3f, 1};
+        for (int x = 0; x < kW; ++x) t->SetPixel(x, kH - 1, grime);
+        for (int y = 0; y < 99; ++y) {
+            for (int x = 0; x < 100; ++x) t->SetPixel(x, y, grime);
+        }
+        for (int x = 0; x < 49; ++x) t->SetPixel(x, 99, grime);
+        t->SetPixel(150, 50, grime);
+        for (int x = 250; x < 300; ++x) t->SetPixel(x, 50, grime);
+        t->Apply();
+        return t;
+    }
+    void SetUp() override {
+        LoadScene("Layer", [this] {
+            scenekit::CreateMainCamera(Color::Black());
+            Transform& canvas = scenekit::CreateCanvas();
+            RectTransform& rect = scenekit::CreateUiObject("Layer", canvas, {0, 0}, {kW, kH});
+            rect.sceneObject().AddComponent<RawImage>()->SetTexture(Layer());
+            scratch = rect.sceneObject().AddComponent<Scratch>();
+            scratch->gfoilImg = &rect.sceneObject();
+            scratch->m_ImageScratch = &rect.sceneObject();
+            scratch->brushSize = 10;
+        });
+        Frames(1);
+    }
+    // Canvas centre = screen centre at the design size, one texel per pixel.
+    void TapTexel(int x, int y) { Tap({540 - kW / 2.0f + x + 0.5f, 960 - kH / 2.0f + y + 0.5f}); }
+    Scratch* scratch = nullptr;
+};
+
+TEST_F(ScratchThresholdTest, CleanWithFiftyTexelsLeftNotWithFiftyOne) {
+    EXPECT_EQ(scratch->maxcount, 10000);
+    for (int y = 10; y < kH; y += 20) {
+        for (int x = 10; x < 100; x += 20) TapTexel(x, y);
+    }
+    EXPECT_EQ(scratch->Count, 9949);
+    EXPECT_FALSE(scratch->m_bGameEnd);
+    TapTexel(150, 50);
+    EXPECT_EQ(scratch->Count, 9950);
+    EXPECT_TRUE(scratch->m_bGameEnd);
+    EXPECT_FALSE(scratch->m_ImageScratch->activeSelf());
+}
+
+TEST_F(ScratchThresholdTest, ABrushAtTheRightEdgeReachesTheLastColumn) {
+    TapTexel(kW - 1, 50);
+    EXPECT_EQ(scratch->foilTex->GetPixel(kW - 1, 50).a, 0);
+    EXPECT_EQ(scratch->Count, 11) << "columns 289 … 299 of row 50";
+}
+
+}  // namespace
