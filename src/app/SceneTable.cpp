@@ -3,8 +3,11 @@
 #include "engine/SceneManager.h"
 #include "minigames/game00/Game0Scene.h"
 #include "ui/logo/LogoScene.h"
+#include "ui/menu/MainScene.h"
+#include "ui/settings/StageSettings.h"
 
 void RegisterScenes(eng::SceneManager& scenes) {
     scenes.Register(kLogoSceneName, BuildLogoScene);
-    scenes.Register("Game0", BuildGame0Scene);
+    scenes.Register(kMainSceneName, BuildMainScene);
+    scenes.Register("Game0", WithStageSettings(BuildGame0Scene));
 }

@@ -1,0 +1,52 @@
+#include "ui/menu/Btn_BuyGame.h"
+
+#include "core/JsonMgr.h"
+#include "engine/Image.h"
+#include "engine/SceneObject.h"
+#include "engine/Slider.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
+#include "services/SoundMgr.h"
+#include "ui/menu/UI_Buy.h"
+
+eng::SceneObject& Btn_BuyGame::Child(int index) const { return transform().GetChild(index)->sceneObject(); }
+
+void Btn_BuyGame::Start() {
+    JsonMgr* json = JsonMgr::Instance();
+    if (json == nullptr || !json->m_GameSetting.m_arrbGameBuy[m_iGameIndex]) return;
+    InitBuy();
+    m_nGameLevel = json->m_GameSetting.m_lGameLevel[m_iGameIndex];
+    m_nGameLevelCount = json->m_GameSetting.m_lGameLevelCount[m_iGameIndex];
+    ShowLevel();
+}
+
+void Btn_BuyGame::ShowLevel() {
+    const int goal = m_nGameLevel * kClearsPerLevel;
+    Child(2).GetComponent<eng::Text>()->SetText("LV." + std::to_string(m_nGameLevel));
+    eng::SceneObject& bar = Child(3);
+    eng::Slider* slider = bar.GetComponent<eng::Slider>();
+    slider->SetMaxValue(static_cast<float>(goal));
+    slider->SetValue(static_cast<float>(m_nGameLevelCount));
+    bar.transform().GetChild(3)->sceneObject().GetComponent<eng::Text>()->SetText(
+        "CLEAR " + std::to_string(m_nGameLevelCount) + "/" + std::to_string(goal));
+}
+
+void Btn_BuyGame::InitBuy() {
+    Child(0).GetComponent<eng::Image>()->SetColor(eng::Color::White());
+    Child(2).SetActive(true);
+    Child(3).SetActive(true);
+    Child(4).SetActive(false);
+}
+
+void Btn_BuyGame::OnBtnGameBuy() {
+    JsonMgr* json = JsonMgr::Instance();
+    SoundMgr* sound = SoundMgr::Instance();
+    if (json == nullptr || sound == nullptr) return;
+    if (json->m_GameSetting.m_nUserData[0] < m_nPrice) {
+        sound->EffectPlay("Btn_Store_Cancel");
+        return;
+    }
+    m_gPanelBuy->SetActive(true);
+    sound->EffectPlay("Btn_Store_Buy1");
+    m_gPanelBuy->GetComponent<UI_Buy>()->GameBuy(this);
+}

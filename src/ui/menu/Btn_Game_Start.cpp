@@ -1,0 +1,45 @@
+#include "ui/menu/Btn_Game_Start.h"
+
+#include "core/DataMgr.h"
+#include "core/JsonMgr.h"
+#include "core/ScenesMgr.h"
+#include "core/Scene_Change.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "online/AdsMgr.h"
+#include "services/SoundMgr.h"
+
+void Btn_Game_Start::Awake() {
+    m_bUIButton = GetComponent<eng::Button>();
+    JsonMgr* json = JsonMgr::Instance();
+    const int bestStage = json != nullptr ? json->m_GameSetting.m_nUserData[1] : 0;
+    if (m_bUIButton != nullptr && Locked(m_eDifficulty, bestStage)) m_bUIButton->SetInteractable(false);
+}
+
+// Either start button starts the run; a tap on the other one during the scene change would
+// otherwise flip the difficulty and reshuffle a run that is already on its way.
+bool Btn_Game_Start::RunStarting() {
+    for (Btn_Game_Start* button : eng::FindObjectsOfType<Btn_Game_Start>()) {
+        if (button->m_bGameStart) return true;
+    }
+    return false;
+}
+
+void Btn_Game_Start::GameStart(bool bDifficulty) {
+    if (RunStarting()) return;
+    DataMgr* data = DataMgr::Instance();
+    ScenesMgr* scenes = ScenesMgr::Instance();
+    if (data == nullptr || scenes == nullptr) return;
+    data->m_bDifficulty = bDifficulty;
+    if (AdsMgr* ads = AdsMgr::Instance()) ads->BannerOnOff(false);
+    if (SoundMgr* sound = SoundMgr::Instance()) sound->EffectPlay("Btn_Game_Start");
+    data->m_bReward = false;
+    data->m_nScore = 0;
+    data->m_nStage = 1;
+    data->m_nHeart = DataMgr::kStartHearts;
+    scenes->GameStart();
+    if (Scene_Change* change = MainScene != nullptr ? MainScene->GetComponent<Scene_Change>() : nullptr) {
+        change->SceneChange();
+    }
+    m_bGameStart = true;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// A start button of the main menu (one for normal, one for hard): it fixes the difficulty,
+// hides the banner, resets the run and asks the menu's Scene_Change for the first stage.
+// Hard stays locked until the best stage reaches kHardUnlockStage.
+#include "engine/Component.h"
+
+namespace eng {
+class Button;
+class SceneObject;
+}  // namespace eng
+
+class Btn_Game_Start : public eng::Component {
+public:
+    enum GAME_DIFFICULTY {
+        DIFFICULTY_NORMAL = 0,
+        DIFFICULTY_HARD = 1,
+    };
+
+    eng::SceneObject* MainScene = nullptr;
+    GAME_DIFFICULTY m_eDifficulty = DIFFICULTY_NORMAL;
+    bool m_bGameStart = false;
+    eng::Button* m_bUIButton = nullptr;
+
+    static constexpr int kHardUnlockStage = 40;
+
+    static bool Locked(GAME_DIFFICULTY difficulty, int bestStage) {
+        return difficulty == DIFFICULTY_HARD && bestStage < kHardUnlockStage;
+    }
+
+    void GameStart(bool bDifficulty);
+
+protected:
+    void Awake() override;
+
+private:
+    static bool RunStarting();
+};

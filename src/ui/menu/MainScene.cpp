@@ -1,0 +1,116 @@
+#include "ui/menu/MainScene.h"
+
+#include <string>
+
+#include "core/JsonMgr.h"
+#include "core/SceneKit.h"
+#include "core/Scene_Change.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
+#include "ui/menu/Btn_Game_Start.h"
+#include "ui/menu/Scene_Main.h"
+#include "ui/menu/StorePanel.h"
+#include "ui/menu/TopBar.h"
+#include "ui/menu/UI_Buy.h"
+#include "ui/menu/UI_Main_Top_Menu.h"
+#include "ui/settings/Btn_Game_Settings.h"
+#include "ui/settings/EscapeKey.h"
+#include "ui/settings/SettingsPanel.h"
+#include "ui/settings/UiKit.h"
+
+namespace {
+constexpr unsigned kSkyColour = 0x8FD3F4;
+constexpr eng::Vec2 kLogoAt{0, 430};
+constexpr eng::Vec2 kLogoSize{980, 640};
+// The start buttons stand in the middle of the screen, well above the banner's 150 units.
+constexpr eng::Vec2 kStartSize{600, 200};
+constexpr float kNormalY = -150;
+constexpr float kHardY = -410;
+constexpr int kStartFont = 84;
+constexpr eng::Vec2 kLockAt{-205, 8};
+constexpr float kLockSize = 100;
+constexpr float kLockNoteGap = 160;
+constexpr int kLockNoteFont = 46;
+// Ink at half strength: the label of a disabled button.
+constexpr float kDisabledLabelAlpha = 0.5f;
+
+int BestStage() {
+    JsonMgr* json = JsonMgr::Instance();
+    return json != nullptr ? json->m_GameSetting.m_nUserData[1] : 0;
+}
+
+Btn_Game_Start* CreateStartButton(eng::Transform& canvas, eng::SceneObject& mainScene, const char* name,
+                                  const char* folder, const char* label, float y, bool hard) {
+    eng::Button* button = uikit::CreateLabelButton(name, canvas, folder, label, kStartFont, {0, y}, kStartSize);
+    Btn_Game_Start* start = button->sceneObject().AddComponent<Btn_Game_Start>();
+    start->MainScene = &mainScene;
+    start->m_eDifficulty = hard ? Btn_Game_Start::DIFFICULTY_HARD : Btn_Game_Start::DIFFICULTY_NORMAL;
+    button->onClick.AddListener([start, hard] { start->GameStart(hard); });
+    return start;
+}
+
+// The locked hard button says why: a padlock on its face and the goal under it, with the
+// player's best so far.
+void ShowHardLock(eng::Transform& canvas, eng::Button& hard, int bestStage) {
+    eng::Text* label = hard.transform().FindChild("Label")->sceneObject().GetComponent<eng::Text>();
+    label->SetOutline(eng::Color::Hex(scenekit::kInkColour), 0);
+    label->SetColor(eng::Color::Hex(scenekit::kInkColour, kDisabledLabelAlpha));
+    scenekit::CreateImage("Lock", hard.transform(), "UI/Icon/Lock", kLockAt, {kLockSize, kLockSize})
+        ->SetRaycastTarget(false);
+    const std::string note = "Reach stage " + std::to_string(Btn_Game_Start::kHardUnlockStage) +
+                             " to unlock  \xC2\xB7  Best: " + std::to_string(bestStage);
+    uikit::CreateCaption("Hard_Lock_Note", canvas, note, kLockNoteFont, {0, kHardY - kLockNoteGap}, {1000, 70});
+}
+
+eng::SceneObject& CreateMenuController() {
+    eng::SceneObject* scene = eng::CreateObject("MainScene");
+    scene->AddComponent<Scene_Main>();
+    scene->AddComponent<Scene_Change>();
+    return *scene;
+}
+
+void CreateStartButtons(eng::Transform& canvas, eng::SceneObject& mainScene) {
+    CreateStartButton(canvas, mainScene, "Btn_Start_Normal", "Large_Green", "PLAY", kNormalY, false);
+    Btn_Game_Start* hard =
+        CreateStartButton(canvas, mainScene, "Btn_Start_Hard", "Large_Purple", "HARD", kHardY, true);
+    const int best = BestStage();
+    if (Btn_Game_Start::Locked(Btn_Game_Start::DIFFICULTY_HARD, best)) {
+        ShowHardLock(canvas, *hard->sceneObject().GetComponent<eng::Button>(), best);
+    }
+}
+
+// Esc closes what is open, the top-most first, and otherwise opens the settings.
+void BindEscape(eng::SceneObject& mainScene, UI_Main_Top_Menu& top, Btn_Game_Settings& settings, UI_Buy& buy) {
+    mainScene.AddComponent<EscapeKey>()->m_onEscape = [&top, &settings, &buy] {
+        if (settings.sceneObject().activeSelf()) settings.SetBack();
+        else if (buy.sceneObject().activeSelf()) buy.OnBtnCancel();
+        else if (top.m_gStore->activeSelf()) top.ShowStorePanel(false);
+        else top.SetSetting();
+    };
+}
+}  // namespace
+
+void BuildMainScene() {
+    scenekit::CreateMainCamera(eng::Color::Hex(kSkyColour));
+    eng::Transform& canvas = scenekit::CreateCanvas();
+    scenekit::CreateImage("Background", canvas, "UI/Main/Background", {0, 0}, {1080, 2340})->SetRaycastTarget(false);
+    scenekit::CreateImage("Logo", canvas, "UI/Logo/Logo", kLogoAt, kLogoSize)->SetRaycastTarget(false);
+    eng::SceneObject& mainScene = CreateMenuController();
+    CreateStartButtons(canvas, mainScene);
+
+    // Drawn in this order: the store, the top bar over it (its coin count stays in view while
+    // shopping), the purchase confirmation, the settings over everything, then the fade.
+    UI_Main_Top_Menu& top = CreateTopBar(canvas);
+    StorePanel store = CreateStorePanel(canvas, top);
+    top.transform().SetAsLastSibling();
+    UI_Buy& buy = CreateBuyPanel(canvas, store);
+    buy.m_tMoney = top.m_tMoney;
+    Btn_Game_Settings& settings = CreateSettingsPanel(canvas, SettingsPanelKind::Menu);
+    top.m_gStore = store.panel;
+    top.m_gSettings = &settings.sceneObject();
+    BindEscape(mainScene, top, settings, buy);
+    scenekit::CreateFade(canvas);
+}

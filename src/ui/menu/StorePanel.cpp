@@ -1,0 +1,192 @@
+#include "ui/menu/StorePanel.h"
+
+#include <string>
+
+#include "core/SceneKit.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/Slider.h"
+#include "engine/Sprite.h"
+#include "engine/Text.h"
+#include "ui/menu/Btn_BuyGame.h"
+#include "ui/menu/StoreCatalogue.h"
+#include "ui/menu/StorePages.h"
+#include "ui/menu/UI_Buy.h"
+#include "ui/menu/UI_Main_Top_Menu.h"
+#include "ui/settings/UiKit.h"
+
+namespace {
+// The store card sits between the top bar (whose coin count stays in view while shopping)
+// and the banner space at the bottom of a 1080 x 1920 screen.
+constexpr eng::Vec2 kCardSize{960, 1500};
+constexpr float kCardY = -35;
+constexpr eng::Vec2 kCloseAt{430, 700};
+constexpr float kCloseSize = 130;
+constexpr float kPagesY = 10;
+constexpr float kRowPitch = 235;
+constexpr float kPageButtonsY = -612;
+constexpr float kPageButtonX = 210;
+
+// A row is the 900 x 220 UI/Store/Row card; its picture slot is 170 x 170 at (26, 24) from
+// the top left corner.
+constexpr eng::Vec2 kRowSize{900, 220};
+constexpr eng::Vec2 kPictureAt{-339, 1};
+constexpr float kPictureSize = 170;
+// Not purchased: the picture shows faded under a padlock.
+constexpr eng::Color kLockedTint{1, 1, 1, 0.45f};
+constexpr float kTextLeft = -232;
+constexpr float kTitleY = 46;
+constexpr int kTitleFont = 52;
+constexpr int kBlurbFont = 38;
+constexpr int kLevelFont = 56;
+constexpr eng::Vec2 kBarSize{320, 44};
+constexpr float kBarInset = 8;
+constexpr float kBarY = -42;
+constexpr int kClearFont = 40;
+constexpr eng::Vec2 kPriceAt{300, -28};
+constexpr eng::Vec2 kPriceSize{260, 120};
+constexpr int kPriceFont = 52;
+
+// Confirmation card.
+constexpr eng::Vec2 kBuyCardSize{760, 560};
+constexpr float kBuyButtonX = 165;
+constexpr float kBuyButtonY = -170;
+
+constexpr unsigned kMutedInk = 0x6E5E86;
+
+std::shared_ptr<eng::Sprite> Picture(const store::Entry& entry) {
+    if (auto thumb = eng::Resources::TryLoad<eng::Sprite>("UI/Store/Game" + std::to_string(entry.game))) return thumb;
+    static constexpr const char* kNames[] = {"Zubo", "Kemlo", "Nubbi", "Fippa", "Yorri"};
+    return eng::Resources::Load<eng::Sprite>(std::string("Character/") + kNames[entry.character] + "/Stand");
+}
+
+eng::Text* LeftText(const std::string& name, eng::Transform& parent, const std::string& text, int size, float y,
+                    float width) {
+    eng::Text* label = uikit::CreateInkText(name, parent, text, size, {kTextLeft + width / 2, y}, {width, size * 1.4f});
+    label->SetAlignment(eng::TextAnchor::MiddleLeft);
+    return label;
+}
+
+// Child 3: the level bar; its own children are the trough, the fill, a gloss and the count.
+void CreateLevelBar(eng::Transform& row) {
+    eng::RectTransform& bar = scenekit::CreateUiObject("Progress", row, {kTextLeft + kBarSize.x / 2, kBarY}, kBarSize);
+    scenekit::Stretch(eng::RectTransform::Of(
+        scenekit::CreateImage("Background", bar.transform(), "UI/Store/Progress_Frame", {0, 0}, {0, 0})->sceneObject()));
+    eng::RectTransform& area = scenekit::CreateUiObject("FillArea", bar.transform(), {0, 0}, {0, 0});
+    scenekit::Stretch(area);
+    area.SetSizeDelta({-2 * kBarInset, -2 * kBarInset});
+    eng::Image* fill = scenekit::CreateImage("Fill", area.transform(), "UI/Store/Progress_Fill", {0, 0}, {0, 0});
+    scenekit::Stretch(fill->rectTransform());
+    eng::Image* gloss = scenekit::CreateImage("Gloss", bar.transform(), "", {0, 9}, {kBarSize.x - 40, 5});
+    gloss->SetColor(eng::Color(1, 1, 1, 0.3f));
+    gloss->SetRaycastTarget(false);
+    eng::Text* count = uikit::CreateInkText("Clear", bar.transform(), "CLEAR 0/3", kClearFont,
+                                            {kBarSize.x / 2 + 175, 0}, {330, 60});
+    count->SetAlignment(eng::TextAnchor::MiddleCenter);
+    eng::Slider* slider = bar.sceneObject().AddComponent<eng::Slider>();
+    slider->SetFillRect(&fill->rectTransform());
+    slider->SetMaxValue(Btn_BuyGame::kClearsPerLevel);
+    slider->SetValue(0);
+    bar.sceneObject().SetActive(false);
+}
+
+// Child 4: the padlock, the description and the price button.
+void CreateBuyPart(eng::Transform& row, const store::Entry& entry, Btn_BuyGame& buy) {
+    eng::Transform& part = scenekit::CreateUiObject("Buy", row, {0, 0}, kRowSize).transform();
+    scenekit::CreateImage("Lock", part, "UI/Icon/Lock", {kPictureAt.x + 62, kPictureAt.y - 58}, {72, 72})
+        ->SetRaycastTarget(false);
+    eng::Text* blurb = LeftText("Blurb", part, std::string(entry.blurb), kBlurbFont, kBarY + 2, 420);
+    blurb->SetFontStyle(eng::FontStyle::Medium);
+    blurb->SetColor(eng::Color::Hex(kMutedInk));
+    eng::Button* price = scenekit::CreateButton("Btn_Buy_Game" + std::to_string(entry.game), part,
+                                                "UI/Button/Small_Orange", kPriceAt, kPriceSize);
+    scenekit::CreateImage("Coin", price->transform(), "UI/Coin/CoinSmall", {-78, 6}, {60, 60})->SetRaycastTarget(false);
+    uikit::CreateCaption("Price", price->transform(), std::to_string(buy.m_nPrice), kPriceFont, {28, 6}, {170, 80});
+    price->onClick.AddListener([&buy] { buy.OnBtnGameBuy(); });
+}
+
+Btn_BuyGame* CreateRow(eng::Transform& page, const store::Entry& entry, float y) {
+    eng::Image* row = scenekit::CreateImage("Row_Game" + std::to_string(entry.game), page, "UI/Store/Row", {0, y}, kRowSize);
+    Btn_BuyGame* buy = row->sceneObject().AddComponent<Btn_BuyGame>();
+    buy->m_iGameIndex = entry.game;
+    buy->m_nPrice = store::Price(entry.game);
+    buy->m_sGameName = std::string(entry.title);
+    eng::Transform& t = row->transform();
+
+    eng::Image* picture = scenekit::CreateImage("Picture", t, "", kPictureAt, {kPictureSize, kPictureSize});
+    picture->SetSprite(Picture(entry));
+    picture->SetColor(kLockedTint);
+    LeftText("Title", t, std::string(entry.title), kTitleFont, kTitleY, 440);
+    eng::Text* level = uikit::CreateInkText("Level", t, "LV.1", kLevelFont, {330, kTitleY}, {200, 80});
+    level->SetAlignment(eng::TextAnchor::MiddleRight);
+    level->sceneObject().SetActive(false);
+    CreateLevelBar(t);
+    CreateBuyPart(t, entry, *buy);
+    return buy;
+}
+
+void CreatePageButtons(eng::Transform& card, StorePages& pages) {
+    eng::Button* prev = uikit::CreateIconButton("Btn_Store_Prev", card, "RoundSmall_Blue", "Back",
+                                                {-kPageButtonX, kPageButtonsY}, 130);
+    prev->onClick.AddListener([&pages] { pages.Turn(-1); });
+    eng::Button* next = uikit::CreateIconButton("Btn_Store_Next", card, "RoundSmall_Blue", "Play",
+                                                {kPageButtonX, kPageButtonsY}, 130);
+    next->onClick.AddListener([&pages] { pages.Turn(1); });
+    pages.m_tPageNumber = uikit::CreateInkText("PageNumber", card, "1 / 2", 56, {0, kPageButtonsY}, {240, 90});
+}
+
+void CreatePages(eng::Transform& card, StorePanel& out) {
+    StorePages* pages = out.panel->AddComponent<StorePages>();
+    eng::Transform* page = nullptr;
+    for (int i = 0; i < store::kGameCount; ++i) {
+        const int slot = i % StorePages::kRowsPerPage;
+        if (slot == 0) {
+            page = &scenekit::CreateUiObject("Page" + std::to_string(i / StorePages::kRowsPerPage), card, {0, kPagesY},
+                                             {0, 0}).transform();
+            pages->m_lPages.push_back(&page->sceneObject());
+            page->sceneObject().SetActive(pages->m_lPages.size() == 1);
+        }
+        const float y = ((StorePages::kRowsPerPage - 1) / 2.0f - slot) * kRowPitch;
+        out.rows.push_back(CreateRow(*page, store::kEntries[i], y));
+    }
+    CreatePageButtons(card, *pages);
+}
+}  // namespace
+
+StorePanel CreateStorePanel(eng::Transform& canvas, UI_Main_Top_Menu& topBar) {
+    StorePanel out;
+    out.panel = eng::CreateObject("Panel_Store", &canvas);
+    uikit::AddBackdrop(*out.panel);
+    eng::Image* card = uikit::CreateCard("Frame", out.panel->transform(), "Large", kCardSize, {0, kCardY});
+    uikit::AddTitleRibbon(*card, "STORE");
+    eng::Button* close = uikit::CreateIconButton("Btn_Store_Close", card->transform(), "RoundSmall_Pink", "Close",
+                                                 kCloseAt, kCloseSize);
+    close->onClick.AddListener([&topBar] { topBar.ShowStorePanel(false); });
+    CreatePages(card->transform(), out);
+    out.panel->SetActive(false);
+    return out;
+}
+
+UI_Buy& CreateBuyPanel(eng::Transform& canvas, const StorePanel& store) {
+    eng::SceneObject* root = eng::CreateObject("Panel_Buy", &canvas);
+    uikit::AddBackdrop(*root);
+    UI_Buy* buy = root->AddComponent<UI_Buy>();
+    eng::Image* card = uikit::CreateCard("Frame", root->transform(), "Small", kBuyCardSize, {0, 0});
+    uikit::AddTitleRibbon(*card, "UNLOCK");
+    eng::Transform& t = card->transform();
+    buy->m_tGameName = uikit::CreateInkText("GameName", t, "", 60, {0, 95}, {680, 90});
+    scenekit::CreateImage("Coin", t, "UI/Coin/Coin", {-95, -10}, {100, 100})->SetRaycastTarget(false);
+    buy->m_tPrice = uikit::CreateInkText("Price", t, "", 84, {45, -10}, {260, 110});
+    buy->m_tPrice->SetAlignment(eng::TextAnchor::MiddleLeft);
+    uikit::CreateLabelButton("Btn_Buy_Ok", t, "Small_Green", "BUY", 52, {-kBuyButtonX, kBuyButtonY}, {260, 120})
+        ->onClick.AddListener([buy] { buy->OnBtnOk(); });
+    uikit::CreateLabelButton("Btn_Buy_Cancel", t, "Small_Orange", "CANCEL", 44, {kBuyButtonX, kBuyButtonY}, {260, 120})
+        ->onClick.AddListener([buy] { buy->OnBtnCancel(); });
+    for (Btn_BuyGame* row : store.rows) row->m_gPanelBuy = root;
+    root->SetActive(false);
+    return *buy;
+}

@@ -1,0 +1,39 @@
+#include "ui/menu/UI_Buy.h"
+
+#include <string>
+
+#include "core/JsonMgr.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
+#include "services/SoundMgr.h"
+#include "ui/menu/Btn_BuyGame.h"
+
+namespace {
+void Play(const char* clip) {
+    if (SoundMgr* sound = SoundMgr::Instance()) sound->EffectPlay(clip);
+}
+}  // namespace
+
+void UI_Buy::GameBuy(Btn_BuyGame* sBuyGame) {
+    m_sBuyGame = sBuyGame;
+    if (m_tPrice != nullptr) m_tPrice->SetText(std::to_string(sBuyGame->m_nPrice));
+    if (m_tGameName != nullptr) m_tGameName->SetText(sBuyGame->m_sGameName);
+}
+
+void UI_Buy::OnBtnOk() {
+    JsonMgr* json = JsonMgr::Instance();
+    if (json == nullptr || m_sBuyGame == nullptr) return;
+    Play("Btn_Store_Buy");
+    GameSetting& save = json->m_GameSetting;
+    save.m_nUserData[0] -= m_sBuyGame->m_nPrice;
+    save.m_arrbGameBuy[m_sBuyGame->m_iGameIndex] = true;
+    m_sBuyGame->InitBuy();
+    json->Save();
+    if (m_tMoney != nullptr) m_tMoney->SetText(std::to_string(save.m_nUserData[0]));
+    sceneObject().SetActive(false);
+}
+
+void UI_Buy::OnBtnCancel() {
+    Play("Btn_Store_Buy_Cancel");
+    sceneObject().SetActive(false);
+}

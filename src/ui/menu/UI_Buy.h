@@ -1,0 +1,23 @@
+#pragma once
+// The store's purchase confirmation: it shows the row's mini-game and price, and on
+// confirmation pays, marks the mini-game purchased and writes the save file at once.
+#include "engine/Component.h"
+
+namespace eng {
+class Text;
+}
+
+class Btn_BuyGame;
+
+class UI_Buy : public eng::Component {
+public:
+    eng::Text* m_tPrice = nullptr;
+    eng::Text* m_tMoney = nullptr;
+    Btn_BuyGame* m_sBuyGame = nullptr;
+    // The name of the mini-game being bought.
+    eng::Text* m_tGameName = nullptr;
+
+    void GameBuy(Btn_BuyGame* sBuyGame);
+    void OnBtnOk();
+    void OnBtnCancel();
+};

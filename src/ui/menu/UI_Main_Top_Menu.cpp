@@ -1,0 +1,45 @@
+#include "ui/menu/UI_Main_Top_Menu.h"
+
+#include <string>
+
+#include "core/JsonMgr.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
+#include "engine/Time.h"
+#include "online/GameServiceMgr.h"
+#include "services/SoundMgr.h"
+
+namespace {
+void Play(const char* clip) {
+    if (SoundMgr* sound = SoundMgr::Instance()) sound->EffectPlay(clip);
+}
+}  // namespace
+
+void UI_Main_Top_Menu::Awake() {
+    JsonMgr* json = JsonMgr::Instance();
+    if (m_tMoney != nullptr && json != nullptr) m_tMoney->SetText(std::to_string(json->m_GameSetting.m_nUserData[0]));
+    Expose("SetFade", &UI_Main_Top_Menu::SetFade);
+    Invoke("SetFade", kFadeSeconds);
+}
+
+void UI_Main_Top_Menu::SetFade() { m_bFade = true; }
+
+void UI_Main_Top_Menu::ShowStorePanel(bool bIsOnOff) {
+    Play(bIsOnOff ? "Btn_Game_Setting_In" : "Btn_Game_Setting_Out");
+    if (m_gStore != nullptr) m_gStore->SetActive(bIsOnOff);
+}
+
+void UI_Main_Top_Menu::SetSetting() {
+    if (!m_bFade || m_gSettings == nullptr) return;
+    eng::Time::setTimeScale(0);
+    m_gSettings->SetActive(true);
+    Play("Btn_Game_Setting_In");
+}
+
+void UI_Main_Top_Menu::ShowRankboard() {
+    GameServiceMgr* services = GameServiceMgr::Instance();
+    JsonMgr* json = JsonMgr::Instance();
+    if (services == nullptr || json == nullptr) return;
+    const auto& user = json->m_GameSetting.m_nUserData;
+    services->ReportScore(user[1], user[2]);
+}

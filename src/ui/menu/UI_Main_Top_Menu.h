@@ -1,0 +1,27 @@
+#pragma once
+// The main menu's top bar: the coin count and the store, settings and leaderboard buttons.
+// Its settings button stays dead for the menu's first 1.5 s (while the menu fades in).
+#include "engine/Component.h"
+
+namespace eng {
+class SceneObject;
+class Text;
+}  // namespace eng
+
+class UI_Main_Top_Menu : public eng::Component {
+public:
+    eng::Text* m_tMoney = nullptr;
+    eng::SceneObject* m_gStore = nullptr;
+    eng::SceneObject* m_gSettings = nullptr;
+    bool m_bFade = false;
+
+    static constexpr float kFadeSeconds = 1.5f;
+
+    void ShowStorePanel(bool bIsOnOff);
+    void SetSetting();
+    void ShowRankboard();
+    void SetFade();
+
+protected:
+    void Awake() override;
+};

@@ -1,0 +1,129 @@
+#include "ui/settings/Btn_Game_Settings.h"
+
+#include <cstdio>
+
+#include "core/JsonMgr.h"
+#include "core/ScenesMgr.h"
+#include "engine/AudioSource.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/Sprite.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/Tweens.h"
+#include "services/SoundMgr.h"
+
+namespace {
+void Play(const char* clip) {
+    if (SoundMgr* sound = SoundMgr::Instance()) sound->EffectPlay(clip);
+}
+
+void SetSprite(eng::SceneObject& obj, const char* path) {
+    if (eng::Image* image = obj.GetComponent<eng::Image>()) image->SetSprite(eng::Resources::Load<eng::Sprite>(path));
+}
+
+std::string Number(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+}  // namespace
+
+eng::Transform& Btn_Game_Settings::Frame() const { return *transform().GetChild(0); }
+
+void Btn_Game_Settings::OnEnable() {
+    eng::Tweens::Kill(Frame());
+    eng::Tweens::LocalMoveY(Frame(), 0, kSlideSeconds).SetIgnoreTimeScale();
+}
+
+void Btn_Game_Settings::Start() {
+    eng::Transform& frame = Frame();
+    m_tSound = frame.GetChild(0)->GetChild(0);
+    m_tBGM = frame.GetChild(1)->GetChild(0);
+    if (JsonMgr* json = JsonMgr::Instance()) {
+        const auto& flags = json->m_GameSetting.m_bGameSetting;
+        if (flags[0]) Mirror(*m_tBGM);
+        if (flags[1]) Mirror(*m_tSound);
+    }
+    m_fLocalPostionY = frame.localPosition().y;
+}
+
+void Btn_Game_Settings::Mirror(eng::Transform& knob) {
+    const eng::Vec3 p = knob.localPosition();
+    knob.SetLocalPosition({-p.x, p.y, 0});
+    ShowSwitch(knob);
+}
+
+// The knob's side is the switch's state (right = on); the track and the knob's mark follow
+// it, so the state never rests on colour alone.
+void Btn_Game_Settings::ShowSwitch(eng::Transform& knob) {
+    const bool on = knob.localPosition().x > 0;
+    SetSprite(knob.sceneObject(), on ? "UI/Switch/Knob_On" : "UI/Switch/Knob_Off");
+    if (eng::Transform* track = knob.parent()) {
+        SetSprite(track->sceneObject(), on ? "UI/Switch/Track_On" : "UI/Switch/Track_Off");
+    }
+}
+
+void Btn_Game_Settings::SetSound(int nSound) {
+    SoundMgr* sound = SoundMgr::Instance();
+    JsonMgr* json = JsonMgr::Instance();
+    if (sound == nullptr || json == nullptr) return;
+    sound->EffectPlay("Btn_Sound_Swtich");
+    if (nSound != 0) {
+        Mirror(*m_tBGM);
+        sound->m_bBGM = !sound->m_bBGM;
+        sound->BGMAudio->SetMute(sound->m_bBGM);
+        json->m_GameSetting.m_bGameSetting[0] = sound->m_bBGM;
+    } else {
+        Mirror(*m_tSound);
+        sound->m_bEffect = !sound->m_bEffect;
+        json->m_GameSetting.m_bGameSetting[1] = sound->m_bEffect;
+    }
+    json->Save();
+}
+
+void Btn_Game_Settings::SetBack() {
+    if (m_bScene) return;
+    m_bScene = true;
+    Play("Btn_Game_Setting_Out");
+    eng::Log::Info(Number(m_fLocalPostionY));
+    eng::Tweens::Kill(Frame());
+    eng::Tweens::LocalMoveY(Frame(), m_fLocalPostionY, kSlideSeconds).SetIgnoreTimeScale().OnComplete([this] {
+        eng::Time::setTimeScale(1);
+        sceneObject().SetActive(false);
+        m_bScene = false;
+    });
+}
+
+bool Btn_Game_Settings::LeaveAllowed() const {
+    ScenesMgr* scenes = ScenesMgr::Instance();
+    return scenes != nullptr && !scenes->m_bSceneChanging;
+}
+
+void Btn_Game_Settings::SetSceneHome() {
+    if (!LeaveAllowed()) return;
+    Play("Btn_Game_Setting_Home");
+    ScenesMgr* scenes = ScenesMgr::Instance();
+    scenes->m_bSceneChanging = true;
+    eng::Time::setTimeScale(1);
+    scenes->SceneChange("Main");
+}
+
+void Btn_Game_Settings::SetReStart() {
+    if (!LeaveAllowed()) return;
+    Play("Btn_Game_Setting_Home");
+    ScenesMgr* scenes = ScenesMgr::Instance();
+    scenes->m_bSceneChanging = true;
+    scenes->GameReStart();
+}
+
+void Btn_Game_Settings::OnApplicationPause(bool paused) {
+    if (paused) {
+        m_bPaused = true;
+    } else if (m_bPaused) {
+        eng::Time::setTimeScale(0);
+        m_bPaused = false;
+    }
+}

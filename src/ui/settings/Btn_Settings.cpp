@@ -1,0 +1,41 @@
+#include "ui/settings/Btn_Settings.h"
+
+#include "core/ScenesMgr.h"
+#include "engine/Engine.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "services/SoundMgr.h"
+
+void Btn_Settings::Awake() {
+    if (eng::SceneObject* canvas = eng::Find("Canvas")) {
+        if (eng::Transform* panel = canvas->transform().FindChild(kPanelName)) m_gSettings = &panel->sceneObject();
+    }
+    Expose("SetFade", &Btn_Settings::SetFade);
+    Invoke("SetFade", kFadeSeconds);
+}
+
+void Btn_Settings::SetFade() { m_bFade = true; }
+
+bool Btn_Settings::SceneChanging() {
+    ScenesMgr* scenes = ScenesMgr::Instance();
+    return scenes == nullptr || scenes->m_bSceneChanging;
+}
+
+void Btn_Settings::SetSetting() {
+    if (!m_bFade || SceneChanging()) return;
+    Open();
+    if (SoundMgr* sound = SoundMgr::Instance()) sound->EffectPlay("Btn_Game_Setting_In");
+}
+
+void Btn_Settings::Open() {
+    if (m_gSettings == nullptr) return;
+    eng::Time::setTimeScale(0);
+    m_gSettings->SetActive(true);
+}
+
+// Away from the game the stage must not run on: pause it behind the open panel (without its
+// clip, which nobody would hear). A stage that is already ending is left to end.
+void Btn_Settings::OnApplicationPause(bool paused) {
+    if (!paused || SceneChanging() || m_gSettings == nullptr || m_gSettings->activeSelf()) return;
+    Open();
+}

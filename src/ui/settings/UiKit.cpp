@@ -1,0 +1,87 @@
+#include "ui/settings/UiKit.h"
+
+#include "core/SceneKit.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
+#include "ui/settings/ButtonFace.h"
+
+namespace uikit {
+namespace {
+// The art's glyphs are 110 units on a 180-unit round button, printed 7 units above its
+// centre (half the lip); smaller buttons scale all three.
+constexpr float kRoundDiameter = 180;
+constexpr float kGlyphSize = 110;
+constexpr float kGlyphLift = 7;
+// Labels sit a little above the centre of the face, like the glyphs.
+constexpr float kLabelLift = 6;
+constexpr eng::Vec2 kRibbonSize{720, 150};
+// The ribbon overlaps the card's top edge by this much, so the card keeps most of its height.
+constexpr float kRibbonDrop = 30;
+constexpr float kRibbonTextLift = 8;
+constexpr eng::Vec2 kRibbonTextBox{560, 110};
+
+void PrintOnFace(eng::Button& button, eng::RectTransform& print, float drop) {
+    button.sceneObject().AddComponent<ButtonFace>()->Follow(print, drop);
+}
+}  // namespace
+
+eng::Image* AddBackdrop(eng::SceneObject& panel) {
+    scenekit::Stretch(eng::RectTransform::Of(panel));
+    eng::Image* dim = panel.AddComponent<eng::Image>();
+    dim->SetColor(eng::Color::Hex(scenekit::kFadeColour, kBackdropAlpha));
+    return dim;
+}
+
+eng::Text* CreateCaption(const std::string& name, eng::Transform& parent, const std::string& text, int fontSize,
+                         eng::Vec2 anchoredPosition, eng::Vec2 size) {
+    eng::Text* caption = scenekit::CreateText(name, parent, text, fontSize, anchoredPosition, size);
+    caption->SetColor(eng::Color::Hex(scenekit::kCreamColour));
+    caption->SetOutline(eng::Color::Hex(scenekit::kInkColour), kCaptionOutline);
+    caption->SetRaycastTarget(false);
+    return caption;
+}
+
+eng::Text* CreateInkText(const std::string& name, eng::Transform& parent, const std::string& text, int fontSize,
+                         eng::Vec2 anchoredPosition, eng::Vec2 size) {
+    eng::Text* label = scenekit::CreateText(name, parent, text, fontSize, anchoredPosition, size);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+eng::Button* CreateIconButton(const std::string& name, eng::Transform& parent, const std::string& folder,
+                              const std::string& icon, eng::Vec2 anchoredPosition, float diameter) {
+    eng::Button* button = scenekit::CreateButton(name, parent, "UI/Button/" + folder, anchoredPosition,
+                                                 {diameter, diameter});
+    const float scale = diameter / kRoundDiameter;
+    eng::Image* glyph = scenekit::CreateImage("Icon", button->transform(), "UI/Icon/" + icon,
+                                              {0, kGlyphLift * scale}, {kGlyphSize * scale, kGlyphSize * scale});
+    glyph->SetRaycastTarget(false);
+    PrintOnFace(*button, glyph->rectTransform(), ButtonFace::kPressDrop * scale);
+    return button;
+}
+
+eng::Button* CreateLabelButton(const std::string& name, eng::Transform& parent, const std::string& folder,
+                               const std::string& label, int fontSize, eng::Vec2 anchoredPosition, eng::Vec2 size) {
+    eng::Button* button = scenekit::CreateButton(name, parent, "UI/Button/" + folder, anchoredPosition, size);
+    eng::Text* text = CreateCaption("Label", button->transform(), label, fontSize, {0, kLabelLift}, size);
+    PrintOnFace(*button, text->rectTransform(), ButtonFace::kPressDrop * size.y / kRoundDiameter);
+    return button;
+}
+
+eng::Image* CreateCard(const std::string& name, eng::Transform& parent, const std::string& sprite, eng::Vec2 size,
+                       eng::Vec2 anchoredPosition) {
+    return scenekit::CreateImage(name, parent, "UI/Panel/" + sprite, anchoredPosition, size);
+}
+
+void AddTitleRibbon(eng::Image& card, const std::string& title) {
+    const float top = card.rectTransform().sizeDelta().y / 2;
+    eng::Image* ribbon = scenekit::CreateImage("Header", card.transform(), "UI/Panel/Header", {0, top - kRibbonDrop},
+                                               kRibbonSize);
+    ribbon->SetRaycastTarget(false);
+    CreateCaption("Title", ribbon->transform(), title, kTitleFontSize, {0, kRibbonTextLift}, kRibbonTextBox);
+}
+
+}  // namespace uikit

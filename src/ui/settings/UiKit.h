@@ -1,0 +1,45 @@
+#pragma once
+// The menu pieces the main menu, its store and the pause panel share, in the look of
+// docs/art.md: dimming backdrops, cards with a title ribbon, buttons with a glyph or a
+// label printed on the face, and white captions with the ink outline.
+#include <string>
+
+#include "engine/Math.h"
+
+namespace eng {
+class Button;
+class Image;
+class SceneObject;
+class Text;
+class Transform;
+}  // namespace eng
+
+namespace uikit {
+
+// How much of the scene shows through behind an open panel.
+inline constexpr float kBackdropAlpha = 0.62f;
+inline constexpr int kTitleFontSize = 80;
+inline constexpr int kCaptionOutline = 6;
+
+// Stretches the object over its parent and gives it a dim image that catches every tap, so
+// nothing behind an open panel can be pressed.
+eng::Image* AddBackdrop(eng::SceneObject& panel);
+// White text with the ink outline (on buttons, ribbons and art); it lets taps through.
+eng::Text* CreateCaption(const std::string& name, eng::Transform& parent, const std::string& text, int fontSize,
+                         eng::Vec2 anchoredPosition, eng::Vec2 size);
+// Ink text on a cream card; it lets taps through.
+eng::Text* CreateInkText(const std::string& name, eng::Transform& parent, const std::string& text, int fontSize,
+                         eng::Vec2 anchoredPosition, eng::Vec2 size);
+// A round button (UI/Button/<folder>) of the diameter with the glyph UI/Icon/<icon> on its face.
+eng::Button* CreateIconButton(const std::string& name, eng::Transform& parent, const std::string& folder,
+                              const std::string& icon, eng::Vec2 anchoredPosition, float diameter);
+// A button with a caption on its face.
+eng::Button* CreateLabelButton(const std::string& name, eng::Transform& parent, const std::string& folder,
+                               const std::string& label, int fontSize, eng::Vec2 anchoredPosition, eng::Vec2 size);
+// A card (UI/Panel/<sprite>) of the size.
+eng::Image* CreateCard(const std::string& name, eng::Transform& parent, const std::string& sprite, eng::Vec2 size,
+                       eng::Vec2 anchoredPosition);
+// The title ribbon across the card's top edge (added where the card's child order wants it).
+void AddTitleRibbon(eng::Image& card, const std::string& title);
+
+}  // namespace uikit

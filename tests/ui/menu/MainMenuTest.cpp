@@ -1,0 +1,101 @@
+// The main menu: the start buttons, the music on every visit, the top bar's buttons.
+#include "core/DataMgr.h"
+#include "core/ScenesMgr.h"
+#include "engine/AudioClip.h"
+#include "engine/AudioSource.h"
+#include "engine/Button.h"
+#include "engine/Text.h"
+#include "engine/Time.h"
+#include "services/SoundMgr.h"
+#include "support/MenuTest.h"
+
+using namespace eng;
+
+namespace {
+
+class MainMenuTest : public testsupport::MenuTest {};
+
+TEST_F(MainMenuTest, HardOpensAtBestStageFortyAndNotBefore) {
+    struct Case {
+        int best;
+        bool open;
+    };
+    for (Case c : {Case{39, false}, Case{40, true}}) {
+        save().m_nUserData[1] = c.best;
+        OpenMenu();
+        EXPECT_EQ(Named("Btn_Start_Hard").GetComponent<Button>()->interactable(), c.open) << c.best;
+        EXPECT_EQ(IsActive("Hard_Lock_Note"), !c.open) << c.best;
+        if (!c.open) {
+            EXPECT_EQ(Named("Hard_Lock_Note").GetComponent<Text>()->text(),
+                      "Reach stage 40 to unlock  \xC2\xB7  Best: 39");
+        }
+        TapNamed("Btn_Start_Hard");
+        Seconds(1.5f);
+        EXPECT_EQ(ActiveScene(), c.open ? "Game0" : "Main") << c.best;
+        EXPECT_EQ(DataMgr::Instance()->m_bDifficulty, c.open) << c.best;
+    }
+}
+
+TEST_F(MainMenuTest, TapsOnBothButtonsStartOneFreshNormalRun) {
+    DataMgr* data = DataMgr::Instance();
+    data->m_nStage = 17;
+    data->m_nHeart = 0;
+    data->m_nScore = 900;
+    data->m_bReward = true;
+    save().m_nUserData[1] = 50;
+    OpenMenu();
+    TapNamed("Btn_Start_Normal");
+    TapNamed("Btn_Start_Normal");
+    TapNamed("Btn_Start_Hard");
+    Seconds(1.5f);
+    EXPECT_EQ(ActiveScene(), "Game0");
+    EXPECT_EQ(ScenesMgr::Instance()->m_nMiniGameCount, 1) << "one stage was handed out";
+    EXPECT_FALSE(data->m_bDifficulty);
+    EXPECT_EQ(data->m_nStage, 1);
+    EXPECT_EQ(data->m_nHeart, 3);
+    EXPECT_EQ(data->m_nScore, 0);
+    EXPECT_FALSE(data->m_bReward);
+}
+
+TEST_F(MainMenuTest, EveryVisitRestartsTheMusicMutedWhenItIsSwitchedOff) {
+    for (bool musicOff : {false, true}) {
+        save().m_bGameSetting[0] = musicOff;
+        SoundMgr* sound = SoundMgr::Instance();
+        sound->BGMAudio->Stop();
+        sound->BGMAudio->SetVolume(0.1f);
+        ScenesMgr::Instance()->SceneChange("Main");
+        Seconds(1.5f);
+        ASSERT_EQ(ActiveScene(), "Main");
+        EXPECT_TRUE(sound->BGMAudio->isPlaying()) << musicOff;
+        EXPECT_EQ(sound->BGMAudio->clip->name(), "BGM0");
+        EXPECT_FLOAT_EQ(sound->BGMAudio->volume(), 0.5f);
+        EXPECT_EQ(sound->BGMAudio->mute(), musicOff);
+        EXPECT_EQ(sound->m_bBGM, musicOff);
+    }
+}
+
+TEST_F(MainMenuTest, TheSettingsButtonWakesAfterOneAndAHalfSecondsAndTheStoreNeverPauses) {
+    SceneManager::LoadScene("Main");
+    Seconds(1.0f);
+    TapNamed("Btn_Setting");
+    EXPECT_FALSE(IsActive("Panel_Setting"));
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+
+    TapNamed("Btn_Store");
+    EXPECT_TRUE(IsActive("Panel_Store"));
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    TapNamed("Btn_Store_Close");
+    EXPECT_FALSE(IsActive("Panel_Store"));
+
+    Seconds(0.6f);
+    TapNamed("Btn_Setting");
+    EXPECT_TRUE(IsActive("Panel_Setting"));
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    Frames(70);
+    TapNamed("Btn_Back");
+    Frames(70);
+    EXPECT_FALSE(IsActive("Panel_Setting"));
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+// The pause panel of a stage: freezing and resuming, home and restart, the sound switches,
+// the program sent to the background, Esc.
+#include "core/DataMgr.h"
+#include "core/ScenesMgr.h"
+#include "core/Timer.h"
+#include "engine/AudioSource.h"
+#include "engine/Engine.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "minigames/game00/Gamr0_Control.h"
+#include "services/SoundMgr.h"
+#include "support/MenuTest.h"
+#include "ui/settings/EscapeKey.h"
+
+using namespace eng;
+
+namespace {
+
+// Game0 starts its count when its tent has closed, 4 s in.
+constexpr float kCountingAt = 4.1f;
+constexpr int kSlideFrames = 60;  // 1 s of real frames
+
+class StageSettingsTest : public testsupport::MenuTest {
+protected:
+    Timer& PlayStage(float seconds = kCountingAt) {
+        Time::setTimeScale(1);  // as every scene change does
+        Random::InitState(7);
+        DataMgr::Instance()->SetInit();
+        ScenesMgr::Instance()->GameStart();
+        SceneManager::LoadScene("Game0");
+        Seconds(seconds);
+        return *FindObjectOfType<Gamr0_Control>()->m_tTimer;
+    }
+    float FrameY() { return Named("Panel_Setting").transform().GetChild(0)->localPosition().y; }
+    float KnobX(const char* sw) { return Named(sw).transform().GetChild(0)->localPosition().x; }
+};
+
+TEST_F(StageSettingsTest, ThePanelFreezesTheStageAndTimeResumesOnlyAfterTheSlideOut) {
+    Timer& timer = PlayStage();
+    ASSERT_TRUE(timer.m_bTimering);
+    TapNamed("Btn_Setting");
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    const float left = timer.TimeLeft();
+    Frames(kSlideFrames);
+    EXPECT_FLOAT_EQ(FrameY(), 0) << "slid in on real time";
+    EXPECT_FLOAT_EQ(timer.TimeLeft(), left);
+
+    TapNamed("Btn_Back");
+    TapNamed("Btn_Back");
+    Frames(kSlideFrames - 10);
+    EXPECT_EQ(Time::timeScale(), 0.0f) << "still sliding out";
+    EXPECT_FLOAT_EQ(timer.TimeLeft(), left);
+    Frames(10);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FALSE(IsActive("Panel_Setting"));
+    Seconds(0.5f);
+    EXPECT_LT(timer.TimeLeft(), left);
+
+    Transform& canvas = Named("Canvas").transform();
+    EXPECT_EQ(canvas.GetChild(canvas.childCount() - 1)->sceneObject().name(), "Fade") << "the fade covers all";
+    EXPECT_EQ(canvas.GetChild(canvas.childCount() - 2)->sceneObject().name(), "Panel_Setting");
+}
+
+TEST_F(StageSettingsTest, TheButtonIsDeadWhileTheSceneFadesInAndOnceTheStageHasEnded) {
+    PlayStage(1.0f);
+    TapNamed("Btn_Setting");
+    EXPECT_FALSE(IsActive("Panel_Setting"));
+    Seconds(1.0f);
+    ScenesMgr::Instance()->m_bSceneChanging = true;
+    TapNamed("Btn_Setting");
+    EXPECT_FALSE(IsActive("Panel_Setting"));
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+TEST_F(StageSettingsTest, HomeRecordsNothingAndReturnsToTheMenu) {
+    PlayStage();
+    DataMgr* data = DataMgr::Instance();
+    data->m_nStage = 5;
+    data->m_nHeart = 2;
+    data->m_nScore = 300;
+    TapNamed("Btn_Setting");
+    Frames(kSlideFrames);
+    TapNamed("Btn_Home");
+    TapNamed("Btn_Home");
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    Seconds(10);  // far past the stage's own timeout
+    EXPECT_EQ(ActiveScene(), "Main");
+    EXPECT_EQ(data->m_nStage, 5);
+    EXPECT_EQ(data->m_nHeart, 2);
+    EXPECT_EQ(data->m_nScore, 300);
+    EXPECT_EQ(save().m_nUserData[0], 1000);
+    EXPECT_EQ(save().m_lGameLevelCount[0], 0);
+    EXPECT_FALSE(ScenesMgr::Instance()->m_bSceneChanging);
+}
+
+TEST_F(StageSettingsTest, RestartBeginsAFreshRun) {
+    PlayStage();
+    DataMgr* data = DataMgr::Instance();
+    data->m_nStage = 8;
+    data->m_nHeart = 1;
+    data->m_nScore = 700;
+    TapNamed("Btn_Setting");
+    Frames(kSlideFrames);
+    TapNamed("Btn_Restart");
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(data->m_nStage, 1);
+    EXPECT_EQ(data->m_nHeart, 3);
+    EXPECT_EQ(data->m_nScore, 0);
+    Seconds(1.5f);
+    EXPECT_EQ(ActiveScene(), "Game0");
+    EXPECT_FALSE(IsActive("Panel_Setting"));
+}
+
+TEST_F(StageSettingsTest, TheSwitchesAreSavedAtOnceAndShownWhereTheyWereLeft) {
+    PlayStage();
+    TapNamed("Btn_Setting");
+    Frames(kSlideFrames);
+    const float onX = KnobX("Switch_Music");
+    SoundMgr* sound = SoundMgr::Instance();
+
+    TapNamed("Switch_Music");
+    EXPECT_TRUE(sound->m_bBGM);
+    EXPECT_TRUE(sound->BGMAudio->mute());
+    EXPECT_TRUE(SavedRecord().m_bGameSetting[0]);
+    TapNamed("Switch_Effects");
+    EXPECT_TRUE(sound->m_bEffect);
+    EXPECT_TRUE(SavedRecord().m_bGameSetting[1]);
+    EXPECT_FLOAT_EQ(KnobX("Switch_Music"), -onX);
+
+    // The next stage's panel starts from the stored switches.
+    PlayStage();
+    TapNamed("Btn_Setting");
+    Frames(kSlideFrames);
+    EXPECT_FLOAT_EQ(KnobX("Switch_Music"), -onX);
+    EXPECT_FLOAT_EQ(KnobX("Switch_Effects"), -onX);
+    TapNamed("Switch_Music");
+    EXPECT_FALSE(sound->m_bBGM);
+    EXPECT_FALSE(sound->BGMAudio->mute());
+    EXPECT_FALSE(SavedRecord().m_bGameSetting[0]);
+    EXPECT_TRUE(SavedRecord().m_bGameSetting[1]);
+}
+
+TEST_F(StageSettingsTest, BeingSentToTheBackgroundPausesTheStageBehindThePanel) {
+    Timer& timer = PlayStage();
+    const float left = timer.TimeLeft();
+    engine().SetApplicationPaused(true);
+    EXPECT_TRUE(IsActive("Panel_Setting"));
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    Frames(120);
+    engine().SetApplicationPaused(false);
+    Frames(30);
+    EXPECT_EQ(Time::timeScale(), 0.0f) << "still paused when the player is back";
+    EXPECT_NEAR(timer.TimeLeft(), left, 1e-4f);
+    EXPECT_TRUE(IsActive("Panel_Setting"));
+}
+
+TEST_F(StageSettingsTest, EscOpensThePanelAndClosesIt) {
+    PlayStage();
+    EscapeKey::Press();
+    EXPECT_TRUE(IsActive("Panel_Setting"));
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    Frames(kSlideFrames);
+    EscapeKey::Press();
+    Frames(kSlideFrames + 1);
+    EXPECT_FALSE(IsActive("Panel_Setting"));
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+}  // namespace
