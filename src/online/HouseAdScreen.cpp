@@ -1,6 +1,5 @@
 #include "online/HouseAdScreen.h"
 
-#include <array>
 #include <string>
 
 #include "core/SceneKit.h"
@@ -8,6 +7,8 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/Sprite.h"
 #include "engine/Text.h"
 
 namespace {
@@ -18,22 +19,28 @@ constexpr unsigned kPanelEdge = 0xF0D9B5;
 constexpr float kOutline = 6;
 
 // The full-screen ad, in canvas units from the centre (the art's 1080 × 1920 safe area).
-constexpr eng::Vec2 kLogoAt{0, 430};
+constexpr eng::Vec2 kLogoAt{0, 500};
 constexpr eng::Vec2 kLogoSize{980, 640};
-constexpr float kCharactersY = -20;
-constexpr float kCharacterSpacing = 195;
-constexpr eng::Vec2 kCharacterSize{180, 180};
-constexpr std::array<const char*, 5> kCharacters{"Zubo", "Kemlo", "Nubbi", "Fippa", "Yorri"};
-constexpr eng::Vec2 kHeadlineAt{0, -240};
-constexpr eng::Vec2 kTaglineAt{0, -340};
-constexpr eng::Vec2 kPlayAt{0, -540};
+constexpr eng::Vec2 kBackgroundSize{1080, 2340};
+// Two rows of the store's mini-game thumbnails; each showing starts further along the list.
+constexpr int kThumbColumns = 5;
+constexpr int kThumbRows = 2;
+constexpr int kMiniGames = 15;
+constexpr float kThumbTopY = 60;
+constexpr float kThumbSpacing = 195;
+constexpr eng::Vec2 kThumbSize{170, 170};
+constexpr eng::Vec2 kHeadlineAt{0, -300};
+constexpr eng::Vec2 kTaglineAt{0, -400};
+constexpr eng::Vec2 kPlayAt{0, -590};
 constexpr eng::Vec2 kPlaySize{420, 160};
 constexpr eng::Vec2 kCloseFromCorner{100, 100};
 constexpr eng::Vec2 kBadgeFromCorner{100, 100};
 constexpr eng::Vec2 kBadgeSize{120, 70};
-constexpr float kCountdownFromTop = 230;
-constexpr eng::Vec2 kCountdownSize{900, 90};
-constexpr eng::Color kBackdrop = eng::Color::Hex(scenekit::kFadeColour, 0.96f);
+// The countdown pill, on the top row between the badge and the close button.
+constexpr float kCountdownFromTop = 100;
+constexpr eng::Vec2 kCountdownSize{560, 100};
+constexpr float kCountdownPillAlpha = 0.85f;
+constexpr eng::Color kBackdrop = eng::Color::Hex(scenekit::kFadeColour);
 
 // The banner strip's contents, from its centre.
 constexpr eng::Vec2 kBannerLogoAt{-400, 0};
@@ -52,7 +59,7 @@ eng::Text* WhiteLabel(const std::string& name, eng::Transform& parent, const std
 }
 
 std::string CountdownText(int secondsLeft) {
-    if (secondsLeft <= 0) return "Reward earned! Close the ad to collect it.";
+    if (secondsLeft <= 0) return "Reward earned!";
     return "Reward in " + std::to_string(secondsLeft) + " s";
 }
 }  // namespace
@@ -68,12 +75,14 @@ void HouseAdScreen::BuildFullScreen() {
     fullScreen_ = &layer;
     eng::Transform& t = layer.transform();
 
+    scenekit::CreateImage("AdBackground", t, "UI/Main/Background", {0, 0}, kBackgroundSize)->SetRaycastTarget(false);
     scenekit::CreateImage("AdLogo", t, "UI/Logo/Logo", kLogoAt, kLogoSize)->SetRaycastTarget(false);
-    for (size_t i = 0; i < kCharacters.size(); ++i) {
-        const float x = (static_cast<float>(i) - 2) * kCharacterSpacing;
-        const std::string name = kCharacters[i];
-        scenekit::CreateImage("Ad" + name, t, "Character/" + name + "/Happy", {x, kCharactersY}, kCharacterSize)
-            ->SetRaycastTarget(false);
+    for (int i = 0; i < kThumbColumns * kThumbRows; ++i) {
+        const eng::Vec2 at{(static_cast<float>(i % kThumbColumns) - (kThumbColumns - 1) / 2.0f) * kThumbSpacing,
+                           kThumbTopY - static_cast<float>(i / kThumbColumns) * kThumbSpacing};
+        eng::Image* thumb = scenekit::CreateImage("AdGame" + std::to_string(i), t, "", at, kThumbSize);
+        thumb->SetRaycastTarget(false);
+        thumbs_.push_back(thumb);
     }
     WhiteLabel("AdHeadline", t, "More mini-games inside!", 84, kHeadlineAt, {1000, 120});
     WhiteLabel("AdTagline", t, "Fifteen quick games. One big run.", 48, kTaglineAt, {1000, 80})
@@ -91,10 +100,13 @@ void HouseAdScreen::BuildFullScreen() {
     badgeRect.SetAnchoredPosition({kBadgeFromCorner.x, -kBadgeFromCorner.y});
     scenekit::CreateText("AdBadgeLabel", badge->transform(), "Ad", 44, {0, 0}, kBadgeSize)->SetRaycastTarget(false);
 
-    eng::Text* countdown = WhiteLabel(kCountdownName, t, "", 56, {0, -kCountdownFromTop}, kCountdownSize);
-    countdown->rectTransform().SetAnchors({0.5f, 1}, {0.5f, 1});
-    countdown->rectTransform().SetAnchoredPosition({0, -kCountdownFromTop});
-    countdown_ = countdown;
+    eng::Image* pill = scenekit::CreateImage(kCountdownName, t, "", {0, 0}, kCountdownSize);
+    pill->SetColor(eng::Color::Hex(scenekit::kInkColour, kCountdownPillAlpha));
+    pill->SetRaycastTarget(false);
+    pill->rectTransform().SetAnchors({0.5f, 1}, {0.5f, 1});
+    pill->rectTransform().SetAnchoredPosition({0, -kCountdownFromTop});
+    countdownPill_ = &pill->sceneObject();
+    countdown_ = WhiteLabel("AdCountdownLabel", pill->transform(), "", 52, {0, 0}, kCountdownSize);
 
     eng::Button* close = OverlayCanvas::CreateCloseButton(kCloseName, t, kCloseFromCorner);
     close->onClick.AddListener([this] { Run(handlers_.onClose); });
@@ -130,9 +142,20 @@ void HouseAdScreen::Run(const std::function<void()>& handler) const {
     if (call) call();
 }
 
+void HouseAdScreen::ShowNextGames() {
+    for (size_t i = 0; i < thumbs_.size(); ++i) {
+        const int game = (firstGame_ + static_cast<int>(i)) % kMiniGames;
+        if (eng::Image* thumb = thumbs_[i].get()) {
+            thumb->SetSprite(eng::Resources::Load<eng::Sprite>("UI/Store/Game" + std::to_string(game)));
+        }
+    }
+    firstGame_ = (firstGame_ + kThumbColumns) % kMiniGames;
+}
+
 void HouseAdScreen::Open(Format format, Handlers handlers) {
     handlers_ = std::move(handlers);
-    if (eng::Text* countdown = countdown_.get()) countdown->sceneObject().SetActive(format == Format::Rewarded);
+    ShowNextGames();
+    if (eng::SceneObject* pill = countdownPill_.get()) pill->SetActive(format == Format::Rewarded);
     if (eng::SceneObject* layer = fullScreen_.get()) layer->SetActive(true);
 }
 

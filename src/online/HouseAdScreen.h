@@ -1,19 +1,21 @@
 #pragma once
 // The local ad network's ads as the player sees them, on a top-most canvas over the whole
-// game: a full-screen house ad for this game (its logo, the five characters, "More mini-games
-// inside!") with a close button, a countdown line on rewarded ads, and a small banner strip
+// game: a full-screen house ad for this game (its logo, a few of its mini-games, "More
+// mini-games inside!") with a close button, a countdown line on rewarded ads, and a small banner strip
 // along the bottom edge.
 //
 // Objects (for the autoplayer and tests): "AdFullScreen" (active while a full-screen ad is on
 // screen), its close button "AdClose", the call to action "AdPlay", the countdown text
-// "AdCountdown", and the banner "AdBanner".
+// "AdCountdown" (rewarded ads only) with its text "AdCountdownLabel", and the banner "AdBanner".
 #include <memory>
+#include <vector>
 
 #include "engine/Object.h"
 #include "online/OverlayCanvas.h"
 #include "platform/ads/HouseAdDisplay.h"
 
 namespace eng {
+class Image;
 class SceneObject;
 class Text;
 }  // namespace eng
@@ -38,10 +40,14 @@ private:
     void BuildFullScreen();
     void BuildBanner();
     void Run(const std::function<void()>& handler) const;
+    void ShowNextGames();
 
     OverlayCanvas canvas_{"AdsCanvas", OverlayCanvas::kAdsSortingOrder};
     eng::Ref<eng::SceneObject> fullScreen_;
     eng::Ref<eng::SceneObject> banner_;
+    eng::Ref<eng::SceneObject> countdownPill_;
     eng::Ref<eng::Text> countdown_;
+    std::vector<eng::Ref<eng::Image>> thumbs_;
+    int firstGame_ = 0;
     Handlers handlers_;
 };

@@ -9,21 +9,21 @@
 
 namespace {
 constexpr unsigned kWhite = 0xFFFFFF;
-constexpr unsigned kInnerField = 0xFFEFD2;
+constexpr unsigned kRowColour = 0xF6E2BF;  // between the panel's inner field and its edge
 constexpr eng::Color kBackdrop = eng::Color::Hex(scenekit::kFadeColour, 0.75f);
 constexpr eng::Vec2 kPanelSize{880, 980};
 constexpr eng::Vec2 kHeaderAt{0, 470};
 constexpr eng::Vec2 kHeaderSize{720, 150};
-constexpr eng::Vec2 kPlayerAt{0, 300};
+constexpr eng::Vec2 kPlayerAt{0, 250};
 constexpr eng::Vec2 kPlayerSize{760, 70};
-constexpr float kFirstRowY = 130;
-constexpr float kRowStep = 230;
+constexpr float kFirstRowY = 40;
+constexpr float kRowStep = 250;
 constexpr eng::Vec2 kRowSize{760, 190};
 constexpr eng::Vec2 kTitleAt{-150, 0};
 constexpr eng::Vec2 kTitleSize{420, 120};
 constexpr eng::Vec2 kBestAt{210, 0};
 constexpr eng::Vec2 kBestSize{300, 140};
-constexpr eng::Vec2 kCloseFromCorner{40, 40};
+constexpr eng::Vec2 kCloseFromCorner{80, 150};  // below the ribbon's tail
 }  // namespace
 
 LeaderboardScreen::LeaderboardScreen() {
@@ -48,11 +48,14 @@ LeaderboardScreen::LeaderboardScreen() {
     });
 }
 
-void LeaderboardScreen::ClearRows() {
-    for (const eng::Ref<eng::SceneObject>& row : rows_) {
-        if (eng::SceneObject* obj = row.get()) eng::Destroy(obj);
-    }
-    rows_.clear();
+LeaderboardScreen::Row LeaderboardScreen::CreateRow(size_t index, eng::Transform& panel) const {
+    const eng::Vec2 at{0, kFirstRowY - kRowStep * static_cast<float>(index)};
+    eng::Image* row = scenekit::CreateImage(kRowName + std::to_string(index), panel, "", at, kRowSize);
+    row->SetColor(eng::Color::Hex(kRowColour));
+    eng::Transform& r = row->transform();
+    eng::Text* title = scenekit::CreateText("Title", r, "", 52, kTitleAt, kTitleSize, eng::TextAnchor::MiddleLeft);
+    eng::Text* best = scenekit::CreateText("Best", r, "", 84, kBestAt, kBestSize, eng::TextAnchor::MiddleRight);
+    return {&row->sceneObject(), title, best};
 }
 
 void LeaderboardScreen::Show(const std::string& playerName, const std::vector<platform::LeaderboardEntry>& boards) {
@@ -60,18 +63,15 @@ void LeaderboardScreen::Show(const std::string& playerName, const std::vector<pl
     eng::SceneObject* panel = panel_.get();
     if (screen == nullptr || panel == nullptr) return;
     eng::Engine::BuildScope scope;
-    ClearRows();
     if (eng::Text* player = player_.get()) player->SetText("Signed in as " + playerName);
-    for (size_t i = 0; i < boards.size(); ++i) {
+    while (rows_.size() < boards.size()) rows_.push_back(CreateRow(rows_.size(), panel->transform()));
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        const bool used = i < boards.size();
+        if (eng::SceneObject* row = rows_[i].object.get()) row->SetActive(used);
+        if (!used) continue;
         const platform::LeaderboardEntry& board = boards[i];
-        const eng::Vec2 at{0, kFirstRowY - kRowStep * static_cast<float>(i)};
-        eng::Image* row = scenekit::CreateImage(kRowName + std::to_string(i), panel->transform(), "", at, kRowSize);
-        row->SetColor(eng::Color::Hex(kInnerField));
-        eng::Transform& r = row->transform();
-        scenekit::CreateText("Title", r, board.title, 52, kTitleAt, kTitleSize, eng::TextAnchor::MiddleLeft);
-        scenekit::CreateText("Best", r, board.hasScore ? std::to_string(board.best) : kNoScoreText, 84, kBestAt,
-                             kBestSize, eng::TextAnchor::MiddleRight);
-        rows_.push_back(&row->sceneObject());
+        if (eng::Text* title = rows_[i].title.get()) title->SetText(board.title);
+        if (eng::Text* best = rows_[i].best.get()) best->SetText(board.hasScore ? std::to_string(board.best) : kNoScoreText);
     }
     screen->SetActive(true);
 }

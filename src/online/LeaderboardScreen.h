@@ -31,11 +31,16 @@ public:
     void Show(const std::string& playerName, const std::vector<platform::LeaderboardEntry>& boards) override;
 
 private:
-    void ClearRows();
+    struct Row {
+        eng::Ref<eng::SceneObject> object;
+        eng::Ref<eng::Text> title;
+        eng::Ref<eng::Text> best;
+    };
+    Row CreateRow(size_t index, eng::Transform& panel) const;
 
     OverlayCanvas canvas_{"LeaderboardCanvas", OverlayCanvas::kLeaderboardSortingOrder};
     eng::Ref<eng::SceneObject> screen_;
     eng::Ref<eng::SceneObject> panel_;
     eng::Ref<eng::Text> player_;
-    std::vector<eng::Ref<eng::SceneObject>> rows_;
+    std::vector<Row> rows_;  // reused by every showing; rows past the boards are hidden
 };

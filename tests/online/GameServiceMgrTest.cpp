@@ -1,0 +1,158 @@
+// Sign-in and the leaderboards over the local game services: the start-up sign-in, the
+// leaderboard button's report-and-show, and the local boards kept in their own file.
+#include <fstream>
+
+#include "engine/EventSystem.h"
+#include "engine/Graphic.h"
+#include "engine/Text.h"
+#include "engine/Time.h"
+#include "online/LeaderboardScreen.h"
+#include "online/OnlineTest.h"
+#include "platform/gameservices/LocalGameServices.h"
+#include "support/TempFolder.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr float kSignedInSeconds = 1.0f;  // the 0.3 s wait and the sign-in itself
+
+class GameServiceMgrTest : public onlinetest::OnlineTest {
+protected:
+    GameServiceMgr& services() { return *GameServiceMgr::Instance(); }
+    // The "Best" text of a row of the open leaderboard screen.
+    static std::string Best(int row) {
+        SceneObject* obj = Find(LeaderboardScreen::kRowName + std::to_string(row));
+        if (obj == nullptr) return "(no row)";
+        for (Transform* child : obj->transform().children()) {
+            if (child->sceneObject().name() == "Best") return child->sceneObject().GetComponent<Text>()->text();
+        }
+        return "(no best)";
+    }
+};
+
+TEST_F(GameServiceMgrTest, SignsInThreeTenthsOfASecondOfGameTimeAfterStart) {
+    Start();
+    Time::setTimeScale(0);
+    Seconds(2);
+    EXPECT_FALSE(log().Contains("로그인됨")) << "the wait is game time";
+    Time::setTimeScale(1);
+    Seconds(kSignedInSeconds);
+    EXPECT_EQ(log().CountExact("로그인됨"), 1);
+    EXPECT_FALSE(log().Contains("실패"));
+}
+
+TEST_F(GameServiceMgrTest, AFailedSignInIsLoggedAndTheGameGoesOn) {
+    Start({1.0f, false, true});
+    Seconds(kSignedInSeconds);
+    EXPECT_EQ(log().CountExact("실패"), 1);
+    EXPECT_FALSE(log().Contains("로그인됨"));
+    ScenesMgr::Instance()->SceneChange("Main");
+    Seconds(2);
+    EXPECT_EQ(ActiveScene(), "Main");
+
+    services().ReportScore(12, 3400);
+    Seconds(kSignedInSeconds);
+    EXPECT_FALSE(Shown(LeaderboardScreen::kScreenName)) << "nothing opens without a sign-in";
+    EXPECT_EQ(log().CountExact("실패"), 1) << "the button's retry fails silently";
+    EXPECT_FALSE(std::filesystem::exists(dataFolder().path() / platform::LocalGameServices::kScoresFileName));
+}
+
+TEST_F(GameServiceMgrTest, ReportPostsTheScoreToTheScoreBoardAndTheStageToTheStageBoardThenOpensTheScreen) {
+    Start();
+    Seconds(kSignedInSeconds);
+    services().ReportScore(12, 3400);
+    ASSERT_TRUE(Shown(LeaderboardScreen::kScreenName)) << "the screen opens at once";
+    EXPECT_EQ(Best(0), "3400");
+    EXPECT_EQ(Best(1), "12");
+
+    TapObject(LeaderboardScreen::kCloseName);
+    EXPECT_FALSE(Shown(LeaderboardScreen::kScreenName));
+    services().ReportScore(9, 5000);
+    EXPECT_EQ(Best(0), "5000");
+    EXPECT_EQ(Best(1), "12") << "a board keeps the best it was sent";
+}
+
+TEST_F(GameServiceMgrTest, ATapBeforeTheStartUpSignInSignsInFirstAndPostsZeroes) {
+    Start();
+    services().ReportScore(0, 0);
+    EXPECT_FALSE(Shown(LeaderboardScreen::kScreenName));
+    Seconds(kSignedInSeconds);
+    ASSERT_TRUE(Shown(LeaderboardScreen::kScreenName));
+    EXPECT_EQ(Best(0), "0");
+    EXPECT_EQ(Best(1), "0");
+}
+
+TEST_F(GameServiceMgrTest, TheLeaderboardScreenSwallowsTapsAndOutlivesSceneChanges) {
+    Start();
+    Seconds(kSignedInSeconds);
+    services().ReportScore(3, 100);
+    ScenesMgr::Instance()->SceneChange("Main");
+    Seconds(2);
+    ASSERT_EQ(ActiveScene(), "Main");
+    ASSERT_TRUE(Shown(LeaderboardScreen::kScreenName));
+    EXPECT_EQ(EventSystem::Raycast(scenekit::ScreenCenter(*Find("Canvas")))->sceneObject().name(),
+              "LeaderboardPanel");
+}
+
+// The local service's own file of best scores.
+class FakeBoardScreen : public platform::LeaderboardDisplay {
+public:
+    explicit FakeBoardScreen(std::vector<platform::LeaderboardEntry>* shown) : shown_(shown) {}
+    void Show(const std::string&, const std::vector<platform::LeaderboardEntry>& boards) override { *shown_ = boards; }
+
+private:
+    std::vector<platform::LeaderboardEntry>* shown_;
+};
+
+class LocalGameServicesTest : public testsupport::EngineTest {
+protected:
+    std::unique_ptr<platform::LocalGameServices> Make() {
+        platform::LocalGameServicesSettings settings;
+        settings.boards = {{"score", "Best score"}, {"stage", "Best stage"}};
+        settings.scoresFile = file;
+        return std::make_unique<platform::LocalGameServices>(settings, std::make_unique<FakeBoardScreen>(&shown));
+    }
+    void SignIn(platform::GameServicesSdk& sdk) {
+        bool done = false;
+        sdk.Authenticate([&done](bool ok) { done = ok; });
+        Seconds(kSignedInSeconds);
+        ASSERT_TRUE(done);
+    }
+    testsupport::TempFolder folder;
+    std::filesystem::path file = folder.path() / "Leaderboards.txt";
+    std::vector<platform::LeaderboardEntry> shown;
+};
+
+TEST_F(LocalGameServicesTest, BestScoresSurviveARestartAndUnreadableLinesAreSkipped) {
+    {
+        auto sdk = Make();
+        SignIn(*sdk);
+        sdk->ReportScore(700, "score", nullptr);
+        sdk->ReportScore(300, "score", nullptr);
+    }
+    std::ofstream(file, std::ios::app) << "garbage line\nstage\n";
+    auto sdk = Make();
+    EXPECT_EQ(sdk->Best("score"), 700);
+    EXPECT_EQ(sdk->Best("stage"), std::nullopt);
+    SignIn(*sdk);
+    sdk->ShowLeaderboardUI();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].title, "Best score");
+    EXPECT_TRUE(shown[0].hasScore);
+    EXPECT_EQ(shown[0].best, 700);
+    EXPECT_FALSE(shown[1].hasScore);
+}
+
+TEST_F(LocalGameServicesTest, SignedOutReportsAreRefusedAndNoScreenOpens) {
+    auto sdk = Make();
+    std::optional<bool> accepted;
+    sdk->ReportScore(50, "score", [&accepted](bool ok) { accepted = ok; });
+    sdk->ShowLeaderboardUI();
+    Seconds(0.5f);
+    EXPECT_EQ(accepted, false);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+}  // namespace
