@@ -59,7 +59,7 @@ eng::Text* WhiteLabel(const std::string& name, eng::Transform& parent, const std
 }
 
 std::string CountdownText(int secondsLeft) {
-    if (secondsLeft <= 0) return "Reward earned!";
+    if (secondsLeft <= 0) return HouseAdScreen::kRewardEarnedText;
     return "Reward in " + std::to_string(secondsLeft) + " s";
 }
 }  // namespace
@@ -106,7 +106,7 @@ void HouseAdScreen::BuildFullScreen() {
     pill->rectTransform().SetAnchors({0.5f, 1}, {0.5f, 1});
     pill->rectTransform().SetAnchoredPosition({0, -kCountdownFromTop});
     countdownPill_ = &pill->sceneObject();
-    countdown_ = WhiteLabel("AdCountdownLabel", pill->transform(), "", 52, {0, 0}, kCountdownSize);
+    countdown_ = WhiteLabel(kCountdownLabelName, pill->transform(), "", 52, {0, 0}, kCountdownSize);
 
     eng::Button* close = OverlayCanvas::CreateCloseButton(kCloseName, t, kCloseFromCorner);
     close->onClick.AddListener([this] { Run(handlers_.onClose); });

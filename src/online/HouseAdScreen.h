@@ -27,6 +27,8 @@ public:
     static constexpr const char* kCloseName = "AdClose";
     static constexpr const char* kPlayName = "AdPlay";
     static constexpr const char* kCountdownName = "AdCountdown";
+    static constexpr const char* kCountdownLabelName = "AdCountdownLabel";
+    static constexpr const char* kRewardEarnedText = "Reward earned!";
     static constexpr const char* kBannerName = "AdBanner";
 
     HouseAdScreen();

@@ -2,6 +2,7 @@
 
 #include "core/SceneKit.h"
 #include "engine/Engine.h"
+#include "online/OnlineServices.h"
 #include "services/LongLivedServices.h"
 #include "ui/logo/Scene_Logo.h"
 
@@ -12,6 +13,7 @@ constexpr eng::Vec2 kLogoSize{980, 640};
 
 void BuildLogoScene() {
     CreateLongLivedServices();
+    CreateOnlineServices();
     scenekit::CreateMainCamera(eng::Color::Hex(kBackdropColour));
     eng::Transform& canvas = scenekit::CreateCanvas();
     scenekit::CreateImage("Logo", canvas, "UI/Logo/Logo", {0, 80}, kLogoSize);
