@@ -26,9 +26,9 @@ constexpr eng::Vec2 kCardSize{960, 1500};
 constexpr float kCardY = -35;
 constexpr eng::Vec2 kCloseAt{430, 700};
 constexpr float kCloseSize = 130;
-constexpr float kPagesY = 10;
+constexpr float kPagesY = 85;
 constexpr float kRowPitch = 235;
-constexpr float kPageButtonsY = -612;
+constexpr float kPageButtonsY = -560;
 constexpr float kPageButtonX = 210;
 
 // A row is the 900 x 220 UI/Store/Row card; its picture slot is 170 x 170 at (26, 24) from
@@ -99,7 +99,7 @@ void CreateBuyPart(eng::Transform& row, const store::Entry& entry, Btn_BuyGame& 
     eng::Transform& part = scenekit::CreateUiObject("Buy", row, {0, 0}, kRowSize).transform();
     scenekit::CreateImage("Lock", part, "UI/Icon/Lock", {kPictureAt.x + 62, kPictureAt.y - 58}, {72, 72})
         ->SetRaycastTarget(false);
-    eng::Text* blurb = LeftText("Blurb", part, std::string(entry.blurb), kBlurbFont, kBarY + 2, 420);
+    eng::Text* blurb = LeftText("Blurb", part, std::string(entry.blurb), kBlurbFont, kBarY + 2, 390);
     blurb->SetFontStyle(eng::FontStyle::Medium);
     blurb->SetColor(eng::Color::Hex(kMutedInk));
     eng::Button* price = scenekit::CreateButton("Btn_Buy_Game" + std::to_string(entry.game), part,
@@ -121,7 +121,7 @@ Btn_BuyGame* CreateRow(eng::Transform& page, const store::Entry& entry, float y)
     picture->SetSprite(Picture(entry));
     picture->SetColor(kLockedTint);
     LeftText("Title", t, std::string(entry.title), kTitleFont, kTitleY, 440);
-    eng::Text* level = uikit::CreateInkText("Level", t, "LV.1", kLevelFont, {330, kTitleY}, {200, 80});
+    eng::Text* level = uikit::CreateInkText("Level", t, "LV.1", kLevelFont, {315, kTitleY}, {200, 80});
     level->SetAlignment(eng::TextAnchor::MiddleRight);
     level->sceneObject().SetActive(false);
     CreateLevelBar(t);
@@ -179,8 +179,8 @@ UI_Buy& CreateBuyPanel(eng::Transform& canvas, const StorePanel& store) {
     uikit::AddTitleRibbon(*card, "UNLOCK");
     eng::Transform& t = card->transform();
     buy->m_tGameName = uikit::CreateInkText("GameName", t, "", 60, {0, 95}, {680, 90});
-    scenekit::CreateImage("Coin", t, "UI/Coin/Coin", {-95, -10}, {100, 100})->SetRaycastTarget(false);
-    buy->m_tPrice = uikit::CreateInkText("Price", t, "", 84, {45, -10}, {260, 110});
+    scenekit::CreateImage("Coin", t, "UI/Coin/Coin", {-125, -10}, {100, 100})->SetRaycastTarget(false);
+    buy->m_tPrice = uikit::CreateInkText("Price", t, "", 84, {80, -10}, {260, 110});
     buy->m_tPrice->SetAlignment(eng::TextAnchor::MiddleLeft);
     uikit::CreateLabelButton("Btn_Buy_Ok", t, "Small_Green", "BUY", 52, {-kBuyButtonX, kBuyButtonY}, {260, 120})
         ->onClick.AddListener([buy] { buy->OnBtnOk(); });

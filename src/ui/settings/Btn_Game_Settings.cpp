@@ -33,6 +33,10 @@ std::string Number(float value) {
 
 eng::Transform& Btn_Game_Settings::Frame() const { return *transform().GetChild(0); }
 
+// The hidden position is taken before the first slide can move the frame: a slide started
+// by a tap may already have advanced by the time the panel's first frame begins.
+void Btn_Game_Settings::Awake() { m_fLocalPostionY = Frame().localPosition().y; }
+
 void Btn_Game_Settings::OnEnable() {
     eng::Tweens::Kill(Frame());
     eng::Tweens::LocalMoveY(Frame(), 0, kSlideSeconds).SetIgnoreTimeScale();
@@ -47,7 +51,6 @@ void Btn_Game_Settings::Start() {
         if (flags[0]) Mirror(*m_tBGM);
         if (flags[1]) Mirror(*m_tSound);
     }
-    m_fLocalPostionY = frame.localPosition().y;
 }
 
 void Btn_Game_Settings::Mirror(eng::Transform& knob) {

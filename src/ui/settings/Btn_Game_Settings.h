@@ -29,6 +29,7 @@ public:
     bool closing() const { return m_bScene; }
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void Start() override;
     void OnApplicationPause(bool paused) override;

@@ -19,8 +19,8 @@ constexpr eng::Vec2 kFrameSize{880, 980};
 // seen; it slides up from there.
 constexpr float kHiddenY = -1700;
 
-constexpr float kMusicRowY = 230;
-constexpr float kEffectsRowY = 60;
+constexpr float kMusicRowY = 205;
+constexpr float kEffectsRowY = 35;
 constexpr float kRowIconX = -290;
 constexpr float kRowLabelX = -70;
 constexpr float kSwitchX = 240;
@@ -30,7 +30,7 @@ constexpr float kKnobOnX = 52;  // on is the right-hand side
 constexpr float kRowIconSize = 110;
 constexpr int kRowFontSize = 60;
 
-constexpr float kButtonRowY = -190;
+constexpr float kButtonRowY = -215;
 constexpr float kButtonPitch = 260;
 constexpr float kButtonSize = 180;
 constexpr float kCaptionGap = 135;

@@ -6,7 +6,9 @@
 #include "engine/Button.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 #include "services/SoundMgr.h"
+#include "ui/menu/UI_Main_Top_Menu.h"
 #include "support/MenuTest.h"
 
 using namespace eng;
@@ -88,6 +90,8 @@ TEST_F(MainMenuTest, TheSettingsButtonWakesAfterOneAndAHalfSecondsAndTheStoreNev
     EXPECT_FALSE(IsActive("Panel_Store"));
 
     Seconds(0.6f);
+    Transform& frame = *FindObjectOfType<UI_Main_Top_Menu>()->m_gSettings->transform().GetChild(0);
+    const float hiddenY = frame.localPosition().y;
     TapNamed("Btn_Setting");
     EXPECT_TRUE(IsActive("Panel_Setting"));
     EXPECT_EQ(Time::timeScale(), 0.0f);
@@ -96,6 +100,7 @@ TEST_F(MainMenuTest, TheSettingsButtonWakesAfterOneAndAHalfSecondsAndTheStoreNev
     Frames(70);
     EXPECT_FALSE(IsActive("Panel_Setting"));
     EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(frame.localPosition().y, hiddenY) << "back where it slid in from";
 }
 
 }  // namespace

@@ -32,6 +32,20 @@ protected:
         Seconds(seconds);
         return *FindObjectOfType<Gamr0_Control>()->m_tTimer;
     }
+    // A stage of a run under way, its pause panel open and in place.
+    DataMgr& PauseRun(int stage, int hearts, int score) {
+        PlayStage();
+        DataMgr& data = *DataMgr::Instance();
+        data.m_nStage = stage;
+        data.m_nHeart = hearts;
+        data.m_nScore = score;
+        OpenPanel();
+        return data;
+    }
+    void OpenPanel() {
+        TapNamed("Btn_Setting");
+        Frames(kSlideFrames);
+    }
     float FrameY() { return Named("Panel_Setting").transform().GetChild(0)->localPosition().y; }
     float KnobX(const char* sw) { return Named(sw).transform().GetChild(0)->localPosition().x; }
 };
@@ -74,39 +88,27 @@ TEST_F(StageSettingsTest, TheButtonIsDeadWhileTheSceneFadesInAndOnceTheStageHasE
 }
 
 TEST_F(StageSettingsTest, HomeRecordsNothingAndReturnsToTheMenu) {
-    PlayStage();
-    DataMgr* data = DataMgr::Instance();
-    data->m_nStage = 5;
-    data->m_nHeart = 2;
-    data->m_nScore = 300;
-    TapNamed("Btn_Setting");
-    Frames(kSlideFrames);
+    DataMgr& data = PauseRun(5, 2, 300);
     TapNamed("Btn_Home");
     TapNamed("Btn_Home");
     EXPECT_EQ(Time::timeScale(), 1.0f);
     Seconds(10);  // far past the stage's own timeout
     EXPECT_EQ(ActiveScene(), "Main");
-    EXPECT_EQ(data->m_nStage, 5);
-    EXPECT_EQ(data->m_nHeart, 2);
-    EXPECT_EQ(data->m_nScore, 300);
+    EXPECT_EQ(data.m_nStage, 5);
+    EXPECT_EQ(data.m_nHeart, 2);
+    EXPECT_EQ(data.m_nScore, 300);
     EXPECT_EQ(save().m_nUserData[0], 1000);
     EXPECT_EQ(save().m_lGameLevelCount[0], 0);
     EXPECT_FALSE(ScenesMgr::Instance()->m_bSceneChanging);
 }
 
 TEST_F(StageSettingsTest, RestartBeginsAFreshRun) {
-    PlayStage();
-    DataMgr* data = DataMgr::Instance();
-    data->m_nStage = 8;
-    data->m_nHeart = 1;
-    data->m_nScore = 700;
-    TapNamed("Btn_Setting");
-    Frames(kSlideFrames);
+    DataMgr& data = PauseRun(8, 1, 700);
     TapNamed("Btn_Restart");
     EXPECT_EQ(Time::timeScale(), 1.0f);
-    EXPECT_EQ(data->m_nStage, 1);
-    EXPECT_EQ(data->m_nHeart, 3);
-    EXPECT_EQ(data->m_nScore, 0);
+    EXPECT_EQ(data.m_nStage, 1);
+    EXPECT_EQ(data.m_nHeart, 3);
+    EXPECT_EQ(data.m_nScore, 0);
     Seconds(1.5f);
     EXPECT_EQ(ActiveScene(), "Game0");
     EXPECT_FALSE(IsActive("Panel_Setting"));
@@ -114,8 +116,7 @@ TEST_F(StageSettingsTest, RestartBeginsAFreshRun) {
 
 TEST_F(StageSettingsTest, TheSwitchesAreSavedAtOnceAndShownWhereTheyWereLeft) {
     PlayStage();
-    TapNamed("Btn_Setting");
-    Frames(kSlideFrames);
+    OpenPanel();
     const float onX = KnobX("Switch_Music");
     SoundMgr* sound = SoundMgr::Instance();
 
@@ -130,8 +131,7 @@ TEST_F(StageSettingsTest, TheSwitchesAreSavedAtOnceAndShownWhereTheyWereLeft) {
 
     // The next stage's panel starts from the stored switches.
     PlayStage();
-    TapNamed("Btn_Setting");
-    Frames(kSlideFrames);
+    OpenPanel();
     EXPECT_FLOAT_EQ(KnobX("Switch_Music"), -onX);
     EXPECT_FLOAT_EQ(KnobX("Switch_Effects"), -onX);
     TapNamed("Switch_Music");
