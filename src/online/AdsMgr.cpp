@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "online/SdkFactory.h"
+#include "online/SoleInstance.h"
 #include "platform/BuildSettings.h"
 
 namespace {
@@ -20,18 +21,13 @@ std::string AmountText(double amount) {
 AdsMgr* AdsMgr::Instance() { return s_instance.get(); }
 
 void AdsMgr::Awake() {
-    if (s_instance && s_instance.get() != this) {
-        eng::Destroy(&sceneObject());
-        return;
-    }
-    s_instance = this;
-    eng::DontDestroyOnLoad(&sceneObject());
+    if (!ClaimSoleInstance(s_instance, *this)) return;
     m_sdk = CreateAdsSdk();
-    if (m_sdk) m_sdk->Initialize([this](const platform::AdapterStatusMap& statuses) { InitializationCompleted(statuses); });
+    m_sdk->Initialize([this](const platform::AdapterStatusMap& statuses) { InitializationCompleted(statuses); });
 }
 
 void AdsMgr::OnDestroy() {
-    if (s_instance.get() == this) s_instance = {};
+    ReleaseSoleInstance(s_instance, *this);
     // The SDK goes first: none of its callbacks may reach this manager any more.
     m_sdk.reset();
 }

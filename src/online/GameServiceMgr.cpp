@@ -3,16 +3,12 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "online/SdkFactory.h"
+#include "online/SoleInstance.h"
 
 GameServiceMgr* GameServiceMgr::Instance() { return s_instance.get(); }
 
 void GameServiceMgr::Awake() {
-    if (s_instance && s_instance.get() != this) {
-        eng::Destroy(&sceneObject());
-        return;
-    }
-    s_instance = this;
-    eng::DontDestroyOnLoad(&sceneObject());
+    if (!ClaimSoleInstance(s_instance, *this)) return;
     m_sdk = CreateGameServicesSdk();
     m_sdk->SetDebugLogEnabled(true);
     m_sdk->Activate();
@@ -20,7 +16,7 @@ void GameServiceMgr::Awake() {
 }
 
 void GameServiceMgr::OnDestroy() {
-    if (s_instance.get() == this) s_instance = {};
+    ReleaseSoleInstance(s_instance, *this);
     m_sdk.reset();
 }
 

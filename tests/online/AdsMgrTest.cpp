@@ -158,6 +158,20 @@ TEST_F(AdsMgrTest, AnInterstitialPausesTheGameUntilClosedThenTheNextOneLoads) {
     EXPECT_TRUE(ads().m_InterstitialAd->CanShowAd());
 }
 
+TEST_F(AdsMgrTest, TheSceneChangeBehindAnInterstitialWaitsForThePlayerToCloseIt) {
+    Start();
+    Seconds(kAdsReadySeconds);
+    ScenesMgr& scenes = *ScenesMgr::Instance();
+    scenes.GameStart();
+    ads().ShowInterstitialAd();
+    scenes.MiniGameSceneChange();
+    Seconds(3);
+    EXPECT_EQ(ActiveScene(), "Boot") << "the game is paused under the ad";
+    TapObject("AdClose");
+    Seconds(2);
+    EXPECT_EQ(ActiveScene(), ScenesMgr::MiniGameSceneName(DataMgr::Instance()->m_nScene));
+}
+
 TEST_F(AdsMgrTest, AFullScreenAdSwallowsTheTapsMeantForTheGameBeneath) {
     Start();
     Seconds(kAdsReadySeconds);

@@ -91,8 +91,11 @@ TEST_F(GameServiceMgrTest, TheLeaderboardScreenSwallowsTapsAndOutlivesSceneChang
     Seconds(2);
     ASSERT_EQ(ActiveScene(), "Main");
     ASSERT_TRUE(Shown(LeaderboardScreen::kScreenName));
-    EXPECT_EQ(EventSystem::Raycast(scenekit::ScreenCenter(*Find("Canvas")))->sceneObject().name(),
-              "LeaderboardPanel");
+    Graphic* hit = EventSystem::Raycast(scenekit::ScreenCenter(*Find("Canvas")));
+    ASSERT_NE(hit, nullptr);
+    Transform* root = &hit->transform();
+    while (root->parent() != nullptr) root = root->parent();
+    EXPECT_EQ(root->sceneObject().name(), "LeaderboardCanvas") << "the menu beneath takes no taps";
 }
 
 // The local service's own file of best scores.
