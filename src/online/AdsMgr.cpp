@@ -16,6 +16,13 @@ std::string AmountText(double amount) {
     out << amount;
     return out.str();
 }
+
+// A missing ad or a present error is a failed load: logged with the line and the error text.
+bool LoadFailed(const platform::FullScreenAd* ad, const platform::AdError* error, const std::string& line) {
+    if (error == nullptr && ad != nullptr) return false;
+    eng::Log::Error(line + (error != nullptr ? error->ToString() : std::string()));
+    return true;
+}
 }  // namespace
 
 AdsMgr* AdsMgr::Instance() { return s_instance.get(); }
@@ -60,10 +67,7 @@ void AdsMgr::RequestInterstitialAd() {
 }
 
 void AdsMgr::InterstitialLoaded(std::shared_ptr<platform::InterstitialAd> ad, const platform::AdError* error) {
-    if (error != nullptr || ad == nullptr) {
-        eng::Log::Error("interstitial ad failed to load an ad with error : " + (error ? error->ToString() : ""));
-        return;
-    }
+    if (LoadFailed(ad.get(), error, "interstitial ad failed to load an ad with error : ")) return;
     m_InterstitialAd = std::move(ad);
     m_InterstitialAd->OnAdFullScreenContentClosed = [this] {
         RequestInterstitialAd();
@@ -92,10 +96,7 @@ void AdsMgr::RequestRewardAd() {
 }
 
 void AdsMgr::RewardLoaded(std::shared_ptr<platform::RewardedAd> ad, const platform::AdError* error) {
-    if (error != nullptr || ad == nullptr) {
-        eng::Log::Error("Rewarded ad failed to load an ad with error : " + (error ? error->ToString() : ""));
-        return;
-    }
+    if (LoadFailed(ad.get(), error, "Rewarded ad failed to load an ad with error : ")) return;
     eng::Log::Info("Rewarded ad loaded with response : " + ad->GetResponseInfo().ToString());
     m_Reward = std::move(ad);
     m_Reward->OnAdFullScreenContentClosed = [] { eng::Log::Info("Rewarded Ad full screen content closed."); };
