@@ -1,0 +1,69 @@
+#include "minigames/game01/Game1_AvoidBullet_Mgr.h"
+
+#include "core/DataMgr.h"
+#include "core/ScenesMgr.h"
+#include "core/Timer.h"
+#include "engine/SceneObject.h"
+#include "engine/Slider.h"
+#include "minigames/game01/Game1Band.h"
+#include "minigames/game01/Game1_Monster_Bullet.h"
+#include "services/ObjectPoolMgr.h"
+#include "services/SoundMgr.h"
+
+namespace {
+void PlayEffect(const char* clip) {
+    if (SoundMgr* sound = SoundMgr::Instance()) sound->EffectPlay(clip, 1.0f);
+}
+}  // namespace
+
+void Game1_AvoidBullet_Mgr::Awake() { Expose("GameStart", &Game1_AvoidBullet_Mgr::GameStart); }
+
+void Game1_AvoidBullet_Mgr::Start() {
+    if (DataMgr* data = DataMgr::Instance()) data->m_eCharacterName = DataMgr::CHARACTER_YORRI;
+    GameBalance();
+    m_tTimer->EventMethod.Add(this, [this] { TimerGameOver(); });
+    if (auto* slider = m_tTimer->GetComponent<eng::Slider>()) {
+        slider->SetMaxValue(kStageSeconds);
+        slider->SetValue(kStageSeconds);
+    }
+    Invoke("GameStart", kStartDelay);
+}
+
+void Game1_AvoidBullet_Mgr::OnDestroy() {
+    if (m_tTimer != nullptr) m_tTimer->EventMethod.Remove(this);
+}
+
+namespace {
+constexpr int kMonsterCount[kGame1Bands] = {1, 2, 2, 3};
+}  // namespace
+
+int Game1_AvoidBullet_Mgr::MonsterCount(int stage, bool hard) { return kMonsterCount[Game1Band(stage, hard)]; }
+
+void Game1_AvoidBullet_Mgr::GameBalance() { m_nMonsterCount = kMonsterCount[Game1CurrentBand()]; }
+
+void Game1_AvoidBullet_Mgr::GameStart() {
+    m_tTimer->m_bTimering = true;
+    for (int i = 0; i < kWaves; ++i) StartRoutine(CreateMonster(static_cast<float>(i) * kWaveInterval));
+    PlayEffect("Game_Timer_Start");
+}
+
+eng::Routine Game1_AvoidBullet_Mgr::CreateMonster(float fTime) {
+    co_await eng::WaitSeconds{fTime};
+    ObjectPoolMgr* pools = ObjectPoolMgr::Instance();
+    if (pools == nullptr) co_return;
+    for (int i = 0; i < m_nMonsterCount; ++i) {
+        eng::SceneObject* stone = pools->PopPool(kStonePool, nullptr);
+        if (stone == nullptr) co_return;
+        // Woken first: a stone measures the view on its first activation.
+        stone->SetActive(true);
+        if (auto* bullet = stone->GetComponent<Game1_Monster_Bullet>()) bullet->SetInit();
+    }
+}
+
+void Game1_AvoidBullet_Mgr::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
+
+void Game1_AvoidBullet_Mgr::TimerGameOver() {
+    m_tTimer->m_bTimering = false;
+    if (ScenesMgr* scenes = ScenesMgr::Instance()) scenes->GameOver(true, 0);
+    PlayEffect("Fail");
+}

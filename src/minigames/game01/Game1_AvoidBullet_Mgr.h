@@ -1,0 +1,35 @@
+#pragma once
+// Dodge the stones, collect the stars: the stage controller. It owns the timer and sends the
+// stones in four waves; the character decides the outcome by play.
+#include "engine/Component.h"
+#include "engine/Routine.h"
+
+class Timer;
+
+class Game1_AvoidBullet_Mgr : public eng::Component {
+public:
+    static constexpr const char* kStonePool = "Game1_Monster_Bullet";
+    static constexpr float kStageSeconds = 15.0f;
+    static constexpr float kStartDelay = 1.0f;  // from the first frame to GameStart
+    static constexpr int kWaves = 4;
+    static constexpr float kWaveInterval = 2.0f;
+
+    int m_nMonsterCount = 0;
+    // Set in the scene.
+    Timer* m_tTimer = nullptr;
+
+    void SetTimer(bool bTime);
+    void TimerGameOver();
+    void GameBalance();
+    void GameStart();
+    // Stones per wave by stage band; hard plays the top band.
+    static int MonsterCount(int stage, bool hard);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    eng::Routine CreateMonster(float fTime);
+};

@@ -1,0 +1,57 @@
+#include "minigames/game01/Game1_Monster_Bullet.h"
+
+#include <cmath>
+
+#include "minigames/game01/Game1Band.h"
+#include "engine/Random.h"
+#include "engine/SceneObject.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Time.h"
+
+namespace {
+constexpr float kMaxSpeed[kGame1Bands] = {1.5f, 1.7f, 2.1f, 2.5f};
+}  // namespace
+
+float Game1_Monster_Bullet::MaxSpeed(int stage, bool hard) { return kMaxSpeed[Game1Band(stage, hard)]; }
+
+void Game1_Monster_Bullet::GameBalance() { m_fMaxSpeed = kMaxSpeed[Game1CurrentBand()]; }
+
+void Game1_Monster_Bullet::SetInit() {
+    GameBalance();
+    if (!m_sprStone.empty()) {
+        if (auto* renderer = GetComponent<eng::SpriteRenderer>()) {
+            renderer->SetSprite(m_sprStone[eng::Random::Range(0, static_cast<int>(m_sprStone.size()))]);
+        }
+    }
+    const float cx = m_vParentCenter.x;
+    const float cy = m_vParentCenter.y;
+    const float o = m_fOffset;
+    // Left and right share one draw (the right edge is its mirror), as do top and bottom;
+    // the ranges are shifted by -o at both ends.
+    m_nRandomIndex = eng::Random::Range(0, 4);
+    const bool sideways = m_nRandomIndex == 0 || m_nRandomIndex == 2;
+    if (sideways) {
+        m_vEndPos = {-cx - o, eng::Random::Range(-cy - o, cy - o), 0};
+    } else {
+        m_vEndPos = {eng::Random::Range(-cx - o, cx - o), cy + o, 0};
+    }
+    const bool mirrored = m_nRandomIndex == 1 || m_nRandomIndex == 2;
+    const eng::Vec3 at = mirrored ? -m_vEndPos : m_vEndPos;
+    transform().SetLocalPosition(at);
+    // Up axis toward the origin, the centre of the play area.
+    const float heading = std::atan2(-at.y, -at.x) * eng::kRad2Deg - 90.0f;
+    transform().SetLocalEulerAngles({0, 0, heading});
+    fSpeed = eng::Random::Range(kMinSpeed, m_fMaxSpeed);
+}
+
+bool Game1_Monster_Bullet::OutOfBounds() const {
+    const eng::Vec3 p = transform().localPosition();
+    const float bx = m_vParentCenter.x + m_fOffset + kTurnBack;
+    const float by = m_vParentCenter.y + m_fOffset + kTurnBack;
+    return p.x > bx || p.x < -bx || p.y > by || p.y < -by;
+}
+
+void Game1_Monster_Bullet::Update() {
+    if (OutOfBounds()) SetInit();
+    transform().SetLocalPosition(transform().localPosition() + transform().up() * (fSpeed * eng::Time::deltaTime()));
+}

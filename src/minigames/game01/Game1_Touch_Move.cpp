@@ -1,0 +1,80 @@
+#include "minigames/game01/Game1_Touch_Move.h"
+
+#include "engine/Camera.h"
+#include "engine/EventSystem.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "services/CameraExtents.h"
+
+void Game1_Touch_Move::Awake() { Expose("GameStart", &Game1_Touch_Move::GameStart); }
+
+void Game1_Touch_Move::Start() {
+    m_vParentCenter = MainCameraHalfExtents();
+    Invoke("GameStart", kInputDelay);
+}
+
+void Game1_Touch_Move::GameStart() { m_bUITouchCheck = true; }
+
+void Game1_Touch_Move::Update() {
+    if (!m_bUITouchCheck) return;
+    TouchStep();
+    MoveStep();
+}
+
+void Game1_Touch_Move::TouchStep() {
+    const int count = eng::Input::touchCount();
+    if (count == 0) return;
+    m_Touchs = eng::Input::GetTouch(count - 1);
+    const bool moved = m_Touchs.phase == eng::TouchPhase::Moved;
+    if (eng::EventSystem::IsPointerOverGameObject(m_Touchs.fingerId)) {
+        if (!moved) {
+            m_bIsTouch = false;
+            return;
+        }
+        if (!m_bIsUIMove) {
+            if (!m_bIsCheckUIOnOff) {
+                m_bIsCheckUIOnOff = true;
+                StartRoutine(CheckUI());
+            }
+            return;
+        }
+        m_bIsTouch = true;
+    }
+    switch (m_Touchs.phase) {
+        case eng::TouchPhase::Began:
+        case eng::TouchPhase::Moved:
+            if (const eng::Camera* camera = eng::Camera::main()) {
+                const eng::Vec2 pointer = eng::Input::mousePosition();
+                vecCursorPosition = camera->ScreenToWorldPoint({pointer.x, pointer.y, 0});
+                vecCursorPosition.z = 0;  // on the play plane, so the glide can arrive
+                m_bIsTouch = true;
+            }
+            break;
+        case eng::TouchPhase::Ended:
+            m_bIsCheckUIOnOff = false;
+            m_bIsUIMove = false;
+            break;
+        default:
+            break;
+    }
+}
+
+void Game1_Touch_Move::MoveStep() {
+    if (!m_bIsTouch) return;
+    eng::Vec3 at = transform().localPosition();
+    const eng::Vec3 d = at - vecCursorPosition;
+    if (eng::Vec3::Dot(d, d) < kArrived) m_bIsTouch = false;
+    at = eng::Vec3::Lerp(at, vecCursorPosition, eng::mathf::Clamp01(kFollow * eng::Time::deltaTime()));
+    const float cx = m_vParentCenter.x;
+    const float cy = m_vParentCenter.y;
+    at.x = eng::mathf::Clamp(at.x, kSideMargin - cx, cx - kSideMargin);
+    at.y = eng::mathf::Clamp(at.y, kBottomMargin - cy, cy - kTopMargin);
+    at.z = 0;
+    transform().SetLocalPosition(at);
+}
+
+eng::Routine Game1_Touch_Move::CheckUI() {
+    co_await eng::WaitSeconds{kUICheckSeconds};
+    m_bIsCheckUIOnOff = false;
+    m_bIsUIMove = true;
+}
