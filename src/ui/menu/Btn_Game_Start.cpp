@@ -7,7 +7,7 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "online/AdsMgr.h"
-#include "services/SoundMgr.h"
+#include "ui/settings/UiKit.h"
 
 void Btn_Game_Start::Awake() {
     m_bUIButton = GetComponent<eng::Button>();
@@ -32,7 +32,7 @@ void Btn_Game_Start::GameStart(bool bDifficulty) {
     if (data == nullptr || scenes == nullptr) return;
     data->m_bDifficulty = bDifficulty;
     if (AdsMgr* ads = AdsMgr::Instance()) ads->BannerOnOff(false);
-    if (SoundMgr* sound = SoundMgr::Instance()) sound->EffectPlay("Btn_Game_Start");
+    uikit::PlayEffect("Btn_Game_Start");
     data->m_bReward = false;
     data->m_nScore = 0;
     data->m_nStage = 1;

@@ -5,14 +5,8 @@
 #include "core/JsonMgr.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
-#include "services/SoundMgr.h"
 #include "ui/menu/Btn_BuyGame.h"
-
-namespace {
-void Play(const char* clip) {
-    if (SoundMgr* sound = SoundMgr::Instance()) sound->EffectPlay(clip);
-}
-}  // namespace
+#include "ui/settings/UiKit.h"
 
 void UI_Buy::GameBuy(Btn_BuyGame* sBuyGame) {
     m_sBuyGame = sBuyGame;
@@ -23,7 +17,7 @@ void UI_Buy::GameBuy(Btn_BuyGame* sBuyGame) {
 void UI_Buy::OnBtnOk() {
     JsonMgr* json = JsonMgr::Instance();
     if (json == nullptr || m_sBuyGame == nullptr) return;
-    Play("Btn_Store_Buy");
+    uikit::PlayEffect("Btn_Store_Buy");
     GameSetting& save = json->m_GameSetting;
     save.m_nUserData[0] -= m_sBuyGame->m_nPrice;
     save.m_arrbGameBuy[m_sBuyGame->m_iGameIndex] = true;
@@ -34,6 +28,6 @@ void UI_Buy::OnBtnOk() {
 }
 
 void UI_Buy::OnBtnCancel() {
-    Play("Btn_Store_Buy_Cancel");
+    uikit::PlayEffect("Btn_Store_Buy_Cancel");
     sceneObject().SetActive(false);
 }

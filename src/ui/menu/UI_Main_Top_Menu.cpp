@@ -7,13 +7,7 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "online/GameServiceMgr.h"
-#include "services/SoundMgr.h"
-
-namespace {
-void Play(const char* clip) {
-    if (SoundMgr* sound = SoundMgr::Instance()) sound->EffectPlay(clip);
-}
-}  // namespace
+#include "ui/settings/UiKit.h"
 
 void UI_Main_Top_Menu::Awake() {
     JsonMgr* json = JsonMgr::Instance();
@@ -25,7 +19,7 @@ void UI_Main_Top_Menu::Awake() {
 void UI_Main_Top_Menu::SetFade() { m_bFade = true; }
 
 void UI_Main_Top_Menu::ShowStorePanel(bool bIsOnOff) {
-    Play(bIsOnOff ? "Btn_Game_Setting_In" : "Btn_Game_Setting_Out");
+    uikit::PlayEffect(bIsOnOff ? "Btn_Game_Setting_In" : "Btn_Game_Setting_Out");
     if (m_gStore != nullptr) m_gStore->SetActive(bIsOnOff);
 }
 
@@ -33,7 +27,7 @@ void UI_Main_Top_Menu::SetSetting() {
     if (!m_bFade || m_gSettings == nullptr) return;
     eng::Time::setTimeScale(0);
     m_gSettings->SetActive(true);
-    Play("Btn_Game_Setting_In");
+    uikit::PlayEffect("Btn_Game_Setting_In");
 }
 
 void UI_Main_Top_Menu::ShowRankboard() {

@@ -1,6 +1,7 @@
 #include "ui/settings/Btn_Game_Settings.h"
 
 #include <cstdio>
+#include <string>
 
 #include "core/JsonMgr.h"
 #include "core/ScenesMgr.h"
@@ -14,12 +15,9 @@
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
 #include "services/SoundMgr.h"
+#include "ui/settings/UiKit.h"
 
 namespace {
-void Play(const char* clip) {
-    if (SoundMgr* sound = SoundMgr::Instance()) sound->EffectPlay(clip);
-}
-
 void SetSprite(eng::SceneObject& obj, const char* path) {
     if (eng::Image* image = obj.GetComponent<eng::Image>()) image->SetSprite(eng::Resources::Load<eng::Sprite>(path));
 }
@@ -90,7 +88,7 @@ void Btn_Game_Settings::SetSound(int nSound) {
 void Btn_Game_Settings::SetBack() {
     if (m_bScene) return;
     m_bScene = true;
-    Play("Btn_Game_Setting_Out");
+    uikit::PlayEffect("Btn_Game_Setting_Out");
     eng::Log::Info(Number(m_fLocalPostionY));
     eng::Tweens::Kill(Frame());
     eng::Tweens::LocalMoveY(Frame(), m_fLocalPostionY, kSlideSeconds).SetIgnoreTimeScale().OnComplete([this] {
@@ -107,7 +105,7 @@ bool Btn_Game_Settings::LeaveAllowed() const {
 
 void Btn_Game_Settings::SetSceneHome() {
     if (!LeaveAllowed()) return;
-    Play("Btn_Game_Setting_Home");
+    uikit::PlayEffect("Btn_Game_Setting_Home");
     ScenesMgr* scenes = ScenesMgr::Instance();
     scenes->m_bSceneChanging = true;
     eng::Time::setTimeScale(1);
@@ -116,7 +114,7 @@ void Btn_Game_Settings::SetSceneHome() {
 
 void Btn_Game_Settings::SetReStart() {
     if (!LeaveAllowed()) return;
-    Play("Btn_Game_Setting_Home");
+    uikit::PlayEffect("Btn_Game_Setting_Home");
     ScenesMgr* scenes = ScenesMgr::Instance();
     scenes->m_bSceneChanging = true;
     scenes->GameReStart();

@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "services/SoundMgr.h"
+#include "ui/settings/UiKit.h"
 
 void Btn_Settings::Awake() {
     if (eng::SceneObject* canvas = eng::Find("Canvas")) {
@@ -24,7 +24,7 @@ bool Btn_Settings::SceneChanging() {
 void Btn_Settings::SetSetting() {
     if (!m_bFade || SceneChanging()) return;
     Open();
-    if (SoundMgr* sound = SoundMgr::Instance()) sound->EffectPlay("Btn_Game_Setting_In");
+    uikit::PlayEffect("Btn_Game_Setting_In");
 }
 
 void Btn_Settings::Open() {
