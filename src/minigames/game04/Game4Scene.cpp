@@ -30,6 +30,10 @@ constexpr float kStemY = 3.95f;
 // stalk top meets them, relative to the stem's centre.
 constexpr float kHangX[kBunches] = {-3.6f, -1.2f, 1.2f, 3.6f};
 constexpr float kBunchY = -2.1f;
+// The harvest crate stands on the bottom edge of the view, in front of the bunches: a bunch
+// that has dropped to the bottom (y = −10) ends inside it.
+constexpr float kCrateY = -8.8f;
+constexpr int kCrateSortingOrder = 3;
 constexpr unsigned kSkyColour = 0xBFE6FF;
 
 eng::SpriteRenderer* WorldSprite(eng::SceneObject& obj, const std::string& path, int sortingOrder) {
@@ -65,6 +69,10 @@ void BuildGame4Scene() {
     stem->AddComponent<Object_Shake>();
     auto* control = stem->AddComponent<Game4_Stem>();
     HangBunches(stem->transform());
+
+    WorldSprite(*eng::CreateObject("Crate"), "Game/Game4/Crate", kCrateSortingOrder)
+        ->transform()
+        .SetPosition({0, kCrateY, 0});
 
     eng::Transform& canvas = scenekit::CreateCanvas();
     control->m_tTimer = scenekit::CreateTimerBar(canvas, kSceneBarSeconds);

@@ -13,13 +13,14 @@
 #include "minigames/game06/Scratch.h"
 
 namespace {
-// The grime is the baked "Game/Game6/Grime" picture: 600 × 760 texels, one per canvas unit,
-// filling the window's glass. Its top and bottom texel rows are clear in the art, and the
-// layer clears the unreachable top row itself whatever picture it is given.
+// The grime layer: the grime drawing at half resolution, 300 × 380 texels stretched over the
+// 600 × 760 glass, so a stroke clears a quarter of the texels it would at full resolution and
+// a rubbing frame stays cheap. The layer clears its unreachable top row itself.
+constexpr const char* kLayerTexture = "Game/Game6/Grime_Layer";
 constexpr eng::Vec2 kGlassSize{600, 760};
-// Half the brush's side: a 120-texel square, about a fingertip on a phone, so eight or so
-// strokes wipe the pane inside the shortest (6 s) stage.
-constexpr int kBrushSize = 60;
+// Half the brush's side in texels: a 60-texel square is 120 canvas units, about a fingertip
+// on a phone, so eight or so strokes wipe the pane inside the shortest (6 s) stage.
+constexpr int kBrushSize = 30;
 // The bar is set per band by the controller; this is its length as placed (the longest).
 constexpr float kSceneBarSeconds = 9.0f;
 
@@ -53,7 +54,7 @@ void BuildGame6Scene() {
 
     eng::RectTransform& layer = scenekit::CreateUiObject("ImageScratch", window, {0, 0}, kGlassSize);
     auto* grime = layer.sceneObject().AddComponent<eng::RawImage>();
-    if (auto art = eng::Resources::Load<eng::Sprite>("Game/Game6/Grime")) grime->SetTexture(art->texture());
+    if (auto art = eng::Resources::Load<eng::Sprite>(kLayerTexture)) grime->SetTexture(art->texture());
     scenekit::CreateImage("Frame", window, "Game/Game6/Frame", {0, -kFrameBelowOpening}, kFrameSize);
 
     auto* scratch = layer.sceneObject().AddComponent<Scratch>();

@@ -84,7 +84,7 @@ TEST_F(Game6Test, TheTimeoutLosesAndStopsTheRubbing) {
     Seconds(Game6_Control::kStartDelay + 9.0f + 0.05f);
     EXPECT_TRUE(ScenesMgr::Instance()->m_bSceneChanging);
     EXPECT_TRUE(DataMgr::Instance()->m_bDie);
-    TapTexel(*s, 300, 380);
+    TapTexel(*s, 150, 190);
     EXPECT_EQ(s->Count, 0);
 }
 
@@ -92,14 +92,14 @@ TEST_F(Game6Test, EachTexelIsCountedOnceHoweverOftenItIsRubbed) {
     Scratch* s = Play();
     const int clearAtStart = ClearTexels(*s);
     EXPECT_EQ(clearAtStart, s->foilTex->width() * s->foilTex->height() - s->maxcount);
-    TapTexel(*s, 300, 380);
+    TapTexel(*s, 150, 190);
     const int once = s->Count;
     EXPECT_GT(once, 0);
-    TapTexel(*s, 300, 380);
+    TapTexel(*s, 150, 190);
     EXPECT_EQ(s->Count, once);
-    TouchDown(ScreenOfTexel(*s, 300, 380));
-    TouchMove(ScreenOfTexel(*s, 330, 400));
-    TouchUp(ScreenOfTexel(*s, 360, 420));
+    TouchDown(ScreenOfTexel(*s, 150, 190));
+    TouchMove(ScreenOfTexel(*s, 165, 200));
+    TouchUp(ScreenOfTexel(*s, 180, 210));
     EXPECT_GT(s->Count, once);
     EXPECT_EQ(s->Count, ClearTexels(*s) - clearAtStart);
 }
@@ -108,28 +108,31 @@ TEST_F(Game6Test, ATouchOffTheLayerErasesNothingAndIsSilent) {
     Scratch* s = Play();
     Seconds(2);  // the count's start sound is over
     ASSERT_FALSE(SoundMgr::Instance()->EffectisPlayer());
-    const Vec2 leftOfLayer = ScreenOfTexel(*s, 0, 380) - Vec2{8, 0};
+    const Vec2 leftOfLayer = ScreenOfTexel(*s, 0, 190) - Vec2{8, 0};
     TouchDown(leftOfLayer);
     TouchMove(leftOfLayer + Vec2{0, 100});
     TouchUp(leftOfLayer + Vec2{0, 200});
     EXPECT_EQ(s->Count, 0);
     EXPECT_FALSE(SoundMgr::Instance()->EffectisPlayer());
-    TapTexel(*s, 0, 380);
+    TapTexel(*s, 0, 190);
     EXPECT_GT(s->Count, 0);
     EXPECT_TRUE(SoundMgr::Instance()->EffectisPlayer()) << "rubbing is heard";
 }
 
-// At half the design size the canvas is drawn at half scale: the 600 × 760 layer covers
-// 300 × 380 pixels with its lower-left corner at (270 − 150, 480 − 10 − 190).
+// At two thirds of the design size the canvas is drawn at 2/3 scale: the 600 × 760 glass
+// covers 400 × 506.7 pixels with its lower-left corner at (360 − 200, 640 − 13.3 − 253.3).
 TEST_F(Game6Test, TheBrushLandsUnderTheFingerAtAnyScreenSize) {
-    Screen::SetSize(540, 960);
+    Screen::SetSize(720, 1280);
     Scratch* s = Play();
-    Tap({120 + 30, 280 + 40});  // texel (60, 80)
+    const float perTexelX = 400.0f / s->foilTex->width(), perTexelY = (760 * 2 / 3.0f) / s->foilTex->height();
+    const int tx = 100, ty = 120;
+    Tap({160 + (tx + 0.5f) * perTexelX, 373.33f + (ty + 0.5f) * perTexelY});
     const int b = s->brushSize;
-    EXPECT_EQ(AlphaAt(*s, 60, 80), 0);
-    EXPECT_EQ(AlphaAt(*s, 60 - b, 80 - b), 0);
-    EXPECT_GT(AlphaAt(*s, 60 + b, 80), 0);
-    EXPECT_GT(AlphaAt(*s, 60, 80 + b), 0);
+    EXPECT_EQ(AlphaAt(*s, tx, ty), 0);
+    EXPECT_EQ(AlphaAt(*s, tx - b, ty - b), 0);
+    EXPECT_GT(AlphaAt(*s, tx + b, ty), 0);
+    EXPECT_GT(AlphaAt(*s, tx, ty + b), 0);
+    EXPECT_GT(AlphaAt(*s, tx - b - 1, ty), 0);
 }
 
 TEST_F(Game6Test, TheBarLengthFollowsTheBand) {

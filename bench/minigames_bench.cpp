@@ -1,0 +1,164 @@
+// Frame costs of the belt parade (Game2), the grape shaking (Game4) and the window wiping
+// (Game6), update only (headless), with the heap allocations each steady frame makes.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+
+#include "core/DataMgr.h"
+#include "core/SceneKit.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/RectTransform.h"
+#include "engine/ScreenQuad.h"
+#include "engine/Screen.h"
+#include "engine/Texture.h"
+#include "minigames/game02/Game2Scene.h"
+#include "minigames/game04/Game4Scene.h"
+#include "minigames/game06/Game6Scene.h"
+#include "minigames/game06/Scratch.h"
+#include "platform/Storage.h"
+#include "services/LongLivedServices.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+// Counting replacements of the global allocation functions (malloc underneath).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+using namespace eng;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+std::filesystem::path BenchFolder() {
+    auto dir = std::filesystem::temp_directory_path() / "minigames-bench";
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// An engine with the long-lived services, quiet, at the design screen size.
+struct Game {
+    Game() {
+        Log::SetPrintLevel(LogLevel::Error);
+        platform::Storage::UseFolder(BenchFolder());
+        Screen::SetSize(Screen::kDesignWidth, Screen::kDesignHeight);
+        engine.scenes().Register("Boot", [] { CreateLongLivedServices(); });
+        engine.scenes().Register("GameOver", [] { scenekit::CreateFade(scenekit::CreateCanvas()); });
+        engine.scenes().Register("Game2", BuildGame2Scene);
+        engine.scenes().Register("Game4", BuildGame4Scene);
+        engine.scenes().Register("Game6", BuildGame6Scene);
+        SceneManager::LoadScene("Boot");
+    }
+    void Load(const char* scene, float warmUp) {
+        SceneManager::LoadScene(scene);
+        engine.RunSeconds(warmUp);
+    }
+    Engine engine;
+};
+
+// Times `frame` (one engine frame plus whatever input it injects) and reports the heap
+// allocations per frame and the share of frames that make any (spawns, drops and sounds do;
+// the frames between them must not); `reload` runs outside the timing whenever `frame` says
+// the stage is over.
+template <typename Frame, typename Reload>
+void RunFrames(benchmark::State& state, Frame frame, Reload reload) {
+    long frames = 0;
+    long allocations = 0;
+    long allocatingFrames = 0;
+    for (auto _ : state) {
+        const long before = g_allocations.load(std::memory_order_relaxed);
+        const bool goOn = frame();
+        const long made = g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += made;
+        allocatingFrames += made > 0;
+        ++frames;
+        if (!goOn) {
+            state.PauseTiming();
+            reload();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["allocating_frames"] = static_cast<double>(allocatingFrames) / static_cast<double>(frames);
+}
+
+// The parade: fruits riding across, the belt scrolling (the first 2.5 s of stage 20).
+void BM_Game2ParadeFrame(benchmark::State& state) {
+    Game game;
+    auto reload = [&] {
+        DataMgr::Instance()->m_nStage = 20;
+        game.Load("Game2", 0.1f);
+    };
+    reload();
+    int frames = 0;
+    RunFrames(state, [&] {
+        game.engine.Frame(kFrame);
+        return ++frames % 150 != 0;
+    }, reload);
+}
+BENCHMARK(BM_Game2ParadeFrame)->Unit(benchmark::kMicrosecond);
+
+// Tapping: a finger lifted every fourth frame over the vine, bunches falling and shaking;
+// seven taps, so the stage never ends inside the timing.
+void BM_Game4TappingFrame(benchmark::State& state) {
+    Game game;
+    auto reload = [&] { game.Load("Game4", 2.05f); };
+    reload();
+    int frames = 0;
+    RunFrames(state, [&] {
+        const Vec2 at{540, 700};
+        if (frames % 4 == 0) Input::InjectTouchDown(0, at);
+        if (frames % 4 == 2) Input::InjectTouchUp(0, at);
+        game.engine.Frame(kFrame);
+        return ++frames % 28 != 0;
+    }, reload);
+}
+BENCHMARK(BM_Game4TappingFrame)->Unit(benchmark::kMicrosecond);
+
+// Rubbing: a finger sweeping the pane in strokes one brush apart, 30 pixels a frame.
+void BM_Game6RubbingFrame(benchmark::State& state) {
+    Game game;
+    Scratch* scratch = nullptr;
+    float x = 0, y = 0;
+    auto reload = [&] {
+        game.Load("Game6", 0.6f);
+        scratch = FindObjectOfType<Scratch>();
+        x = 0;
+        y = static_cast<float>(scratch->brushSize);
+    };
+    reload();
+    RunFrames(state, [&] {
+        const ScreenQuad q = scratch->rect->screenQuad();
+        const Vec2 at = q.origin + Vec2{x, y};
+        if (x == 0) Input::InjectTouchDown(0, at);
+        else Input::InjectTouchMove(0, at);
+        game.engine.Frame(kFrame);
+        x += 30;
+        if (x > q.axisU.x) {
+            Input::InjectTouchUp(0, at);
+            x = 0;
+            y += 2.0f * static_cast<float>(scratch->brushSize);
+        }
+        return !scratch->m_bGameEnd && y < q.axisV.y;
+    }, reload);
+}
+BENCHMARK(BM_Game6RubbingFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
