@@ -3,6 +3,9 @@
 #include "engine/SceneManager.h"
 #include "minigames/game00/Game0Scene.h"
 #include "minigames/game01/Game1Scene.h"
+#include "minigames/game02/Game2Scene.h"
+#include "minigames/game04/Game4Scene.h"
+#include "minigames/game06/Game6Scene.h"
 #include "ui/logo/LogoScene.h"
 #include "ui/menu/MainScene.h"
 #include "ui/settings/StageSettings.h"
@@ -12,4 +15,7 @@ void RegisterScenes(eng::SceneManager& scenes) {
     scenes.Register(kMainSceneName, BuildMainScene);
     scenes.Register("Game0", WithStageSettings(BuildGame0Scene));
     scenes.Register("Game1", WithStageSettings(BuildGame1Scene));
+    scenes.Register("Game2", WithStageSettings(BuildGame2Scene));
+    scenes.Register("Game4", WithStageSettings(BuildGame4Scene));
+    scenes.Register("Game6", WithStageSettings(BuildGame6Scene));
 }
