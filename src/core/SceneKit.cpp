@@ -133,6 +133,7 @@ void CreateInstruction(eng::Transform& canvas, const std::string& text, eng::Vec
     eng::Text* label = CreateText("Instruction", canvas, text, kInstructionFontSize, anchoredPosition, {1000, 240});
     label->SetColor(eng::Color::Hex(kCreamColour));
     label->SetOutline(eng::Color::Hex(kInkColour), 10);
+    label->SetRaycastTarget(false);  // a finger on the words plays the stage, as anywhere else
     eng::Transform& t = label->transform();
     t.SetLocalScale({0.2f, 0.2f, 1});
     eng::Tweens::Scale(t, 1.0f, kInstructionPop).SetEase(eng::Ease::OutBack);
