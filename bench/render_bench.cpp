@@ -1,7 +1,10 @@
 // Frame cost of the off-screen software renderer at the design resolution (1080 x 1920):
 // a busy world of 500 sprites and a user interface of 30 labels, split into building the
-// frame's draw list and rasterising it. Also counts heap allocations per steady frame.
+// frame's draw list and rasterising it; and the same frame shown in an SDL window. Also
+// counts heap allocations per steady frame (SDL's own included).
 #include <benchmark/benchmark.h>
+
+#include <SDL.h>
 
 #include <atomic>
 #include <cmath>
@@ -15,6 +18,8 @@
 #include "engine/RectTransform.h"
 #include "engine/RenderSystem.h"
 #include "engine/Screen.h"
+#include "engine/SdlRenderBackend.h"
+#include "engine/SdlWindow.h"
 #include "engine/SoftwareRenderBackend.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
@@ -32,6 +37,18 @@ void* operator new(std::size_t n) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// SDL allocates through these, so its allocations count too (they wrap the same heap, so
+// blocks SDL took before they were installed are freed safely).
+void* CountedMalloc(size_t n) { return ++g_allocations, std::malloc(n); }
+void* CountedCalloc(size_t n, size_t size) { return ++g_allocations, std::calloc(n, size); }
+void* CountedRealloc(void* p, size_t n) { return ++g_allocations, std::realloc(p, n); }
+void Free(void* p) { std::free(p); }
+const bool g_sdlCounted = SDL_SetMemoryFunctions(CountedMalloc, CountedCalloc, CountedRealloc, Free) == 0;
+
+}  // namespace
 
 namespace {
 
@@ -118,6 +135,43 @@ void BM_RasterOnly(benchmark::State& state) {
     for (auto _ : state) scene.backend->Draw(frame);
 }
 BENCHMARK(BM_RasterOnly)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The busy frame shown in an SDL window of the game screen's aspect, from building the draw
+// list to presenting. The video driver is the environment's (SDL_VIDEODRIVER; SDL's dummy
+// driver by default: no GPU, and presenting shows nothing). Arguments: who draws the quads
+// (1: SDL's renderer, 2: the engine's software renderer, SDL only copying the picture), and
+// the window's height in pixels.
+void BM_WindowFrame500Sprites30Texts(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    BusyScene scene;
+    std::string error;
+    std::shared_ptr<SdlWindow> window = SdlWindow::Open("render bench", 1080, 1920, error);
+    const auto drawing = state.range(0) == 1 ? SdlRenderBackend::Drawing::Sdl : SdlRenderBackend::Drawing::Engine;
+    std::unique_ptr<SdlRenderBackend> backend = window ? SdlRenderBackend::Create(window, error, drawing) : nullptr;
+    if (!backend || !g_sdlCounted) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const int height = static_cast<int>(state.range(1));
+    SDL_SetWindowSize(window->get(), height * 9 / 16, height);
+    SDL_PumpEvents();
+    backend->Draw(RenderSystem::Get().BuildFrame());  // textures uploaded
+    long allocations = 0;
+    for (auto _ : state) {
+        const long before = g_allocations.load();
+        backend->Draw(RenderSystem::Get().BuildFrame());
+        allocations += g_allocations.load() - before;
+    }
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(window->get(), &w, &h);
+    state.SetLabel(backend->rendererName() + " " + std::to_string(w) + "x" + std::to_string(h));
+}
+BENCHMARK(BM_WindowFrame500Sprites30Texts)
+    ->ArgsProduct({{1, 2}, {1920, 1632, 918}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // A label whose text changes every frame (a running score): the cost of rendering it again.
 void BM_TextChangingEveryFrame(benchmark::State& state) {

@@ -23,7 +23,9 @@ void EngineHost::OpenWindow(const HostOptions& options) {
     if (!window) return;
     std::unique_ptr<SdlRenderBackend> backend = SdlRenderBackend::Create(window, error_);
     if (!backend) return;
-    Log::Info(std::string("Renderer: ") + backend->rendererName());
+    const bool engineDraws = backend->drawing() == SdlRenderBackend::Drawing::Engine;
+    Log::Info("Renderer: " + backend->rendererName() +
+              (engineDraws ? ", no GPU: frames drawn by the engine's software renderer" : ", drawn by the GPU"));
     platform_ = engine_->AddSystem<SdlPlatform>(window);
     RenderSystem::Get().SetBackend(std::move(backend));
 }

@@ -1,7 +1,11 @@
 #include "engine/SdlRenderBackend.h"
 
-#include <cmath>
+#include <SDL_opengl.h>
 
+#include <cmath>
+#include <cstring>
+
+#include "engine/SdlSoftwarePresenter.h"
 #include "engine/SdlWindow.h"
 #include "engine/Texture.h"
 
@@ -13,26 +17,61 @@ SDL_Color Bytes(Color c) {
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
+// The game area in whole output pixels.
+SDL_Rect Area(const Letterbox& box) {
+    return {static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
+            static_cast<int>(std::lround(box.width)), static_cast<int>(std::lround(box.height))};
+}
+
+// The OpenGL renderer's own name (the context SDL's renderer just made is current); empty
+// for other renderers.
+std::string OpenGlName(const SDL_RendererInfo& info) {
+    if (info.name == nullptr || std::strncmp(info.name, "opengl", 6) != 0 || SDL_GL_GetCurrentContext() == nullptr) {
+        return {};
+    }
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = getString != nullptr ? getString(GL_RENDERER) : nullptr;
+    return name != nullptr ? reinterpret_cast<const char*>(name) : "";
+}
+
 }  // namespace
 
-std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(std::shared_ptr<SdlWindow> window, std::string& error) {
+SdlRenderBackend::Drawing SdlRenderBackend::AutomaticFor(Uint32 rendererFlags, const std::string& openGlName) {
+    const bool accelerated = (rendererFlags & SDL_RENDERER_ACCELERATED) != 0 && (rendererFlags & SDL_RENDERER_SOFTWARE) == 0;
+    if (!accelerated) return Drawing::Engine;
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "SwiftShader", "GDI Generic"}) {
+        if (openGlName.find(soft) != std::string::npos) return Drawing::Engine;
+    }
+    return Drawing::Sdl;
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(std::shared_ptr<SdlWindow> window, std::string& error,
+                                                           Drawing drawing) {
     SDL_Renderer* r = SDL_CreateRenderer(window->get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (r == nullptr) r = SDL_CreateRenderer(window->get(), -1, SDL_RENDERER_SOFTWARE);
     if (r == nullptr) {
         error = std::string("cannot draw into the window: ") + SDL_GetError();
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(std::move(window), r));
+    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(std::move(window), r, drawing));
 }
 
-SdlRenderBackend::SdlRenderBackend(std::shared_ptr<SdlWindow> window, SDL_Renderer* renderer)
+SdlRenderBackend::SdlRenderBackend(std::shared_ptr<SdlWindow> window, SDL_Renderer* renderer, Drawing drawing)
     : window_(std::move(window)), renderer_(renderer), alive_(std::make_shared<char>(0)) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    const std::string gl = OpenGlName(info);
+    name_ = std::string(info.name != nullptr ? info.name : "unknown") + (gl.empty() ? "" : " (" + gl + ")");
+    if (drawing == Drawing::Automatic) drawing = AutomaticFor(info.flags, gl);
+    if (drawing == Drawing::Engine) presenter_ = std::make_unique<SdlSoftwarePresenter>(renderer_);
     SDL_AddEventWatch(&SdlRenderBackend::WatchResets, this);
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
     SDL_DelEventWatch(&SdlRenderBackend::WatchResets, this);
     alive_.reset();
+    presenter_.reset();
     SDL_DestroyRenderer(renderer_);
 }
 
@@ -41,11 +80,6 @@ int SdlRenderBackend::WatchResets(void* self, SDL_Event* e) {
         static_cast<SdlRenderBackend*>(self)->Renew();
     }
     return 0;
-}
-
-const char* SdlRenderBackend::rendererName() const {
-    SDL_RendererInfo info;
-    return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "unknown";
 }
 
 Letterbox SdlRenderBackend::OutputBox(int gameWidth, int gameHeight) const {
@@ -99,12 +133,19 @@ void SdlRenderBackend::Draw(const RenderFrame& frame) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    const SDL_Rect area{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
-                        static_cast<int>(std::lround(box.width)), static_cast<int>(std::lround(box.height))};
+    if (presenter_) presenter_->Present(frame, Area(box));
+    else DrawQuads(frame, box);
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderBackend::DrawQuads(const RenderFrame& frame, const Letterbox& box) {
+    const SDL_Rect area = Area(box);
     SDL_RenderSetClipRect(renderer_, &area);
     const SDL_Color bg = Bytes(frame.clear);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderFillRect(renderer_, &area);
+    // Untextured quads take the renderer's blend mode, textured ones their texture's.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     SDL_Texture* batch = nullptr;
     for (const DrawQuad& q : frame.quads) {
@@ -126,7 +167,6 @@ void SdlRenderBackend::Draw(const RenderFrame& frame) {
         for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
     }
     Flush(batch);
-    SDL_RenderPresent(renderer_);
 }
 
 Color SdlRenderBackend::ReadPixel(int x, int y) const {

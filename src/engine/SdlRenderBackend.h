@@ -1,8 +1,10 @@
 #pragma once
-// Draws frames into the window with SDL's accelerated renderer (vsync on; SDL's software
-// renderer where no accelerated one exists), letterboxed: the game screen keeps its aspect,
-// centred, with black bars. Textures are uploaded on first use and again, in the changed
-// region only, after Texture::Apply.
+// Draws frames into the window, letterboxed: the game screen keeps its aspect, centred,
+// with black bars. With a GPU behind SDL's renderer (vsync on) SDL draws the quads; textures
+// are uploaded on first use and again, in the changed region only, after Texture::Apply.
+// Without one (SDL's software renderer, or an OpenGL the processor draws) SDL would draw
+// them several times slower than the engine's software renderer, so that draws the frame
+// and SDL only shows the picture (SdlSoftwarePresenter).
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,22 +16,35 @@
 
 namespace eng {
 
+class SdlSoftwarePresenter;
 class SdlWindow;
 
 class SdlRenderBackend : public RenderBackend {
 public:
+    // Who draws the quads. Automatic: SDL where a GPU is behind its renderer, else the engine.
+    enum class Drawing { Automatic, Sdl, Engine };
+    // The automatic choice for a renderer (SDL_RendererInfo flags; the OpenGL renderer's name
+    // if it is OpenGL): the engine for SDL's software renderer and for an OpenGL that the
+    // processor draws (Mesa's llvmpipe, softpipe and swrast, SwiftShader, Windows' GDI
+    // Generic; llvmpipe is what Xvfb gets).
+    static Drawing AutomaticFor(Uint32 rendererFlags, const std::string& openGlName);
+
     // Null with `error` set when no renderer can be made for the window.
-    static std::unique_ptr<SdlRenderBackend> Create(std::shared_ptr<SdlWindow> window, std::string& error);
+    static std::unique_ptr<SdlRenderBackend> Create(std::shared_ptr<SdlWindow> window, std::string& error,
+                                                    Drawing drawing = Drawing::Automatic);
     ~SdlRenderBackend() override;
 
     void Draw(const RenderFrame& frame) override;
-    const char* rendererName() const;
+    // SDL's name for its renderer, with the OpenGL renderer's name where it is OpenGL.
+    const std::string& rendererName() const { return name_; }
+    Drawing drawing() const { return presenter_ ? Drawing::Engine : Drawing::Sdl; }
     // A pixel of the last frame at a game-screen point, read back from the window. Reliable
     // with SDL's software renderer (the tests); a GPU's back buffer is undefined after present.
     Color ReadPixel(int x, int y) const;
 
 private:
-    SdlRenderBackend(std::shared_ptr<SdlWindow> window, SDL_Renderer* renderer);
+    SdlRenderBackend(std::shared_ptr<SdlWindow> window, SDL_Renderer* renderer, Drawing drawing);
+    void DrawQuads(const RenderFrame& frame, const Letterbox& box);
     SDL_Texture* Upload(const Texture& texture);
     void Flush(SDL_Texture* texture);
     Letterbox OutputBox(int gameWidth, int gameHeight) const;
@@ -39,10 +54,12 @@ private:
 
     std::shared_ptr<SdlWindow> window_;
     SDL_Renderer* renderer_;
+    std::string name_;
     std::shared_ptr<char> alive_;  // textures' deleters check it: the renderer frees them all
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<uint8_t> staging_;
+    std::unique_ptr<SdlSoftwarePresenter> presenter_;  // set when the engine draws the quads
     int lastWidth_ = 1, lastHeight_ = 1;
 };
 

@@ -24,6 +24,8 @@ public:
     Color PixelAt(int x, int y) const;
     int width() const { return raster_.width(); }
     int height() const { return raster_.height(); }
+    // The last frame: opaque RGBA bytes (R in the low byte), rows from the top.
+    const std::vector<uint32_t>& pixels() const { return raster_.pixels(); }
 
     // Rows drawn together: a band of the frame stays in the processor's cache while every
     // quad crossing it is blended in.
