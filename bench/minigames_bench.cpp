@@ -97,6 +97,18 @@ void RunFrames(benchmark::State& state, Frame frame, Reload reload) {
     state.counters["allocating_frames"] = static_cast<double>(allocatingFrames) / static_cast<double>(frames);
 }
 
+// Loading a scene and its first frame, where the controllers set up (Game6 copies its layer).
+void BM_SceneLoadAndFirstFrame(benchmark::State& state, const char* scene) {
+    Game game;
+    for (auto _ : state) {
+        SceneManager::LoadScene(scene);
+        game.engine.Frame(kFrame);
+    }
+}
+BENCHMARK_CAPTURE(BM_SceneLoadAndFirstFrame, Game2, "Game2")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SceneLoadAndFirstFrame, Game4, "Game4")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SceneLoadAndFirstFrame, Game6, "Game6")->Unit(benchmark::kMicrosecond);
+
 // The parade: fruits riding across, the belt scrolling (the first 2.5 s of stage 20).
 void BM_Game2ParadeFrame(benchmark::State& state) {
     Game game;

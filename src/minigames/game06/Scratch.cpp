@@ -23,39 +23,32 @@ void Scratch::Start() {
     if (m_gGame6_Control != nullptr) control_ = m_gGame6_Control->GetComponent<Game6_Control>();
 }
 
-// The layer shows a private float copy of its texture, which the brush edits.
+// The layer shows a private float copy of its texture, which the brush edits. The brush
+// stops one row short of the top (its rows end below height − 1), so grime in the top row
+// could never be rubbed off and would keep the window from ever counting as clean: the copy
+// leaves that row clear.
 void Scratch::SetUpLayer() {
     foilImg = gfoilImg->GetComponent<eng::RawImage>();
     rect = &eng::RectTransform::Of(*gfoilImg);
-    const std::shared_ptr<eng::Texture>& source = foilImg->texture();
+    const std::shared_ptr<eng::Texture> source = foilImg->texture();
     if (!source) return;
     const int w = source->width();
     const int h = source->height();
     foilTex = std::make_shared<eng::Texture>(w, h, eng::TextureFormat::RGBAFloat);
-    foilTex->SetPixels(source->GetPixels());
-    ClearUnreachableRow();
-    foilTex->Apply();
-    foilImg->SetTexture(foilTex);
     opaque_.assign(static_cast<size_t>(w) * h, 0);
     maxcount = 0;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const bool shows = foilTex->GetPixel(x, y).a > 0;
+            eng::Color c = source->GetPixel(x, y);
+            if (y == h - 1) c.a = 0;
+            foilTex->SetPixel(x, y, c);
+            const bool shows = c.a > 0;
             opaque_[static_cast<size_t>(y) * w + x] = shows;
             maxcount += shows;
         }
     }
-}
-
-// The brush stops one row short of the top (its rows end below height − 1), so grime left
-// there could never be rubbed off and would keep the window from ever counting as clean.
-void Scratch::ClearUnreachableRow() {
-    const int top = foilTex->height() - 1;
-    for (int x = 0; x < foilTex->width(); ++x) {
-        eng::Color c = foilTex->GetPixel(x, top);
-        c.a = 0;
-        foilTex->SetPixel(x, top, c);
-    }
+    foilTex->Apply();
+    foilImg->SetTexture(foilTex);
 }
 
 void Scratch::Update() {

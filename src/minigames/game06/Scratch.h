@@ -47,7 +47,6 @@ protected:
 
 private:
     void SetUpLayer();
-    void ClearUnreachableRow();
     void Rub(eng::Vec2 screen);
     int EraseSquare(int tx, int ty);
     void SetClean();
