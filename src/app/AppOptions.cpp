@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -26,61 +27,135 @@ bool TakeValue(const std::vector<std::string>& args, size_t& i, const std::strin
 
 std::string OptionName(const std::string& arg) { return arg.substr(0, arg.find('=')); }
 
+// Each handler stores its value and returns an error line, empty when the value is good.
+using Handler = std::function<std::string(AppOptions&, const std::string& value)>;
+
+struct OptionSpec {
+    const char* name;
+    const char* valueWhat;  // null: a flag without a value
+    Handler handle;
+};
+
+std::string Bad(const char* name, const char* want, const std::string& value) {
+    return std::string(name) + " needs " + want + ", not '" + value + "'";
+}
+
+std::string Folder(std::string& out, const char* name, const std::string& value) {
+    if (value.empty()) return std::string(name) + " needs a folder";
+    out = value;
+    return {};
+}
+
+std::string Autoplay(AppOptions& o, const std::string& v) {
+    if (v == "win") o.autoplay = AutoplayMode::Win;
+    else if (v == "lose") o.autoplay = AutoplayMode::Lose;
+    else if (v == "random") o.autoplay = AutoplayMode::Random;
+    else return Bad("--autoplay", "win, lose or random", v);
+    return {};
+}
+
+// "GameN" (or just N) for a mini-game index of the game's fifteen.
+constexpr int kMiniGames = 15;
+std::string Only(AppOptions& o, const std::string& v) {
+    const std::string digits = v.rfind("Game", 0) == 0 ? v.substr(4) : v;
+    int game = -1;
+    if (!ParseNumber(digits, game) || game < 0 || game >= kMiniGames) return Bad("--only", "Game0 … Game14", v);
+    o.only = game;
+    return {};
+}
+
+Handler Flag(bool AppOptions::*field) {
+    return [field](AppOptions& o, const std::string&) {
+        o.*field = true;
+        return std::string();
+    };
+}
+
+// A number that must parse whole and pass `ok` (when given).
+template <typename T>
+Handler Number(std::optional<T> AppOptions::*field, const char* name, const char* want, bool (*ok)(T) = nullptr) {
+    return [=](AppOptions& o, const std::string& v) {
+        T n{};
+        if (!ParseNumber(v, n) || (ok != nullptr && !ok(n))) return Bad(name, want, v);
+        o.*field = n;
+        return std::string();
+    };
+}
+
+const std::vector<OptionSpec>& Specs() {
+    static const std::vector<OptionSpec> specs{
+        {"--help", nullptr, Flag(&AppOptions::help)},
+        {"-h", nullptr, Flag(&AppOptions::help)},
+        {"--headless", nullptr, Flag(&AppOptions::headless)},
+        {"--hard", nullptr, Flag(&AppOptions::hard)},
+        {"--ads-offline", nullptr, Flag(&AppOptions::adsOffline)},
+        {"--signin-fail", nullptr, Flag(&AppOptions::signinFail)},
+        {"--data-dir", "a folder",
+         [](AppOptions& o, const std::string& v) { return Folder(o.dataDir, "--data-dir", v); }},
+        {"--screenshot", "a folder",
+         [](AppOptions& o, const std::string& v) { return Folder(o.screenshotDir, "--screenshot", v); }},
+        {"--seed", "a number", Number(&AppOptions::seed, "--seed", "a whole number")},
+        {"--frames", "a number",
+         Number(&AppOptions::frames, "--frames", "a whole number of frames", +[](long n) { return n >= 0; })},
+        {"--seconds", "a number",
+         Number(&AppOptions::seconds, "--seconds", "a number of seconds",
+                +[](double t) { return std::isfinite(t) && t >= 0; })},
+        {"--stages", "a number",
+         Number(&AppOptions::stages, "--stages", "a whole number of stages from 1", +[](long n) { return n >= 1; })},
+        {"--ads-fill", "a number",
+         Number(&AppOptions::adsFill, "--ads-fill", "a share from 0 to 1",
+                +[](double f) { return f >= 0 && f <= 1; })},
+        {"--autoplay", "a mode (win, lose or random)", Autoplay},
+        {"--only", "a mini-game (Game0 … Game14)", Only},
+    };
+    return specs;
+}
+
+const OptionSpec* FindSpec(const std::string& name) {
+    for (const OptionSpec& spec : Specs()) {
+        if (name == spec.name) return &spec;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     ParsedOptions out;
-    AppOptions& o = out.options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string name = OptionName(args[i]);
-        std::string value;
-        auto needValue = [&](const char* what) {
-            if (TakeValue(args, i, name, value)) return true;
-            out.error = name + " needs " + what;
-            return false;
-        };
-        if (name == "--help" || name == "-h") {
-            o.help = true;
-        } else if (name == "--headless") {
-            o.headless = true;
-        } else if (name == "--data-dir") {
-            if (!needValue("a folder")) return out;
-            if (value.empty()) return out.error = "--data-dir needs a folder", out;
-            o.dataDir = value;
-        } else if (name == "--seed") {
-            uint32_t seed = 0;
-            if (!needValue("a number")) return out;
-            if (!ParseNumber(value, seed)) return out.error = "--seed needs a whole number, not '" + value + "'", out;
-            o.seed = seed;
-        } else if (name == "--frames") {
-            long frames = 0;
-            if (!needValue("a number")) return out;
-            if (!ParseNumber(value, frames) || frames < 0) {
-                return out.error = "--frames needs a whole number of frames, not '" + value + "'", out;
-            }
-            o.frames = frames;
-        } else if (name == "--seconds") {
-            double seconds = 0;
-            if (!needValue("a number")) return out;
-            if (!ParseNumber(value, seconds) || !std::isfinite(seconds) || seconds < 0) {
-                return out.error = "--seconds needs a number of seconds, not '" + value + "'", out;
-            }
-            o.seconds = seconds;
-        } else {
+        const OptionSpec* spec = FindSpec(name);
+        if (spec == nullptr || (spec->valueWhat == nullptr && name != args[i])) {
             out.error = "unknown option '" + args[i] + "' (see --help)";
             return out;
         }
+        std::string value;
+        if (spec->valueWhat != nullptr && !TakeValue(args, i, name, value)) {
+            out.error = name + " needs " + spec->valueWhat;
+            return out;
+        }
+        out.error = spec->handle(out.options, value);
+        if (!out.error.empty()) return out;
     }
     return out;
 }
 
 std::string UsageText() {
     return "usage: minigames [options]\n"
-           "  --data-dir DIR   folder of the save file (default: the per-user data folder)\n"
-           "  --seed N         seed every random draw, so a run can be reproduced\n"
-           "  --headless       no window, no sound device, fixed 1/60 s frames as fast as possible\n"
-           "  --frames N       stop after N frames\n"
-           "  --seconds T      stop after T seconds of game time\n"
-           "  --help           this text\n"
-           "In the window: F11 toggles fullscreen; Esc opens the pause panel during a stage.\n";
+           "  --data-dir DIR        folder of the save file (default: the per-user data folder)\n"
+           "  --seed N              seed every random draw, so a run can be reproduced\n"
+           "  --headless            no window, no sound device, fixed 1/60 s frames as fast as possible\n"
+           "  --frames N            stop after N frames\n"
+           "  --seconds T           stop after T seconds of game time\n"
+           "  --autoplay=MODE       the autoplayer plays: MODE is win, lose or random; one line per stage\n"
+           "                        on standard output, and a last line for the whole session\n"
+           "  --only GameN          the rotation hands out only that mini-game (purchases unchanged)\n"
+           "  --hard                hard difficulty for this session, locked or not (nothing is unlocked)\n"
+           "  --stages N            stop after N stages\n"
+           "  --screenshot DIR      write PNGs of every scene at its characteristic moments into DIR\n"
+           "  --ads-fill F          share of ad requests the local ad network fills, 0 to 1\n"
+           "  --ads-offline         the local ad network never answers\n"
+           "  --signin-fail         signing in to the game services fails\n"
+           "  --help                this text\n"
+           "In the window: mouse or touch; F11 toggles fullscreen; Esc opens the pause panel during a stage.\n";
 }

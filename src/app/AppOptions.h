@@ -5,12 +5,23 @@
 #include <string>
 #include <vector>
 
+// What the autoplayer tries to do with every stage.
+enum class AutoplayMode { Win, Lose, Random };
+
 struct AppOptions {
     std::string dataDir;               // empty: the per-user data folder
     std::optional<uint32_t> seed;
     bool headless = false;
     std::optional<long> frames;
     std::optional<double> seconds;
+    std::optional<AutoplayMode> autoplay;
+    std::optional<int> only;           // the one mini-game of the rotation (its index N)
+    bool hard = false;
+    std::optional<long> stages;        // stop after this many stages
+    std::string screenshotDir;         // empty: no screenshots
+    std::optional<double> adsFill;     // share of ad requests the local network fills, 0 to 1
+    bool adsOffline = false;
+    bool signinFail = false;
     bool help = false;
 };
 

@@ -6,12 +6,14 @@
 #include "minigames/game02/Game2Scene.h"
 #include "minigames/game04/Game4Scene.h"
 #include "minigames/game06/Game6Scene.h"
+#include "ui/gameover/GameOverScene.h"
 #include "ui/logo/LogoScene.h"
 #include "ui/menu/MainScene.h"
 #include "ui/settings/StageSettings.h"
 
 void RegisterScenes(eng::SceneManager& scenes) {
     scenes.Register(kLogoSceneName, BuildLogoScene);
+    scenes.Register(kGameOverSceneName, BuildGameOverScene);
     scenes.Register(kMainSceneName, BuildMainScene);
     scenes.Register("Game0", WithStageSettings(BuildGame0Scene));
     scenes.Register("Game1", WithStageSettings(BuildGame1Scene));

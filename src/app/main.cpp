@@ -1,16 +1,15 @@
 // The desktop program: the game in a window, or headless for the bot and measurements.
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/AppOptions.h"
-#include "app/SceneTable.h"
+#include "app/Session.h"
 #include "engine/EngineHost.h"
 #include "engine/Random.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
 #include "platform/Storage.h"
-#include "ui/logo/LogoScene.h"
 
 namespace {
 
@@ -19,9 +18,21 @@ int Fail(const std::string& line, int status) {
     return status;
 }
 
-bool LimitReached(const AppOptions& o, long frames) {
-    if (o.frames && frames >= *o.frames) return true;
-    return o.seconds && eng::Time::time() >= *o.seconds;
+void PrintLine(const std::string& line) {
+    std::fputs(line.c_str(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+// The screenshot folder is made up front, so a run never ends without its pictures.
+std::string PrepareScreenshotFolder(const std::string& folder) {
+    if (folder.empty()) return {};
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec || !std::filesystem::is_directory(folder)) {
+        return "cannot use the screenshot folder " + folder + ": " + (ec ? ec.message() : "not a folder");
+    }
+    return {};
 }
 
 }  // namespace
@@ -37,6 +48,7 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) platform::Storage::UseFolder(options.dataDir);
     platform::StorageFolder folder = platform::Storage::DataFolder();
     if (!folder.status.ok()) return Fail("cannot use the data folder: " + folder.status.message, 1);
+    if (std::string error = PrepareScreenshotFolder(options.screenshotDir); !error.empty()) return Fail(error, 1);
     if (options.seed) eng::Random::FixSeed(*options.seed);
 
     eng::HostOptions host;
@@ -44,9 +56,11 @@ int main(int argc, char** argv) {
     eng::EngineHost engineHost(host);
     if (!engineHost.ok()) return Fail(engineHost.error(), 1);
 
-    RegisterScenes(engineHost.engine().scenes());
-    eng::SceneManager::LoadScene(kLogoSceneName);
+    Session session(engineHost.engine(), options, PrintLine);
+    if (std::string error = session.Prepare(); !error.empty()) return Fail(error, 2);
+    session.Start();
     long frames = 0;
-    while (!LimitReached(options, frames) && engineHost.Step()) ++frames;
+    while (!session.Done(frames) && engineHost.Step()) ++frames;
+    session.Finish();
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "core/ScenesMgr.h"
 
+#include <algorithm>
+
 #include "core/DataMgr.h"
 #include "core/FadeInOut.h"
 #include "core/JsonMgr.h"
@@ -15,7 +17,8 @@ void ScenesMgr::SetGameInit() {
     const auto& bought = json->m_GameSetting.m_arrbGameBuy;
     const auto& table = eng::Engine::Current().scenes();
     for (int i = 0; i < static_cast<int>(bought.size()); ++i) {
-        if (!bought[i]) continue;
+        const bool wanted = m_lSessionGames.empty() ? bought[i] : std::ranges::count(m_lSessionGames, i) > 0;
+        if (!wanted) continue;
         // A mini-game whose scene this build does not have never enters the shuffle.
         if (!table.Has(MiniGameSceneName(i))) {
             if (m_warnedMissing.insert(i).second) {

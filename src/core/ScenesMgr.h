@@ -19,6 +19,9 @@ public:
     bool m_bSceneChanging = false;
     eng::Ref<eng::SceneObject> m_gFadel;
     eng::Ref<FadeInOut> m_Fadel;
+    // A session override of the rotation (the command line's --only): when not empty, every
+    // pass is built from these mini-games instead of the purchased ones. The save is untouched.
+    std::vector<int> m_lSessionGames;
 
     static constexpr float kCoverFadeSeconds = 0.5f;
     static constexpr float kCoverHoldSeconds = 0.6f;  // the cover fade plus 0.1 s fully covered

@@ -1,0 +1,43 @@
+#include "app/ScreenshotTaker.h"
+
+#include <filesystem>
+
+#include "core/DataMgr.h"
+#include "engine/Log.h"
+#include "engine/RenderSystem.h"
+#include "engine/Time.h"
+#include "ui/gameover/GameOverScene.h"
+#include "ui/logo/LogoScene.h"
+
+void ScreenshotTaker::SceneLoaded() {
+    scene_ = eng::SceneManager::GetActiveScene().name();
+    loadedAt_ = eng::Time::time();
+    endPanelAt_ = -1;
+}
+
+void ScreenshotTaker::LateFrame() {
+    if (scene_.empty()) return;
+    if (scene_ == kLogoSceneName) {
+        TakeAt(kLogoAt, "Logo");
+    } else if (scene_ == "Main") {
+        TakeAt(kMenuAt, "Main");
+    } else if (scene_ == kGameOverSceneName) {
+        DataMgr* data = DataMgr::Instance();
+        TakeAt(kGameOverAt, data != nullptr && data->m_bDie ? "GameOver-lose" : "GameOver-clear");
+        if (endPanelAt_ < 0 && eng::Find(kGameOverPanelName) != nullptr) endPanelAt_ = eng::Time::time();
+        if (endPanelAt_ >= 0 && eng::Time::time() - endPanelAt_ >= kEndPanelAfter) Take("GameOver-end");
+    } else {
+        TakeAt(kOpeningAt, scene_ + "-opening");
+        TakeAt(kPlayingAt, scene_ + "-playing");
+    }
+}
+
+void ScreenshotTaker::TakeAt(double seconds, const std::string& moment) {
+    if (eng::Time::time() - loadedAt_ >= seconds) Take(moment);
+}
+
+void ScreenshotTaker::Take(const std::string& moment) {
+    if (!taken_.insert(moment).second) return;
+    const std::string file = (std::filesystem::path(folder_) / (moment + ".png")).string();
+    if (!eng::RenderSystem::Get().Capture(file)) eng::Log::Error("Screenshot: cannot write " + file);
+}

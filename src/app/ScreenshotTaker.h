@@ -1,0 +1,39 @@
+#pragma once
+// Writes PNGs of every scene at its characteristic moments, off-screen (headless or not):
+// the logo, the menu, each mini-game as it opens and while it is played, the game-over scene
+// after a clear and after a loss, and the end-of-run panel. Each picture is taken once per
+// session, into <folder>/<moment>.png.
+#include <set>
+#include <string>
+
+#include "engine/Engine.h"
+
+class ScreenshotTaker : public eng::EngineSystem {
+public:
+    explicit ScreenshotTaker(std::string folder) : folder_(std::move(folder)) {}
+
+    // Game seconds after a scene is loaded at which its pictures are taken.
+    static constexpr double kLogoAt = 0.5;
+    static constexpr double kMenuAt = 1.2;
+    static constexpr double kOpeningAt = 1.0;
+    static constexpr double kPlayingAt = 3.0;
+    // The hearts and score are shown by then, also after a loss with effects on (3.2 s).
+    static constexpr double kGameOverAt = 3.6;
+    // The end-of-run frame slides in for 1 s.
+    static constexpr double kEndPanelAfter = 1.2;
+
+    const std::set<std::string>& taken() const { return taken_; }
+
+    void SceneLoaded() override;
+    void LateFrame() override;
+
+private:
+    void TakeAt(double seconds, const std::string& moment);
+    void Take(const std::string& moment);
+
+    std::string folder_;
+    std::string scene_;
+    double loadedAt_ = 0;
+    double endPanelAt_ = -1;
+    std::set<std::string> taken_;
+};

@@ -1,0 +1,73 @@
+#include "app/Session.h"
+
+#include <random>
+
+#include "app/SceneTable.h"
+#include "app/ScreenshotTaker.h"
+#include "app/SessionOverrides.h"
+#include "bot/Autoplayer.h"
+#include "bot/RunRecorder.h"
+#include "core/ScenesMgr.h"
+#include "engine/Engine.h"
+#include "engine/Time.h"
+#include "online/OnlineServices.h"
+#include "online/OnlineSettings.h"
+#include "ui/logo/LogoScene.h"
+
+namespace {
+
+bot::Mode BotMode(AutoplayMode mode) {
+    switch (mode) {
+        case AutoplayMode::Lose: return bot::Mode::Lose;
+        case AutoplayMode::Random: return bot::Mode::Random;
+        case AutoplayMode::Win: break;
+    }
+    return bot::Mode::Win;
+}
+
+}  // namespace
+
+Session::Session(eng::Engine& engine, AppOptions options, PrintLine print)
+    : engine_(engine), options_(std::move(options)), print_(std::move(print)) {}
+
+std::string Session::Prepare() {
+    RegisterScenes(engine_.scenes());
+    if (options_.only && !engine_.scenes().Has(ScenesMgr::MiniGameSceneName(*options_.only))) {
+        return "--only: this build has no mini-game " + ScenesMgr::MiniGameSceneName(*options_.only);
+    }
+    OnlineSettings online;
+    if (options_.adsFill) online.adsFill = static_cast<float>(*options_.adsFill);
+    online.adsOffline = options_.adsOffline;
+    online.signInFail = options_.signinFail;
+    ConfigureOnline(online);
+
+    engine_.AddSystem<SessionOverrides>(options_.hard, options_.only);
+    recorder_ = &bot::RunRecorder::Get();
+    if (options_.autoplay) {
+        bot::AutoplaySettings settings;
+        settings.mode = BotMode(*options_.autoplay);
+        settings.hard = options_.hard;
+        settings.seed = options_.seed.value_or(std::random_device{}());
+        engine_.AddSystem<bot::Autoplayer>(settings);
+        recorder_->SetListener([this](const bot::StageResult& r) { print_(bot::RunRecorder::StageLine(r)); });
+    }
+    if (!options_.screenshotDir.empty()) engine_.AddSystem<ScreenshotTaker>(options_.screenshotDir);
+    return {};
+}
+
+void Session::Start() {
+    // The ad and game-services managers outlive every scene, like the services the logo
+    // scene creates; made here they follow the command line's online settings.
+    CreateOnlineServices();
+    eng::SceneManager::LoadScene(kLogoSceneName);
+}
+
+bool Session::Done(long frames) const {
+    if (options_.frames && frames >= *options_.frames) return true;
+    if (options_.seconds && eng::Time::time() >= *options_.seconds) return true;
+    return options_.stages && recorder_ != nullptr && recorder_->stages() >= *options_.stages;
+}
+
+void Session::Finish() {
+    if (options_.autoplay && recorder_ != nullptr) print_(recorder_->RunLine());
+}

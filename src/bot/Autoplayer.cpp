@@ -1,0 +1,81 @@
+#include "bot/Autoplayer.h"
+
+#include <cmath>
+
+#include "bot/SceneReading.h"
+#include "bot/SolverTable.h"
+#include "engine/Log.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
+#include "online/HouseAdScreen.h"
+#include "ui/gameover/GameOverScene.h"
+
+namespace bot {
+
+Autoplayer::Autoplayer(AutoplaySettings settings) : settings_(settings), rng_(settings.seed) {}
+
+Autoplayer::~Autoplayer() = default;
+
+void Autoplayer::EnterScene(const std::string& scene) {
+    scene_ = scene;
+    solver_ = MakeSolver(scene);
+    goal_ = settings_.mode == Mode::Lose ? Goal::Lose : Goal::Win;
+    if (settings_.mode == Mode::Random) goal_ = rng_.Next(2) == 0 ? Goal::Win : Goal::Lose;
+    retryWait_ = 0;
+    if (scene == kGameOverSceneName) return;
+    continueTries_ = 0;
+    if (solver_ == nullptr && scene.rfind("Game", 0) == 0) {
+        eng::Log::Warning("Autoplayer: no solver for " + scene + "; its stage runs out");
+    }
+}
+
+void Autoplayer::BeginFrame() {
+    finger_.BeginFrame();
+    if (retryWait_ > 0) --retryWait_;
+    const std::string& active = eng::SceneManager::GetActiveScene().name();
+    if (active != scene_) EnterScene(active);
+    // A full-screen ad covers everything, scene changes included (they wait for it).
+    if (CloseFullScreenAd() || !SceneRevealed()) return;
+    if (scene_ == "Main") StartRun();
+    else if (scene_ == kGameOverSceneName) EndOfRun();
+    else if (solver_ != nullptr) solver_->Step(goal_, finger_);
+}
+
+void Autoplayer::TapIfPressable(const char* name) {
+    if (!finger_.ready() || retryWait_ > 0) return;
+    if (eng::SceneObject* button = PressableNamed(name)) {
+        finger_.TapUi(*button);
+        retryWait_ = kRetryFrames;
+    }
+}
+
+void Autoplayer::StartRun() { TapIfPressable(settings_.hard ? kStartHardButton : kStartNormalButton); }
+
+void Autoplayer::EndOfRun() {
+    eng::SceneObject* panel = eng::Find(kGameOverPanelName);
+    if (panel == nullptr || panel->transform().childCount() == 0) return;
+    // Wait for the frame to finish sliding in, as a player would.
+    if (std::fabs(panel->transform().GetChild(0)->localPosition().y) > kSlidTolerance) return;
+    if (!finger_.ready() || retryWait_ > 0) return;
+    if (settings_.takeContinue && continueTries_ < kContinueTries && PressableNamed(kContinueButtonName)) {
+        ++continueTries_;
+        TapIfPressable(kContinueButtonName);
+        return;
+    }
+    TapIfPressable(kRestartButtonName);
+}
+
+bool Autoplayer::CloseFullScreenAd() {
+    if (eng::Find(HouseAdScreen::kFullScreenName) == nullptr) return false;
+    // A rewarded ad pays only when watched to the end of its countdown.
+    if (eng::SceneObject* countdown = eng::Find(HouseAdScreen::kCountdownName)) {
+        auto* text = countdown->GetComponent<eng::Text>();
+        if (text == nullptr || text->text().empty() || text->text().rfind(kCountdownRunning, 0) == 0) return true;
+    }
+    if (finger_.ready()) {
+        if (eng::SceneObject* close = PressableNamed(HouseAdScreen::kCloseName)) finger_.TapUi(*close);
+    }
+    return true;
+}
+
+}  // namespace bot

@@ -1,0 +1,47 @@
+#pragma once
+// Watches the run from outside: each stage's outcome as the game-over scene records it, and
+// when that scene has finished with the stage (the run moved on, or ended with its best
+// records stored). Counts stages, clears and losses for the whole session.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/Engine.h"
+
+namespace bot {
+
+struct StageResult {
+    int stage = 0;
+    std::string scene;  // "GameN"
+    bool clear = false;
+    int reported = 0;   // the points the mini-game reported with its outcome (0 on a loss)
+};
+
+class RunRecorder : public eng::EngineSystem {
+public:
+    using Listener = std::function<void(const StageResult&)>;
+
+    static RunRecorder& Get();  // the current engine's (added on first use)
+
+    void SetListener(Listener listener) { listener_ = std::move(listener); }
+    int stages() const { return stages_; }
+    int clears() const { return clears_; }
+    int losses() const { return stages_ - clears_; }
+    // "stage <n> <scene> <clear|lose> <score reported>"
+    static std::string StageLine(const StageResult& r);
+    // "run stages <n> clears <c> losses <l> score <m_nScore> coins <coins>"
+    std::string RunLine() const;
+
+    void SceneLoaded() override;
+    void LateFrame() override;
+
+private:
+    bool StageFinished() const;
+
+    std::optional<StageResult> pending_;
+    Listener listener_;
+    int stages_ = 0;
+    int clears_ = 0;
+};
+
+}  // namespace bot

@@ -1,0 +1,19 @@
+#pragma once
+// What the autoplayer reads off the screen: whether the scene is uncovered, and whether a
+// button could be pressed by a finger right now.
+#include <string_view>
+
+namespace eng {
+class SceneObject;
+}
+
+namespace bot {
+
+// The active scene's fade overlay is down: no scene change covers it.
+bool SceneRevealed();
+// Active, interactable and the top-most thing at its centre (nothing covers it).
+bool Pressable(eng::SceneObject& button);
+// The active object of that name when it is a pressable button, else null.
+eng::SceneObject* PressableNamed(std::string_view name);
+
+}  // namespace bot

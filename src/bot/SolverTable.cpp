@@ -1,0 +1,38 @@
+#include "bot/SolverTable.h"
+
+#include "bot/Game0Solver.h"
+
+namespace bot {
+namespace {
+
+struct Entry {
+    std::string_view scene;
+    std::unique_ptr<Solver> (*make)();
+};
+
+template <typename T>
+std::unique_ptr<Solver> Make() {
+    return std::make_unique<T>();
+}
+
+const Entry kSolvers[] = {
+    {"Game0", Make<Game0Solver>},
+};
+
+const Entry* Find(std::string_view scene) {
+    for (const Entry& e : kSolvers) {
+        if (e.scene == scene) return &e;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<Solver> MakeSolver(std::string_view scene) {
+    const Entry* e = Find(scene);
+    return e != nullptr ? e->make() : nullptr;
+}
+
+bool HasSolver(std::string_view scene) { return Find(scene) != nullptr; }
+
+}  // namespace bot

@@ -1,0 +1,114 @@
+#include "ui/gameover/GameOver_Heart.h"
+
+#include <string>
+
+#include "core/DataMgr.h"
+#include "core/JsonMgr.h"
+#include "core/ScenesMgr.h"
+#include "engine/AudioSource.h"
+#include "engine/Random.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
+#include "engine/Time.h"
+#include "online/AdsMgr.h"
+#include "services/SoundMgr.h"
+#include "ui/gameover/UI_GameOver_FadeInOut.h"
+
+namespace {
+void PlayEffect(const char* clip) {
+    if (SoundMgr* sound = SoundMgr::Instance()) sound->EffectPlay(clip);
+}
+}  // namespace
+
+void GameOver_Heart::Awake() {
+    eng::Transform& panel = transform();
+    if (panel.childCount() > 0) m_tText = panel.GetChild(0)->sceneObject().GetComponent<eng::Text>();
+    if (panel.childCount() > 1) m_tHeart = panel.GetChild(1);
+    if (panel.childCount() > 2) m_tStage = panel.GetChild(2)->sceneObject().GetComponent<eng::Text>();
+    Expose("SceneChange", &GameOver_Heart::SceneChange);
+}
+
+eng::SceneObject* GameOver_Heart::FilledHeart(int slot) const {
+    if (m_tHeart == nullptr || slot < 0 || slot >= m_tHeart->childCount()) return nullptr;
+    eng::Transform* heart = m_tHeart->GetChild(slot);
+    return heart->childCount() > 0 ? &heart->GetChild(0)->sceneObject() : nullptr;
+}
+
+void GameOver_Heart::HideLostHearts(int hearts) {
+    for (int slot = hearts; slot < kHeartSlots; ++slot) {
+        if (eng::SceneObject* filled = FilledHeart(slot)) filled->SetActive(false);
+    }
+}
+
+void GameOver_Heart::ShowScore(int score) {
+    if (m_tText != nullptr) m_tText->SetText(std::to_string(score));
+}
+
+void GameOver_Heart::SetDie() {
+    DataMgr* data = DataMgr::Instance();
+    if (data == nullptr) return;
+    const int hearts = data->m_nHeart;
+    if (m_tStage != nullptr) m_tStage->SetText("STAGE " + std::to_string(data->m_nStage));
+    HideLostHearts(hearts);
+    if (data->m_bDie) {
+        if (eng::SceneObject* filled = FilledHeart(hearts - 1)) {
+            if (auto* fade = filled->GetComponent<UI_GameOver_FadeInOut>()) fade->FadeOut(kHeartFadeSeconds);
+        }
+        PlayEffect("GameOver_Lose");
+        if (data->m_nHeart >= 1) data->m_nHeart -= 1;
+        ShowScore(data->m_nScore);
+    } else {
+        PlayEffect("GameOver_Win");
+        m_nRandomIndex = eng::Random::Range(kRandomBonusMin, kRandomBonusMax + 1);
+        m_nStageCount += data->m_nAddScore + kPointsPerStage * data->m_nStage;
+        const float current = static_cast<float>(data->m_nScore);
+        StartRoutine(Count(current + static_cast<float>(m_nStageCount + m_nRandomIndex), current));
+    }
+    Invoke("SceneChange", kMoveOnSeconds);
+}
+
+eng::Routine GameOver_Heart::Count(float target, float current) {
+    const float rate = (target - current) / kCountSeconds;
+    while (current < target) {
+        current += rate * eng::Time::deltaTime();
+        ShowScore(static_cast<int>(current));
+        co_await eng::NextFrame{};
+    }
+    PlayEffect("GameOver_Score");
+    ShowScore(static_cast<int>(target));
+    if (DataMgr* data = DataMgr::Instance()) data->m_nScore += m_nRandomIndex + m_nStageCount;
+}
+
+void GameOver_Heart::SceneChange() {
+    SoundMgr* sound = SoundMgr::Instance();
+    if (sound != nullptr && !sound->m_bBGM) sound->BGMAudio->SetMute(false);
+    DataMgr* data = DataMgr::Instance();
+    if (data == nullptr) return;
+    if (data->m_nHeart != 0) {
+        if (data->m_nStage % kInterstitialEvery == 0) {
+            if (AdsMgr* ads = AdsMgr::Instance()) ads->ShowInterstitialAd();
+        }
+        data->m_nStage += 1;
+        if (ScenesMgr* scenes = ScenesMgr::Instance()) scenes->MiniGameSceneChange();
+        return;
+    }
+    JsonCheck();
+    if (m_gGameOver != nullptr) m_gGameOver->SetActive(true);
+}
+
+void GameOver_Heart::JsonCheck() {
+    DataMgr* data = DataMgr::Instance();
+    JsonMgr* json = JsonMgr::Instance();
+    if (data == nullptr || json == nullptr) return;
+    auto& best = json->m_GameSetting.m_nUserData;
+    bool changed = false;
+    if (best[1] < data->m_nStage) {
+        best[1] = data->m_nStage;
+        changed = true;
+    }
+    if (best[2] < data->m_nScore) {
+        best[2] = data->m_nScore;
+        changed = true;
+    }
+    if (changed) json->Save();
+}

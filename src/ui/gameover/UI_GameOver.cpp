@@ -1,0 +1,50 @@
+#include "ui/gameover/UI_GameOver.h"
+
+#include <string>
+
+#include "core/DataMgr.h"
+#include "core/JsonMgr.h"
+#include "core/ScenesMgr.h"
+#include "engine/Button.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
+#include "engine/Tweens.h"
+#include "online/AdsMgr.h"
+#include "services/SoundMgr.h"
+
+void UI_GameOver::OnEnable() {
+    if (transform().childCount() > 0) {
+        eng::Tweens::LocalMoveY(*transform().GetChild(0), 0.0f, kSlideSeconds).SetIgnoreTimeScale(true);
+    }
+    DataMgr* data = DataMgr::Instance();
+    if (data != nullptr && m_tScore != nullptr) m_tScore->SetText(std::to_string(data->m_nScore));
+    JsonMgr* json = JsonMgr::Instance();
+    if (json != nullptr && m_tBestScore != nullptr) {
+        m_tBestScore->SetText(std::to_string(json->m_GameSetting.m_nUserData[2]));
+    }
+    if (data != nullptr && data->m_bReward && m_gBtnContinue != nullptr) {
+        if (auto* button = m_gBtnContinue->GetComponent<eng::Button>()) button->SetInteractable(false);
+    }
+}
+
+bool UI_GameOver::BeginSceneChange() {
+    ScenesMgr* scenes = ScenesMgr::Instance();
+    if (scenes == nullptr || scenes->m_bSceneChanging) return false;
+    if (SoundMgr* sound = SoundMgr::Instance()) sound->EffectPlay("Btn_Game_Setting_Home");
+    scenes->m_bSceneChanging = true;
+    return true;
+}
+
+void UI_GameOver::BtnReStart() {
+    if (BeginSceneChange()) ScenesMgr::Instance()->GameReStart();
+}
+
+void UI_GameOver::BtnHome() {
+    if (BeginSceneChange()) ScenesMgr::Instance()->SceneChange("Main");
+}
+
+void UI_GameOver::BtnReward() {
+    AdsMgr* ads = AdsMgr::Instance();
+    if (ads == nullptr || ads->m_bReward) return;
+    ads->RewardShow(AdsMgr::REWARD_CONTINUE);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The end-of-run panel: slides in with the run's score and the best score, and offers
+// restart, home and the run's one rewarded continue.
+#include "engine/Component.h"
+
+namespace eng {
+class SceneObject;
+class Text;
+}  // namespace eng
+
+class UI_GameOver : public eng::Component {
+public:
+    // Set in the scene.
+    eng::Text* m_tScore = nullptr;
+    eng::Text* m_tBestScore = nullptr;
+    eng::SceneObject* m_gBtnContinue = nullptr;
+
+    static constexpr float kSlideSeconds = 1.0f;
+
+    void BtnReStart();
+    void BtnHome();
+    void BtnReward();
+
+protected:
+    void OnEnable() override;
+
+private:
+    // The guard every scene-changing button shares; false when a change is already under way.
+    static bool BeginSceneChange();
+};
