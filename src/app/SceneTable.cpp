@@ -5,6 +5,7 @@
 #include "minigames/game01/Game1Scene.h"
 #include "minigames/game02/Game2Scene.h"
 #include "minigames/game04/Game4Scene.h"
+#include "minigames/game05/Game5Scene.h"
 #include "minigames/game06/Game6Scene.h"
 #include "ui/gameover/GameOverScene.h"
 #include "ui/logo/LogoScene.h"
@@ -19,5 +20,6 @@ void RegisterScenes(eng::SceneManager& scenes) {
     scenes.Register("Game1", WithStageSettings(BuildGame1Scene));
     scenes.Register("Game2", WithStageSettings(BuildGame2Scene));
     scenes.Register("Game4", WithStageSettings(BuildGame4Scene));
+    scenes.Register("Game5", WithStageSettings(BuildGame5Scene));
     scenes.Register("Game6", WithStageSettings(BuildGame6Scene));
 }

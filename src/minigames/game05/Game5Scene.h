@@ -1,0 +1,3 @@
+#pragma once
+// Builds scene "Game5": drop only the good apples to the monster.
+void BuildGame5Scene();

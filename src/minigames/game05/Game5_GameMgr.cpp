@@ -1,0 +1,45 @@
+#include "minigames/game05/Game5_GameMgr.h"
+
+#include "core/DataMgr.h"
+#include "core/ScenesMgr.h"
+#include "core/Timer.h"
+#include "engine/SceneObject.h"
+#include "engine/Slider.h"
+#include "services/SoundMgr.h"
+
+namespace {
+void PlayEffect(const char* clip) {
+    if (SoundMgr* sound = SoundMgr::Instance()) sound->EffectPlay(clip);
+}
+}  // namespace
+
+void Game5_GameMgr::Start() {
+    if (DataMgr* data = DataMgr::Instance()) data->m_eCharacterName = DataMgr::CHARACTER_KEMLO;
+    StartRoutine(SoundMachine(kMachineSeconds));
+    if (auto* slider = m_tTimer->GetComponent<eng::Slider>()) {
+        slider->SetMaxValue(kStageSeconds);
+        slider->SetValue(kStageSeconds);
+    }
+    m_tTimer->m_bTimering = true;
+    m_tTimer->EventMethod.Add(this, [this] { TimerGameOver(); });
+    PlayEffect("Game_Timer_Start");
+}
+
+void Game5_GameMgr::OnDestroy() {
+    if (m_tTimer != nullptr) m_tTimer->EventMethod.Remove(this);
+}
+
+eng::Routine Game5_GameMgr::SoundMachine(float fTime) {
+    for (;;) {
+        PlayEffect("Game5_Machine");
+        co_await eng::WaitSeconds{fTime};
+    }
+}
+
+void Game5_GameMgr::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
+
+void Game5_GameMgr::TimerGameOver() {
+    PlayEffect("Fail");
+    m_tTimer->m_bTimering = false;
+    if (ScenesMgr* scenes = ScenesMgr::Instance()) scenes->GameOver(true, 0);
+}

@@ -1,0 +1,92 @@
+#include "minigames/game05/Game5_Monster.h"
+
+#include <string>
+
+#include "core/DataMgr.h"
+#include "core/ScenesMgr.h"
+#include "core/Timer.h"
+#include "engine/Collider2D.h"
+#include "engine/Engine.h"
+#include "engine/SceneObject.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "minigames/game05/Game5_Player_Bullet.h"
+#include "services/ObjectPoolMgr.h"
+#include "services/SoundMgr.h"
+
+namespace {
+// Where the first three good apples sit in the basket, and their draw order: the third lies
+// on the first two, in front. x is a world position (the scene stands the monster at x = 0),
+// y is from the monster's height.
+struct PilePlace {
+    eng::Vec2 offset;
+    int sortingOrder;
+};
+constexpr PilePlace kPile[Game5_Monster::kPileSize] = {{{-0.7f, 0.85f}, 0}, {{0.7f, 0.85f}, 0}, {{0, 1.05f}, 2}};
+
+void PlayEffect(const char* clip) {
+    if (SoundMgr* sound = SoundMgr::Instance()) sound->EffectPlay(clip);
+}
+}  // namespace
+
+int Game5_Monster::AppleCount(int stage, bool hard) {
+    if (hard || stage >= 30) return 5;
+    if (stage >= 20) return 4;
+    if (stage >= 10) return 3;
+    return 2;
+}
+
+void Game5_Monster::GameBalance() {
+    const DataMgr* data = DataMgr::Instance();
+    m_nCount = data != nullptr ? AppleCount(data->m_nStage, data->m_bDifficulty) : AppleCount(1, false);
+    ShowAppleCount();
+}
+
+void Game5_Monster::Start() {
+    GameBalance();
+    m_nAppleScore = m_nCount;
+}
+
+bool Game5_Monster::SetTimer(bool bTime) {
+    if (!m_tTimer->m_bTimering) return true;
+    m_tTimer->m_bTimering = bTime;
+    return false;
+}
+
+void Game5_Monster::OnTriggerEnter2D(eng::Collider2D& other) {
+    eng::SceneObject& obj = other.sceneObject();
+    auto* apple = obj.CompareTag("Player_Bullet") ? obj.GetComponent<Game5_Player_Bullet>() : nullptr;
+    if (apple == nullptr) return;
+    if (ObjectPoolMgr* pools = ObjectPoolMgr::Instance()) pools->PushPool(apple->GetPoolName(), &obj, nullptr);
+    if (apple->m_bDie) {
+        if (m_tTimer->m_bTimering) {
+            m_tTimer->m_bTimering = false;
+            if (ScenesMgr* scenes = ScenesMgr::Instance()) scenes->GameOver(true, 0);
+            PlayEffect("Fail");
+        }
+    } else {
+        AddToPile();
+        --m_nCount;
+        ++m_nAppleCount;
+        ShowAppleCount();
+    }
+    if (m_nCount > m_nMinCount) return;
+    m_nMinCount = kCleared;
+    if (!m_tTimer->m_bTimering) return;
+    m_tTimer->m_bTimering = false;
+    PlayEffect("Clear");
+    if (ScenesMgr* scenes = ScenesMgr::Instance()) scenes->GameOver(false, m_nAppleScore * kPointsPerApple);
+}
+
+// The fourth and later good apples still count, but the basket is full.
+void Game5_Monster::AddToPile() {
+    if (m_nAppleCount >= kPileSize || !gApple) return;
+    const PilePlace& place = kPile[m_nAppleCount];
+    const float y = transform().localPosition().y;
+    eng::SceneObject* copy = eng::Instantiate(gApple, {place.offset.x, y + place.offset.y, 0}, eng::Quat::Identity());
+    if (auto* renderer = copy->GetComponent<eng::SpriteRenderer>()) renderer->SetSortingOrder(place.sortingOrder);
+}
+
+void Game5_Monster::ShowAppleCount() {
+    if (m_tAppleCount != nullptr) m_tAppleCount->SetText(std::to_string(m_nCount));
+}
