@@ -139,14 +139,15 @@ BENCHMARK(BM_RasterOnly)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillis
 // The busy frame shown in an SDL window of the game screen's aspect, from building the draw
 // list to presenting. The video driver is the environment's (SDL_VIDEODRIVER; SDL's dummy
 // driver by default: no GPU, and presenting shows nothing). Arguments: who draws the quads
-// (1: SDL's renderer, 2: the engine's software renderer, SDL only copying the picture), and
-// the window's height in pixels.
+// (0: the automatic choice — without a GPU the engine's software renderer, SDL only copying
+// the picture; 1: SDL's renderer, as before there was a choice), and the window's height in
+// pixels.
 void BM_WindowFrame500Sprites30Texts(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     BusyScene scene;
     std::string error;
     std::shared_ptr<SdlWindow> window = SdlWindow::Open("render bench", 1080, 1920, error);
-    const auto drawing = state.range(0) == 1 ? SdlRenderBackend::Drawing::Sdl : SdlRenderBackend::Drawing::Engine;
+    const auto drawing = state.range(0) == 1 ? SdlRenderBackend::Drawing::Sdl : SdlRenderBackend::Drawing::Automatic;
     std::unique_ptr<SdlRenderBackend> backend = window ? SdlRenderBackend::Create(window, error, drawing) : nullptr;
     if (!backend || !g_sdlCounted) {
         state.SkipWithError(error.c_str());
@@ -169,7 +170,7 @@ void BM_WindowFrame500Sprites30Texts(benchmark::State& state) {
     state.SetLabel(backend->rendererName() + " " + std::to_string(w) + "x" + std::to_string(h));
 }
 BENCHMARK(BM_WindowFrame500Sprites30Texts)
-    ->ArgsProduct({{1, 2}, {1920, 1632, 918}})
+    ->ArgsProduct({{0, 1}, {1920, 1632, 918}})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -35,6 +35,19 @@ std::string OpenGlName(const SDL_RendererInfo& info) {
     return name != nullptr ? reinterpret_cast<const char*>(name) : "";
 }
 
+struct RendererTraits {
+    std::string name;  // SDL's, with the OpenGL renderer's name where it is OpenGL
+    SdlRenderBackend::Drawing automatic;
+};
+
+RendererTraits TraitsOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    const std::string gl = OpenGlName(info);
+    return {std::string(info.name != nullptr ? info.name : "unknown") + (gl.empty() ? "" : " (" + gl + ")"),
+            SdlRenderBackend::AutomaticFor(info.flags, gl)};
+}
+
 }  // namespace
 
 SdlRenderBackend::Drawing SdlRenderBackend::AutomaticFor(Uint32 rendererFlags, const std::string& openGlName) {
@@ -49,7 +62,17 @@ SdlRenderBackend::Drawing SdlRenderBackend::AutomaticFor(Uint32 rendererFlags, c
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(std::shared_ptr<SdlWindow> window, std::string& error,
                                                            Drawing drawing) {
     SDL_Renderer* r = SDL_CreateRenderer(window->get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (r == nullptr) r = SDL_CreateRenderer(window->get(), -1, SDL_RENDERER_SOFTWARE);
+    if (r != nullptr && drawing == Drawing::Automatic && TraitsOf(r).automatic == Drawing::Engine) {
+        // An OpenGL the processor draws would only slow the copy of the finished picture down.
+        SDL_DestroyRenderer(r);
+        r = nullptr;
+    }
+    if (r == nullptr) {
+        // Without a GPU the window's pixels go straight to the display, not through an
+        // OpenGL texture as SDL would otherwise try.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        r = SDL_CreateRenderer(window->get(), -1, SDL_RENDERER_SOFTWARE);
+    }
     if (r == nullptr) {
         error = std::string("cannot draw into the window: ") + SDL_GetError();
         return nullptr;
@@ -59,11 +82,9 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(std::shared_ptr<SdlWi
 
 SdlRenderBackend::SdlRenderBackend(std::shared_ptr<SdlWindow> window, SDL_Renderer* renderer, Drawing drawing)
     : window_(std::move(window)), renderer_(renderer), alive_(std::make_shared<char>(0)) {
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer_, &info);
-    const std::string gl = OpenGlName(info);
-    name_ = std::string(info.name != nullptr ? info.name : "unknown") + (gl.empty() ? "" : " (" + gl + ")");
-    if (drawing == Drawing::Automatic) drawing = AutomaticFor(info.flags, gl);
+    RendererTraits traits = TraitsOf(renderer_);
+    name_ = std::move(traits.name);
+    if (drawing == Drawing::Automatic) drawing = traits.automatic;
     if (drawing == Drawing::Engine) presenter_ = std::make_unique<SdlSoftwarePresenter>(renderer_);
     SDL_AddEventWatch(&SdlRenderBackend::WatchResets, this);
 }

@@ -18,6 +18,10 @@ void SdlSoftwarePresenter::Present(const RenderFrame& frame, const SDL_Rect& are
     SDL_Texture* target = Target(software_.width(), software_.height());
     if (target == nullptr) return;
     SDL_UpdateTexture(target, nullptr, software_.pixels().data(), software_.width() * 4);
+    // Filtering only when stretched: a copy pixel for pixel costs less unfiltered (with an
+    // OpenGL the processor draws, much less) and shows the same.
+    const bool exact = area.w == software_.width() && area.h == software_.height();
+    SDL_SetTextureScaleMode(target, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_RenderCopy(renderer_, target, nullptr, &area);
 }
 
@@ -45,10 +49,7 @@ SDL_Texture* SdlSoftwarePresenter::Target(int width, int height) {
         Log::Error(std::string("Renderer: cannot make the window's picture: ") + SDL_GetError());
         return nullptr;
     }
-    // The picture is opaque: copied, not blended; stretched smoothly when the window is
-    // larger than the game screen.
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);  // the picture is opaque: copied, not blended
     return texture_;
 }
 
