@@ -10,7 +10,6 @@
 #include "core/ScenesMgr.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
-#include "online/OnlineServices.h"
 #include "online/OnlineSettings.h"
 #include "ui/logo/LogoScene.h"
 
@@ -55,12 +54,7 @@ std::string Session::Prepare() {
     return {};
 }
 
-void Session::Start() {
-    // The ad and game-services managers outlive every scene, like the services the logo
-    // scene creates; made here they follow the command line's online settings.
-    CreateOnlineServices();
-    eng::SceneManager::LoadScene(kLogoSceneName);
-}
+void Session::Start() { eng::SceneManager::LoadScene(kLogoSceneName); }
 
 bool Session::Done(long frames) const {
     if (options_.frames && frames >= *options_.frames) return true;

@@ -68,9 +68,10 @@ void Autoplayer::EndOfRun() {
 bool Autoplayer::CloseFullScreenAd() {
     if (eng::Find(HouseAdScreen::kFullScreenName) == nullptr) return false;
     // A rewarded ad pays only when watched to the end of its countdown.
-    if (eng::SceneObject* countdown = eng::Find(HouseAdScreen::kCountdownName)) {
-        auto* text = countdown->GetComponent<eng::Text>();
-        if (text == nullptr || text->text().empty() || text->text().rfind(kCountdownRunning, 0) == 0) return true;
+    if (eng::Find(HouseAdScreen::kCountdownName) != nullptr) {
+        eng::SceneObject* label = eng::Find(HouseAdScreen::kCountdownLabelName);
+        auto* text = label != nullptr ? label->GetComponent<eng::Text>() : nullptr;
+        if (text == nullptr || text->text() != HouseAdScreen::kRewardEarnedText) return true;
     }
     if (finger_.ready()) {
         if (eng::SceneObject* close = PressableNamed(HouseAdScreen::kCloseName)) finger_.TapUi(*close);

@@ -38,8 +38,8 @@ public:
     static constexpr int kRetryFrames = 60;
     // The end-of-run frame counts as in place this close to its resting height.
     static constexpr float kSlidTolerance = 1.0f;
-    // How a rewarded ad's countdown line begins while the reward is still to be earned.
-    static constexpr const char* kCountdownRunning = "Reward in";
+
+    void SetTakeContinue(bool on) { settings_.takeContinue = on; }
 
     void BeginFrame() override;
 

@@ -1,0 +1,90 @@
+// The program's session from the logo on, played by the autoplayer through injected input
+// only: runs started from the menu, stages lost and cleared, full-screen ads closed, a
+// continue bought with a rewarded ad, a restart, and the command line's session overrides.
+#include <string>
+#include <vector>
+
+#include "app/SceneTable.h"
+#include "app/Session.h"
+#include "bot/Autoplayer.h"
+#include "bot/RunRecorder.h"
+#include "core/DataMgr.h"
+#include "core/JsonMgr.h"
+#include "core/ScenesMgr.h"
+#include "online/OnlineSettings.h"
+#include "support/GameTest.h"
+
+using namespace eng;
+
+namespace {
+
+class WholeRunTest : public testsupport::GameTest {
+protected:
+    ~WholeRunTest() override { ConfigureOnline({}); }
+
+    Session& Begin(AppOptions options) {
+        session_ = std::make_unique<Session>(engine(), std::move(options),
+                                             [this](const std::string& line) { lines.push_back(line); });
+        EXPECT_EQ(session_->Prepare(), "");
+        return *session_;
+    }
+    // Plays until the session is done or the game-time limit passes.
+    void PlayUntilDone(float limitSeconds) {
+        long frames = 0;
+        while (!session_->Done(frames) && frames < static_cast<long>(limitSeconds * 60)) {
+            Frames(1);
+            ++frames;
+        }
+        session_->Finish();
+    }
+    GameSetting& save() { return JsonMgr::Instance()->m_GameSetting; }
+
+    std::vector<std::string> lines;
+
+private:
+    std::unique_ptr<Session> session_;
+};
+
+TEST_F(WholeRunTest, FromTheLogoThroughAContinueAndARestart) {
+    Session& session = Begin({.autoplay = AutoplayMode::Lose, .only = 0, .stages = 7});
+    engine().GetSystem<bot::Autoplayer>()->SetTakeContinue(true);
+    session.Start();
+    PlayUntilDone(150);
+    const std::vector<std::string> expected{
+        "stage 1 Game0 lose 0", "stage 2 Game0 lose 0", "stage 3 Game0 lose 0",  // the run ends: continue
+        "stage 4 Game0 lose 0", "stage 5 Game0 lose 0",                          // an interstitial follows
+        "stage 6 Game0 lose 0",                                                  // no second continue: restart
+        "stage 1 Game0 lose 0", "run stages 7 clears 0 losses 7 score 0 coins 1000"};
+    EXPECT_EQ(lines, expected);
+    DataMgr& data = *DataMgr::Instance();
+    EXPECT_FALSE(data.m_bReward) << "the restart gave the new run its continue back";
+    EXPECT_EQ(data.m_nHeart, 2);
+    JsonMgr::Instance()->Load();
+    EXPECT_EQ(save().m_nUserData[1], 6) << "the best stage of the run with its continue, in the file";
+    EXPECT_FALSE(data.m_bDifficulty);
+}
+
+TEST_F(WholeRunTest, HardAndOnlyShapeTheSessionButNotTheSave) {
+    Session& session = Begin({.autoplay = AutoplayMode::Win, .only = 0, .hard = true, .stages = 2});
+    const GameSetting before;
+    session.Start();
+    PlayUntilDone(60);
+    const std::vector<std::string> expected{"stage 1 Game0 clear 0", "stage 2 Game0 clear 0",
+                                            "run stages 2 clears 2 losses 0 score " +
+                                                std::to_string(DataMgr::Instance()->m_nScore) + " coins 1040"};
+    EXPECT_EQ(lines, expected) << "hard clears pay the top rate";
+    EXPECT_TRUE(DataMgr::Instance()->m_bDifficulty) << "the run was started with the hard button";
+    EXPECT_EQ(save().m_arrbGameBuy, before.m_arrbGameBuy) << "--only buys nothing";
+    EXPECT_EQ(save().m_nUserData[1], 0) << "hard stays locked in the save";
+}
+
+TEST_F(WholeRunTest, AnOnlyOfAMissingMiniGameIsRefused) {
+    RegisterScenes(engine().scenes());
+    int missing = 0;
+    while (missing < 15 && engine().scenes().Has(ScenesMgr::MiniGameSceneName(missing))) ++missing;
+    if (missing == 15) GTEST_SKIP() << "every mini-game is in this build";
+    Session session(engine(), {.only = missing}, [](const std::string&) {});
+    EXPECT_EQ(session.Prepare(), "--only: this build has no mini-game Game" + std::to_string(missing));
+}
+
+}  // namespace
