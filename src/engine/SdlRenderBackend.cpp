@@ -153,10 +153,24 @@ void SdlRenderBackend::Draw(const RenderFrame& frame) {
     const Letterbox box = OutputBox(frame.width, frame.height);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    if (presenter_) presenter_->Present(frame, Area(box));
-    else DrawQuads(frame, box);
+    if (presenter_) {
+        FillBars(Area(box));
+        presenter_->Present(frame, Area(box));
+    } else {
+        SDL_RenderClear(renderer_);
+        DrawQuads(frame, box);
+    }
     SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderBackend::FillBars(const SDL_Rect& area) {
+    int ow = 1, oh = 1;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    const SDL_Rect bars[4] = {{0, 0, ow, area.y},
+                              {0, area.y + area.h, ow, oh - area.y - area.h},
+                              {0, 0, area.x, oh},
+                              {area.x + area.w, 0, ow - area.x - area.w, oh}};
+    SDL_RenderFillRects(renderer_, bars, 4);
 }
 
 void SdlRenderBackend::DrawQuads(const RenderFrame& frame, const Letterbox& box) {

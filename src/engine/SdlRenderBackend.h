@@ -45,6 +45,8 @@ public:
 private:
     SdlRenderBackend(std::shared_ptr<SdlWindow> window, SDL_Renderer* renderer, Drawing drawing);
     void DrawQuads(const RenderFrame& frame, const Letterbox& box);
+    // The window outside the game area (the engine's picture covers the rest).
+    void FillBars(const SDL_Rect& area);
     SDL_Texture* Upload(const Texture& texture);
     void Flush(SDL_Texture* texture);
     Letterbox OutputBox(int gameWidth, int gameHeight) const;

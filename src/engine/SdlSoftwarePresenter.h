@@ -28,8 +28,10 @@ public:
 private:
     const RenderFrame& FitTo(const RenderFrame& frame, int width, int height);
     SDL_Texture* Target(int width, int height);
+    void Upload(SDL_Texture* target) const;
 
     SDL_Renderer* renderer_;
+    Uint32 windowFormat_;
     SoftwareRenderBackend software_;
     RenderFrame scaled_;
     SDL_Texture* texture_ = nullptr;

@@ -13,6 +13,7 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/RenderSystem.h"
+#include "engine/Screen.h"
 #include "engine/SdlPlatform.h"
 #include "engine/SdlRenderBackend.h"
 #include "engine/SdlWindow.h"
@@ -106,6 +107,17 @@ TEST_P(SdlWindowDrawingTest, ShowsTheFrameLetterboxedAtAnyWindowSize) {
             EXPECT_TRUE(SameColor(backend_->ReadPixel(static_cast<int>(s.bar->x), static_cast<int>(s.bar->y)), {0, 0, 0}));
         }
     }
+}
+
+TEST_P(SdlWindowDrawingTest, BarsAreBlackEvenWhereAnEarlierFrameDrew) {
+    AddCamera({1, 1, 1});
+    Screen::SetSize(1080, 1080);  // a square game screen fills the square window
+    Show(1000, 1000);
+    EXPECT_TRUE(SameColor(backend_->ReadPixel(10, 540), {1, 1, 1}));
+    Screen::SetSize(1080, 1920);
+    Show(1000, 1000);
+    EXPECT_TRUE(SameColor(backend_->ReadPixel(-30, 960), {0, 0, 0}));
+    EXPECT_TRUE(SameColor(backend_->ReadPixel(10, 960), {1, 1, 1}));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWays, SdlWindowDrawingTest, ::testing::Values(Drawing::Sdl, Drawing::Engine),
