@@ -4,6 +4,7 @@
 #include "minigames/game00/Game0Scene.h"
 #include "minigames/game01/Game1Scene.h"
 #include "minigames/game02/Game2Scene.h"
+#include "minigames/game03/Game3Scene.h"
 #include "minigames/game04/Game4Scene.h"
 #include "minigames/game05/Game5Scene.h"
 #include "minigames/game06/Game6Scene.h"
@@ -19,6 +20,7 @@ void RegisterScenes(eng::SceneManager& scenes) {
     scenes.Register("Game0", WithStageSettings(BuildGame0Scene));
     scenes.Register("Game1", WithStageSettings(BuildGame1Scene));
     scenes.Register("Game2", WithStageSettings(BuildGame2Scene));
+    scenes.Register("Game3", WithStageSettings(BuildGame3Scene));
     scenes.Register("Game4", WithStageSettings(BuildGame4Scene));
     scenes.Register("Game5", WithStageSettings(BuildGame5Scene));
     scenes.Register("Game6", WithStageSettings(BuildGame6Scene));

@@ -1,0 +1,3 @@
+#pragma once
+// Builds scene "Game3": jump onto the sliding monsters and stack them.
+void BuildGame3Scene();
