@@ -1,6 +1,7 @@
 #include "bot/SolverTable.h"
 
 #include "bot/Game0Solver.h"
+#include "bot/Game3Solver.h"
 
 namespace bot {
 namespace {
@@ -17,6 +18,7 @@ std::unique_ptr<Solver> Make() {
 
 const Entry kSolvers[] = {
     {"Game0", Make<Game0Solver>},
+    {"Game3", Make<Game3Solver>},
 };
 
 const Entry* Find(std::string_view scene) {
