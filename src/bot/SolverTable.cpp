@@ -1,7 +1,9 @@
 #include "bot/SolverTable.h"
 
 #include "bot/Game0Solver.h"
+#include "bot/Game1Solver.h"
 #include "bot/Game3Solver.h"
+#include "bot/Game5Solver.h"
 
 namespace bot {
 namespace {
@@ -18,7 +20,9 @@ std::unique_ptr<Solver> Make() {
 
 const Entry kSolvers[] = {
     {"Game0", Make<Game0Solver>},
+    {"Game1", Make<Game1Solver>},
     {"Game3", Make<Game3Solver>},
+    {"Game5", Make<Game5Solver>},
 };
 
 const Entry* Find(std::string_view scene) {
