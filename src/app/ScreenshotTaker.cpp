@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "bot/SceneReading.h"
 #include "core/DataMgr.h"
 #include "engine/Log.h"
 #include "engine/RenderSystem.h"
@@ -12,7 +13,6 @@
 void ScreenshotTaker::SceneLoaded() {
     scene_ = eng::SceneManager::GetActiveScene().name();
     loadedAt_ = eng::Time::time();
-    endPanelAt_ = -1;
 }
 
 void ScreenshotTaker::LateFrame() {
@@ -24,8 +24,7 @@ void ScreenshotTaker::LateFrame() {
     } else if (scene_ == kGameOverSceneName) {
         DataMgr* data = DataMgr::Instance();
         TakeAt(kGameOverAt, data != nullptr && data->m_bDie ? "GameOver-lose" : "GameOver-clear");
-        if (endPanelAt_ < 0 && eng::Find(kGameOverPanelName) != nullptr) endPanelAt_ = eng::Time::time();
-        if (endPanelAt_ >= 0 && eng::Time::time() - endPanelAt_ >= kEndPanelAfter) Take("GameOver-end");
+        if (bot::EndOfRunPanelAtRest()) Take("GameOver-end");
     } else {
         TakeAt(kOpeningAt, scene_ + "-opening");
         TakeAt(kPlayingAt, scene_ + "-playing");

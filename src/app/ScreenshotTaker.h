@@ -2,7 +2,8 @@
 // Writes PNGs of every scene at its characteristic moments, off-screen (headless or not):
 // the logo, the menu, each mini-game as it opens and while it is played, the game-over scene
 // after a clear and after a loss, and the end-of-run panel. Each picture is taken once per
-// session, into <folder>/<moment>.png.
+// session, into <folder>/<moment>.png. The end-of-run panel is taken once its frame has
+// slid to rest.
 #include <set>
 #include <string>
 
@@ -19,8 +20,6 @@ public:
     static constexpr double kPlayingAt = 3.0;
     // The hearts and score are shown by then, also after a loss with effects on (3.2 s).
     static constexpr double kGameOverAt = 3.6;
-    // The end-of-run frame slides in for 1 s.
-    static constexpr double kEndPanelAfter = 1.2;
 
     const std::set<std::string>& taken() const { return taken_; }
 
@@ -34,6 +33,5 @@ private:
     std::string folder_;
     std::string scene_;
     double loadedAt_ = 0;
-    double endPanelAt_ = -1;
     std::set<std::string> taken_;
 };

@@ -1,12 +1,9 @@
 #include "bot/Autoplayer.h"
 
-#include <cmath>
-
 #include "bot/SceneReading.h"
 #include "bot/SolverTable.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
-#include "engine/Transform.h"
 #include "online/HouseAdScreen.h"
 #include "ui/gameover/GameOverScene.h"
 
@@ -52,11 +49,8 @@ void Autoplayer::TapIfPressable(const char* name) {
 void Autoplayer::StartRun() { TapIfPressable(settings_.hard ? kStartHardButton : kStartNormalButton); }
 
 void Autoplayer::EndOfRun() {
-    eng::SceneObject* panel = eng::Find(kGameOverPanelName);
-    if (panel == nullptr || panel->transform().childCount() == 0) return;
     // Wait for the frame to finish sliding in, as a player would.
-    if (std::fabs(panel->transform().GetChild(0)->localPosition().y) > kSlidTolerance) return;
-    if (!finger_.ready() || retryWait_ > 0) return;
+    if (!EndOfRunPanelAtRest() || !finger_.ready() || retryWait_ > 0) return;
     if (settings_.takeContinue && continueTries_ < kContinueTries && PressableNamed(kContinueButtonName)) {
         ++continueTries_;
         TapIfPressable(kContinueButtonName);

@@ -36,8 +36,6 @@ public:
     static constexpr int kContinueTries = 3;
     // Frames between two presses of the same end-of-run button while nothing happens.
     static constexpr int kRetryFrames = 60;
-    // The end-of-run frame counts as in place this close to its resting height.
-    static constexpr float kSlidTolerance = 1.0f;
 
     void SetTakeContinue(bool on) { settings_.takeContinue = on; }
 

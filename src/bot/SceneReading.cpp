@@ -1,12 +1,19 @@
 #include "bot/SceneReading.h"
 
+#include <cmath>
+
 #include "core/SceneKit.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/EventSystem.h"
 #include "engine/Graphic.h"
+#include "ui/gameover/GameOverScene.h"
 
 namespace bot {
+namespace {
+// The end-of-run frame counts as in place this close to its resting height.
+constexpr float kRestTolerance = 1.0f;
+}  // namespace
 
 bool SceneRevealed() {
     eng::SceneObject* fade = eng::Find("Fade");
@@ -28,6 +35,12 @@ bool Pressable(eng::SceneObject& button) {
 eng::SceneObject* PressableNamed(std::string_view name) {
     eng::SceneObject* obj = eng::Find(name);
     return obj != nullptr && Pressable(*obj) ? obj : nullptr;
+}
+
+bool EndOfRunPanelAtRest() {
+    eng::SceneObject* panel = eng::Find(kGameOverPanelName);
+    if (panel == nullptr || panel->transform().childCount() == 0) return false;
+    return std::fabs(panel->transform().GetChild(0)->localPosition().y) <= kRestTolerance;
 }
 
 }  // namespace bot

@@ -15,5 +15,7 @@ bool SceneRevealed();
 bool Pressable(eng::SceneObject& button);
 // The active object of that name when it is a pressable button, else null.
 eng::SceneObject* PressableNamed(std::string_view name);
+// The game-over scene's end-of-run panel is open and its frame has slid to rest.
+bool EndOfRunPanelAtRest();
 
 }  // namespace bot

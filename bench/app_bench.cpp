@@ -1,0 +1,174 @@
+// The program's costs: start-up to the first drawn frame of the logo and of the menu, a frame
+// of the game-over scene, and, from real runs of the program, the time to its first frame and
+// the peak memory of a whole autoplayed session.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Session.h"
+#include "core/DataMgr.h"
+#include "engine/EngineHost.h"
+#include "engine/Log.h"
+#include "engine/RenderSystem.h"
+#include "engine/SoftwareRenderBackend.h"
+#include "platform/Storage.h"
+#include "ui/gameover/GameOverScene.h"
+
+extern char** environ;
+
+using namespace eng;
+
+namespace {
+
+std::filesystem::path BenchFolder(const char* name) {
+    auto dir = std::filesystem::temp_directory_path() / "minigames-app-bench" / name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// The program's own start: a headless host, the session of a bare command line, the logo.
+struct Program {
+    Program() : host(HostOptions{}), session(host.engine(), AppOptions{}, [](const std::string&) {}) {
+        session.Prepare();
+        session.Start();
+    }
+    void DrawnFrame() {
+        host.Step();
+        RenderSystem::Get().offscreen().Draw(RenderSystem::Get().BuildFrame());
+    }
+    EngineHost host;
+    Session session;
+};
+
+void Quiet(const char* folder) {
+    Log::SetPrintLevel(LogLevel::Error);
+    platform::Storage::UseFolder(BenchFolder(folder));
+}
+
+void BM_StartUpToFirstLogoFrame(benchmark::State& state) {
+    Quiet("logo");
+    for (auto _ : state) {
+        auto program = std::make_unique<Program>();
+        program->DrawnFrame();
+        state.PauseTiming();
+        program.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUpToFirstLogoFrame)->Unit(benchmark::kMillisecond);
+
+// The logo's one second of showing and the fade are the design, not start-up cost: the menu
+// is loaded straight after the logo's first frame.
+void BM_StartUpToFirstMenuFrame(benchmark::State& state) {
+    Quiet("menu");
+    for (auto _ : state) {
+        auto program = std::make_unique<Program>();
+        program->DrawnFrame();
+        SceneManager::LoadScene("Main");
+        program->DrawnFrame();
+        state.PauseTiming();
+        program.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUpToFirstMenuFrame)->Unit(benchmark::kMillisecond);
+
+// Frames of the game-over scene while the hearts and score count up after a clear; the scene
+// is entered again, outside the timing, before it moves the run on.
+void RunGameOverFrames(benchmark::State& state, bool draw) {
+    Quiet("gameover");
+    Program program;
+    auto enter = [&] {
+        DataMgr& data = *DataMgr::Instance();
+        data.m_bDie = false;
+        data.m_nHeart = 3;
+        data.m_nStage = 7;
+        SceneManager::LoadScene(kGameOverSceneName);
+        program.host.engine().RunSeconds(1.7f);
+    };
+    enter();
+    int frames = 0;
+    for (auto _ : state) {
+        program.host.Step();
+        if (draw) RenderSystem::Get().offscreen().Draw(RenderSystem::Get().BuildFrame());
+        if (++frames == 150) {
+            state.PauseTiming();
+            enter();
+            frames = 0;
+            state.ResumeTiming();
+        }
+    }
+}
+
+void BM_GameOverFrameUpdate(benchmark::State& state) { RunGameOverFrames(state, false); }
+BENCHMARK(BM_GameOverFrameUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_GameOverFrameSoftwareRendered(benchmark::State& state) { RunGameOverFrames(state, true); }
+BENCHMARK(BM_GameOverFrameSoftwareRendered)->Unit(benchmark::kMicrosecond);
+
+struct ProcessRun {
+    double seconds = 0;
+    double peakRssMiB = 0;
+    bool ok = false;
+};
+
+ProcessRun RunProgram(std::vector<std::string> args) {
+    args.insert(args.begin(), std::string(MINIGAMES_BUILD_DIR) + "/minigames");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    ProcessRun run;
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        rusage usage{};
+        wait4(pid, &status, 0, &usage);
+        run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        run.peakRssMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // KiB on Linux
+    }
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    posix_spawn_file_actions_destroy(&quiet);
+    return run;
+}
+
+// Process start to exit after the first frame: an upper bound on start-up to the first frame.
+void BM_ProcessToFirstFrame(benchmark::State& state) {
+    const std::string data = BenchFolder("process").string();
+    for (auto _ : state) {
+        ProcessRun run = RunProgram({"--headless", "--frames", "1", "--data-dir", data});
+        if (!run.ok) state.SkipWithError("the program failed");
+        state.SetIterationTime(run.seconds);
+    }
+}
+BENCHMARK(BM_ProcessToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Peak memory of a whole autoplayed session of 40 stages across every mini-game of the build.
+void BM_WholeRunPeakMemory(benchmark::State& state) {
+    const std::string data = BenchFolder("run").string();
+    ProcessRun run;
+    for (auto _ : state) {
+        run = RunProgram({"--headless", "--autoplay=random", "--stages", "40", "--seed", "1", "--data-dir", data});
+        if (!run.ok) state.SkipWithError("the program failed");
+        state.SetIterationTime(run.seconds);
+    }
+    state.counters["peak_rss_MiB"] = run.peakRssMiB;
+}
+BENCHMARK(BM_WholeRunPeakMemory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
