@@ -63,7 +63,7 @@ constexpr float kIdleSeconds = 4.0f;
 
 // The landing cloud is placed 0.31 above the character's origin; its drawing hangs below so
 // the dust blows out at the feet.
-constexpr float kCloudDrawingY = -0.54f;
+constexpr float kCloudDrawingY = -0.64f;
 constexpr float kCloudSeconds = 0.3f;
 
 // The ground: its collider's top is the first monster's bottom, one monster height above the
