@@ -5,13 +5,11 @@
 #include "core/DataMgr.h"
 #include "core/ScenesMgr.h"
 #include "core/Timer.h"
-#include "engine/Collider2D.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "minigames/game05/Game5_Player_Bullet.h"
-#include "services/ObjectPoolMgr.h"
 #include "services/SoundMgr.h"
 
 namespace {
@@ -54,10 +52,8 @@ bool Game5_Monster::SetTimer(bool bTime) {
 }
 
 void Game5_Monster::OnTriggerEnter2D(eng::Collider2D& other) {
-    eng::SceneObject& obj = other.sceneObject();
-    auto* apple = obj.CompareTag("Player_Bullet") ? obj.GetComponent<Game5_Player_Bullet>() : nullptr;
+    const Game5_Player_Bullet* apple = Game5_Player_Bullet::TakeBack(other);
     if (apple == nullptr) return;
-    if (ObjectPoolMgr* pools = ObjectPoolMgr::Instance()) pools->PushPool(apple->GetPoolName(), &obj, nullptr);
     if (apple->m_bDie) {
         if (m_tTimer->m_bTimering) {
             m_tTimer->m_bTimering = false;

@@ -1,5 +1,6 @@
 #include "minigames/game05/Game5_Player_Bullet.h"
 
+#include "engine/Collider2D.h"
 #include "engine/SceneObject.h"
 #include "engine/Tweens.h"
 #include "services/ObjectPoolMgr.h"
@@ -12,6 +13,14 @@ void Game5_Player_Bullet::Update() {
     if (!m_bStart || transform().localPosition().y >= -(m_vParentCenter.y + m_fOffset - kReturnAbove)) return;
     if (ObjectPoolMgr* pools = ObjectPoolMgr::Instance()) pools->PushPool(m_strPoolName, &sceneObject(), nullptr);
     SetEnabled(false);
+}
+
+Game5_Player_Bullet* Game5_Player_Bullet::TakeBack(eng::Collider2D& other) {
+    eng::SceneObject& obj = other.sceneObject();
+    auto* apple = obj.CompareTag("Player_Bullet") ? obj.GetComponent<Game5_Player_Bullet>() : nullptr;
+    if (apple == nullptr) return nullptr;
+    if (ObjectPoolMgr* pools = ObjectPoolMgr::Instance()) pools->PushPool(apple->m_strPoolName, &obj, nullptr);
+    return apple;
 }
 
 void Game5_Player_Bullet::OnDisable() { eng::Tweens::Kill(transform()); }

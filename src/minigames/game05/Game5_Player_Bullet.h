@@ -19,6 +19,8 @@ public:
 
     void MoveY();
     const std::string& GetPoolName() const { return m_strPoolName; }
+    // The apple that touched a catcher, given back to its pool; null for anything else.
+    static Game5_Player_Bullet* TakeBack(eng::Collider2D& other);
 
 protected:
     void Update() override;
