@@ -2,8 +2,11 @@
 
 #include "bot/Game0Solver.h"
 #include "bot/Game1Solver.h"
+#include "bot/Game2Solver.h"
 #include "bot/Game3Solver.h"
+#include "bot/Game4Solver.h"
 #include "bot/Game5Solver.h"
+#include "bot/Game6Solver.h"
 
 namespace bot {
 namespace {
@@ -21,8 +24,11 @@ std::unique_ptr<Solver> Make() {
 const Entry kSolvers[] = {
     {"Game0", Make<Game0Solver>},
     {"Game1", Make<Game1Solver>},
+    {"Game2", Make<Game2Solver>},
     {"Game3", Make<Game3Solver>},
+    {"Game4", Make<Game4Solver>},
     {"Game5", Make<Game5Solver>},
+    {"Game6", Make<Game6Solver>},
 };
 
 const Entry* Find(std::string_view scene) {
