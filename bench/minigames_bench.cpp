@@ -1,11 +1,6 @@
 // Frame costs of the belt parade (Game2), the grape shaking (Game4) and the window wiping
 // (Game6), update only (headless), with the heap allocations each steady frame makes.
-#include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <filesystem>
-#include <new>
+#include "FrameBench.h"
 
 #include "core/DataMgr.h"
 #include "core/SceneKit.h"
@@ -15,7 +10,6 @@
 #include "engine/RectTransform.h"
 #include "engine/ScreenQuad.h"
 #include "engine/Screen.h"
-#include "engine/Texture.h"
 #include "minigames/game02/Game2Scene.h"
 #include "minigames/game04/Game4Scene.h"
 #include "minigames/game06/Game6Scene.h"
@@ -23,39 +17,17 @@
 #include "platform/Storage.h"
 #include "services/LongLivedServices.h"
 
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// Counting replacements of the global allocation functions (malloc underneath).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
-
 using namespace eng;
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-std::filesystem::path BenchFolder() {
-    auto dir = std::filesystem::temp_directory_path() / "minigames-bench";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
 // An engine with the long-lived services, quiet, at the design screen size.
 struct Game {
     Game() {
         Log::SetPrintLevel(LogLevel::Error);
-        platform::Storage::UseFolder(BenchFolder());
+        platform::Storage::UseFolder(framebench::BenchFolder());
         Screen::SetSize(Screen::kDesignWidth, Screen::kDesignHeight);
         engine.scenes().Register("Boot", [] { CreateLongLivedServices(); });
         engine.scenes().Register("GameOver", [] { scenekit::CreateFade(scenekit::CreateCanvas()); });
@@ -70,32 +42,6 @@ struct Game {
     }
     Engine engine;
 };
-
-// Times `frame` (one engine frame plus whatever input it injects) and reports the heap
-// allocations per frame and the share of frames that make any (spawns, drops and sounds do;
-// the frames between them must not); `reload` runs outside the timing whenever `frame` says
-// the stage is over.
-template <typename Frame, typename Reload>
-void RunFrames(benchmark::State& state, Frame frame, Reload reload) {
-    long frames = 0;
-    long allocations = 0;
-    long allocatingFrames = 0;
-    for (auto _ : state) {
-        const long before = g_allocations.load(std::memory_order_relaxed);
-        const bool goOn = frame();
-        const long made = g_allocations.load(std::memory_order_relaxed) - before;
-        allocations += made;
-        allocatingFrames += made > 0;
-        ++frames;
-        if (!goOn) {
-            state.PauseTiming();
-            reload();
-            state.ResumeTiming();
-        }
-    }
-    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
-    state.counters["allocating_frames"] = static_cast<double>(allocatingFrames) / static_cast<double>(frames);
-}
 
 // Loading a scene and its first frame, where the controllers set up (Game6 copies its layer).
 void BM_SceneLoadAndFirstFrame(benchmark::State& state, const char* scene) {
@@ -118,7 +64,7 @@ void BM_Game2ParadeFrame(benchmark::State& state) {
     };
     reload();
     int frames = 0;
-    RunFrames(state, [&] {
+    framebench::RunFrames(state, [&] {
         game.engine.Frame(kFrame);
         return ++frames % 150 != 0;
     }, reload);
@@ -132,7 +78,7 @@ void BM_Game4TappingFrame(benchmark::State& state) {
     auto reload = [&] { game.Load("Game4", 2.05f); };
     reload();
     int frames = 0;
-    RunFrames(state, [&] {
+    framebench::RunFrames(state, [&] {
         const Vec2 at{540, 700};
         if (frames % 4 == 0) Input::InjectTouchDown(0, at);
         if (frames % 4 == 2) Input::InjectTouchUp(0, at);
@@ -154,7 +100,7 @@ void BM_Game6RubbingFrame(benchmark::State& state) {
         y = static_cast<float>(scratch->brushSize);
     };
     reload();
-    RunFrames(state, [&] {
+    framebench::RunFrames(state, [&] {
         const ScreenQuad q = scratch->rect->screenQuad();
         const Vec2 at = q.origin + Vec2{x, y};
         if (x == 0) Input::InjectTouchDown(0, at);
