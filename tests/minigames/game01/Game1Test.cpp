@@ -56,27 +56,42 @@ protected:
     }
     static std::vector<Game1_Monster_Bullet*> Stones() { return FindObjectsOfType<Game1_Monster_Bullet>(); }
     static bool Decided() { return ScenesMgr::Instance()->m_bSceneChanging; }
+    // Frames in which every stone is held still off the view's corner (inside its turn-back
+    // margin), for the cases where the stones are not what is being tried.
+    void StonesParked(int frames) {
+        for (int f = 0; f < frames; ++f) {
+            const Vec2 half = MainCameraHalfExtents();
+            for (Game1_Monster_Bullet* stone : Stones()) {
+                stone->fSpeed = 0;
+                stone->transform().SetLocalPosition({-half.x - 1, -half.y - 1, 0});
+            }
+            Frames(1);
+        }
+    }
     // Keeps a finger on the target until `done` or the time is up, one frame at a time.
     template <typename Target, typename Done>
     void Steer(Target target, Done done, float seconds) {
         Input::InjectTouchDown(0, Screen(target()));
         for (int frame = 0; frame < static_cast<int>(seconds * 60) && !done(); ++frame) {
-            Frames(1);
+            if (parkStones) StonesParked(1);
+            else Frames(1);
             Input::InjectTouchMove(0, Screen(target()));
         }
         TouchUp(Screen(target()));
     }
     int gameOverLoads = 0;
+    bool parkStones = false;
 };
 
 TEST_F(Game1Test, PickingUpTheRequiredStarsClearsWithTenPointsEach) {
     Game1_Player* player = Play(21);
     ASSERT_EQ(player->m_nStarCount, 2);
     Seconds(kPlayingAt);
+    parkStones = true;
     while (!Decided() && Time::time() < 14) {
         Game1_Effect_Star* star = LiveStar();
         if (star == nullptr) {
-            Frames(1);
+            StonesParked(1);
             continue;
         }
         Ref<Game1_Effect_Star> chased(star);
@@ -117,12 +132,11 @@ TEST_F(Game1Test, AStoneHitLosesAndTheCharacterFallsOffTheScreen) {
 
 TEST_F(Game1Test, RunningOutOfTimeLosesOnceAndALateStoneIsIgnored) {
     Game1_Player* player = Play(8);
-    Seconds(kPlayingAt + Game1_AvoidBullet_Mgr::kStageSeconds - 0.15f);
+    StonesParked(static_cast<int>((kPlayingAt + Game1_AvoidBullet_Mgr::kStageSeconds - 0.15f) * 60));
     ASSERT_FALSE(Decided());
-    Seconds(0.2f);
+    StonesParked(12);
     ASSERT_TRUE(Decided());
     EXPECT_TRUE(DataMgr::Instance()->m_bDie);
-    ASSERT_TRUE(player->GetComponent<Game1_Touch_Move>()->enabled()) << "no stone hit on the way";
 
     Game1_Monster_Bullet* stone = Stones().front();
     stone->fSpeed = 0;
@@ -146,11 +160,11 @@ TEST_F(Game1Test, AFadingStarPassesThroughALiveOneIsTaken) {
     EXPECT_TRUE(star->sceneObject().activeSelf()) << "it fades out where it is";
 
     Game1_Effect_Star* fresh = nullptr;
-    for (int frame = 0; frame < 240 && fresh == nullptr; ++frame, Frames(1)) fresh = LiveStar();
+    for (int frame = 0; frame < 240 && fresh == nullptr; ++frame, StonesParked(1)) fresh = LiveStar();
     ASSERT_NE(fresh, nullptr);
-    Frames(20);  // grown from its pop
+    StonesParked(20);  // grown from its pop
     player->transform().SetPosition(fresh->transform().position());
-    Frames(2);
+    StonesParked(2);
     EXPECT_EQ(player->m_nStarCount, 1);
     EXPECT_FALSE(fresh->sceneObject().activeSelf()) << "back in its pool";
 }
@@ -175,7 +189,7 @@ TEST_F(Game1Test, TheCharacterGlidesAndStaysInsideThePlayArea) {
         TouchDown(c.screen);
         const Vec3 after = player->transform().position();
         EXPECT_NEAR(after.x, before.x + (target.x - before.x) * 8.0f / 60.0f, 0.02f) << "a glide, not a jump";
-        Seconds(1.5f);  // the finger rests: the last target holds
+        StonesParked(90);  // the finger rests: the last target holds
         EXPECT_NEAR(player->transform().position().x, c.clamped.x, 1e-4f);
         EXPECT_NEAR(player->transform().position().y, c.clamped.y, 1e-4f);
         TouchUp(c.screen);
@@ -197,13 +211,13 @@ TEST_F(Game1Test, AFingerOnAControlStopsTheGlideAndOneSlidingOntoItSteersAfterAT
     TouchUp(scenekit::ScreenCenter(*counter));
 
     TouchDown(Screen({0, 0, 0}));
-    Frames(30);
+    StonesParked(30);
     const Vec2 onCounter = scenekit::ScreenCenter(*counter);
     TouchMove(onCounter);
     const Vec3 held = drag->vecCursorPosition;
     TouchMove(onCounter + Vec2{4, 0});
     EXPECT_EQ(drag->vecCursorPosition, held) << "not steering during the check";
-    Seconds(Game1_Touch_Move::kUICheckSeconds + 0.02f);
+    StonesParked(static_cast<int>((Game1_Touch_Move::kUICheckSeconds + 0.02f) * 60));
     TouchMove(onCounter + Vec2{8, 0});
     EXPECT_GT(drag->vecCursorPosition.y, held.y + 5) << "steering again, toward the control";
     TouchUp(onCounter);
