@@ -1,13 +1,8 @@
 // Frame costs of dodging the stones (Game1) and dropping the apples (Game5), update only
 // (headless), with the heap allocations a steady frame makes; and the cost of loading each.
-#include <benchmark/benchmark.h>
-
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <new>
 
+#include "FrameBench.h"
 #include "core/DataMgr.h"
 #include "core/SceneKit.h"
 #include "core/ScenesMgr.h"
@@ -19,22 +14,6 @@
 #include "minigames/game05/Game5Scene.h"
 #include "platform/Storage.h"
 #include "services/LongLivedServices.h"
-
-namespace {
-std::atomic<long> g_news{0};
-}  // namespace
-
-// Every heap allocation of the program is counted here (malloc does the work).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_news.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 using namespace eng;
 
@@ -48,9 +27,7 @@ class Stage {
 public:
     explicit Stage(const char* scene) : scene_(scene) {
         Log::SetPrintLevel(LogLevel::Error);
-        const auto folder = std::filesystem::temp_directory_path() / "minigames-bench";
-        std::filesystem::create_directories(folder);
-        platform::Storage::UseFolder(folder);
+        platform::Storage::UseFolder(framebench::BenchFolder());
         Screen::SetSize(Screen::kDesignWidth, Screen::kDesignHeight);
         engine_.scenes().Register("Boot", [] { CreateLongLivedServices(); });
         engine_.scenes().Register("GameOver", [] { scenekit::CreateFade(scenekit::CreateCanvas()); });
@@ -68,7 +45,11 @@ public:
             engine_.RunSeconds(seconds);
         } while (Decided() || SceneManager::GetActiveScene().name() != scene_);
     }
-    void Frame() { engine_.Frame(kFrame); }
+    // One frame; false once the stage is decided.
+    bool Frame() {
+        engine_.Frame(kFrame);
+        return !Decided();
+    }
     static bool Decided() { return ScenesMgr::Instance()->m_bSceneChanging; }
 
 private:
@@ -76,27 +57,13 @@ private:
     Engine engine_;
 };
 
-// Times one frame at a time (`step` injects what it will, then runs the frame) and counts
-// the allocations; a decided stage is started again outside the timing.
+// Times frames of a stage (`step` injects what it will, then runs one frame); a decided stage
+// is started again outside the timing.
 template <typename Step>
 void TimeFrames(benchmark::State& state, Stage& stage, float warmUp, Step step) {
-    long frames = 0, news = 0, allocating = 0;
+    long frame = 0;
     stage.Restart(warmUp);
-    for (auto _ : state) {
-        const long before = g_news.load(std::memory_order_relaxed);
-        step(frames);
-        const long made = g_news.load(std::memory_order_relaxed) - before;
-        news += made;
-        allocating += made > 0;
-        ++frames;
-        if (Stage::Decided()) {
-            state.PauseTiming();
-            stage.Restart(warmUp);
-            state.ResumeTiming();
-        }
-    }
-    state.counters["allocs/frame"] = static_cast<double>(news) / static_cast<double>(frames);
-    state.counters["allocating_frames"] = static_cast<double>(allocating) / static_cast<double>(frames);
+    framebench::RunFrames(state, [&] { return step(frame++); }, [&] { stage.Restart(warmUp); });
 }
 
 void BM_SceneLoadAndFirstFrame(benchmark::State& state, const char* scene) {
@@ -115,7 +82,7 @@ void BM_Game1DodgingFrame(benchmark::State& state) {
         const Vec2 at{540 + 300 * std::cos(a), 600 + 300 * std::sin(a)};
         if (frame % 120 == 0) Input::InjectTouchDown(0, at);
         else Input::InjectTouchMove(0, at);
-        stage.Frame();
+        return stage.Frame();
     });
 }
 BENCHMARK(BM_Game1DodgingFrame)->Unit(benchmark::kMicrosecond);
@@ -128,7 +95,7 @@ void BM_Game5DroppingFrame(benchmark::State& state) {
         const Vec2 sky{540, 1300};
         if (frame % 31 == 0) Input::InjectTouchDown(0, sky);
         if (frame % 31 == 1) Input::InjectTouchUp(0, sky);
-        stage.Frame();
+        return stage.Frame();
     });
 }
 BENCHMARK(BM_Game5DroppingFrame)->Unit(benchmark::kMicrosecond);
