@@ -14,6 +14,8 @@ Autoplayer::Autoplayer(AutoplaySettings settings) : settings_(settings), rng_(se
 Autoplayer::~Autoplayer() = default;
 
 void Autoplayer::EnterScene(const std::string& scene) {
+    // A finger still held when the stage ended is lifted, as a player's would be.
+    finger_.Release();
     scene_ = scene;
     solver_ = MakeSolver(scene);
     goal_ = settings_.mode == Mode::Lose ? Goal::Lose : Goal::Win;
