@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "ui/gameover/GameOverScene.h"
 #include "ui/logo/LogoScene.h"
+#include "ui/menu/MainScene.h"
 
 void ScreenshotTaker::SceneLoaded() {
     scene_ = eng::SceneManager::GetActiveScene().name();
@@ -19,8 +20,8 @@ void ScreenshotTaker::LateFrame() {
     if (scene_.empty()) return;
     if (scene_ == kLogoSceneName) {
         TakeAt(kLogoAt, "Logo");
-    } else if (scene_ == "Main") {
-        TakeAt(kMenuAt, "Main");
+    } else if (scene_ == kMainSceneName) {
+        TakeAt(kMenuAt, kMainSceneName);
     } else if (scene_ == kGameOverSceneName) {
         DataMgr* data = DataMgr::Instance();
         TakeAt(kGameOverAt, data != nullptr && data->m_bDie ? "GameOver-lose" : "GameOver-clear");

@@ -6,6 +6,7 @@
 #include "engine/Text.h"
 #include "online/HouseAdScreen.h"
 #include "ui/gameover/GameOverScene.h"
+#include "ui/menu/MainScene.h"
 
 namespace bot {
 
@@ -35,7 +36,7 @@ void Autoplayer::BeginFrame() {
     if (active != scene_) EnterScene(active);
     // A full-screen ad covers everything, scene changes included (they wait for it).
     if (CloseFullScreenAd() || !SceneRevealed()) return;
-    if (scene_ == "Main") StartRun();
+    if (scene_ == kMainSceneName) StartRun();
     else if (scene_ == kGameOverSceneName) EndOfRun();
     else if (solver_ != nullptr) solver_->Step(goal_, finger_);
 }

@@ -11,6 +11,7 @@
 #include "engine/Tweens.h"
 #include "online/AdsMgr.h"
 #include "services/SoundMgr.h"
+#include "ui/menu/MainScene.h"
 
 void UI_GameOver::OnEnable() {
     if (transform().childCount() > 0) {
@@ -40,7 +41,7 @@ void UI_GameOver::BtnReStart() {
 }
 
 void UI_GameOver::BtnHome() {
-    if (BeginSceneChange()) ScenesMgr::Instance()->SceneChange("Main");
+    if (BeginSceneChange()) ScenesMgr::Instance()->SceneChange(kMainSceneName);
 }
 
 void UI_GameOver::BtnReward() {
