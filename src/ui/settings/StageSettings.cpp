@@ -15,16 +15,32 @@
 #include "ui/settings/UiKit.h"
 
 namespace {
-// Top right, just under the stage timer bar, clear of the bar's clock on the left.
+// At the right, on the inner side of the stage timer bar (under a bar at the top, above a bar
+// at the bottom), clear of the bar's clock on the left and of the play area.
 constexpr float kButtonSize = 130;
-constexpr eng::Vec2 kButtonFromTopRight{-92, -272};
+constexpr float kButtonFromRight = -92;
+constexpr float kButtonFromBar = 122;
+constexpr float kDefaultBarFromTop = -150;
+
+// Where the button goes: its anchor corner and its offset from it.
+std::pair<eng::Vec2, eng::Vec2> ButtonPlace(eng::Transform& canvas) {
+    eng::Transform* bar = canvas.FindChild("TimerBar");
+    if (bar != nullptr) {
+        eng::RectTransform& barRect = eng::RectTransform::Of(bar->sceneObject());
+        if (barRect.anchorMin().y < 0.5f) {
+            return {{1, 0}, {kButtonFromRight, barRect.anchoredPosition().y + kButtonFromBar}};
+        }
+        return {{1, 1}, {kButtonFromRight, barRect.anchoredPosition().y - kButtonFromBar}};
+    }
+    return {{1, 1}, {kButtonFromRight, kDefaultBarFromTop - kButtonFromBar}};
+}
 
 void AddSettingsButton(eng::Transform& canvas, Btn_Game_Settings& panel) {
-    eng::Button* button =
-        uikit::CreateIconButton("Btn_Setting", canvas, "RoundSmall_Blue", "Settings", kButtonFromTopRight, kButtonSize);
+    const auto [anchor, offset] = ButtonPlace(canvas);
+    eng::Button* button = uikit::CreateIconButton("Btn_Setting", canvas, "RoundSmall_Blue", "Settings", offset, kButtonSize);
     eng::RectTransform& rect = eng::RectTransform::Of(button->sceneObject());
-    rect.SetAnchors({1, 1}, {1, 1});
-    rect.SetAnchoredPosition(kButtonFromTopRight);
+    rect.SetAnchors(anchor, anchor);
+    rect.SetAnchoredPosition(offset);
     Btn_Settings* settings = button->sceneObject().AddComponent<Btn_Settings>();
     button->onClick.AddListener([settings] { settings->SetSetting(); });
     button->sceneObject().AddComponent<EscapeKey>()->m_onEscape = [settings, &panel] {
