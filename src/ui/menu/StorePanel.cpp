@@ -12,6 +12,7 @@
 #include "engine/Slider.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
+#include "core/ScenesMgr.h"
 #include "ui/menu/Btn_BuyGame.h"
 #include "ui/menu/StoreCatalogue.h"
 #include "ui/menu/StorePages.h"
@@ -50,6 +51,8 @@ constexpr int kClearFont = 40;
 constexpr eng::Vec2 kPriceAt{300, -28};
 constexpr eng::Vec2 kPriceSize{260, 120};
 constexpr int kPriceFont = 52;
+constexpr const char* kComingSoonLabel = "SOON";
+constexpr const char* kComingSoonBlurb = "Coming soon to the shuffle!";
 
 // Confirmation card.
 constexpr eng::Vec2 kBuyCardSize{760, 560};
@@ -104,6 +107,14 @@ void CreateBuyPart(eng::Transform& row, const store::Entry& entry, Btn_BuyGame& 
     blurb->SetColor(eng::Color::Hex(kMutedInk));
     eng::Button* price = scenekit::CreateButton("Btn_Buy_Game" + std::to_string(entry.game), part,
                                                 "UI/Button/Small_Orange", kPriceAt, kPriceSize);
+    // A mini-game this build does not have yet is shown but not sold: coins are never spent on
+    // a game that could not join the rotation.
+    if (!eng::Engine::Current().scenes().Has(ScenesMgr::MiniGameSceneName(entry.game))) {
+        blurb->SetText(kComingSoonBlurb);
+        uikit::CreateCaption("Price", price->transform(), kComingSoonLabel, kPriceFont, {0, 6}, {230, 80});
+        price->SetInteractable(false);
+        return;
+    }
     scenekit::CreateImage("Coin", price->transform(), "UI/Coin/CoinSmall", {-78, 6}, {60, 60})->SetRaycastTarget(false);
     uikit::CreateCaption("Price", price->transform(), std::to_string(buy.m_nPrice), kPriceFont, {28, 6}, {170, 80});
     price->onClick.AddListener([&buy] { buy.OnBtnGameBuy(); });

@@ -17,6 +17,13 @@ namespace {
 
 class StoreTest : public testsupport::MenuTest {
 protected:
+    // The store sells the mini-games this build has; here every one has a scene.
+    void SetUp() override {
+        MenuTest::SetUp();
+        for (int game = store::kFirstGame; game <= store::kLastGame; ++game) {
+            RegisterPlainScene("Game" + std::to_string(game));
+        }
+    }
     void OpenStore(int coins) {
         save().m_nUserData[0] = coins;
         OpenMenu();
@@ -95,6 +102,18 @@ TEST_F(StoreTest, APurchasedRowShowsItsLevelAndClears) {
     EXPECT_FLOAT_EQ(bar.GetComponent<Slider>()->value(), 4);
     EXPECT_EQ(Child(bar, 3).GetComponent<Text>()->text(), "CLEAR 4/6");
     EXPECT_TRUE(Child(Row(10), 4).activeSelf()) << "an unpurchased row keeps its price";
+}
+
+class StoreWithoutLaterGamesTest : public testsupport::MenuTest {};
+
+TEST_F(StoreWithoutLaterGamesTest, AGameThisBuildDoesNotHaveIsShownButNotSold) {
+    save().m_nUserData[0] = 5000;
+    OpenMenu();
+    TapNamed("Btn_Store");
+    TapNamed("Btn_Buy_Game7");
+    EXPECT_FALSE(IsActive("Panel_Buy"));
+    EXPECT_EQ(save().m_nUserData[0], 5000);
+    EXPECT_FALSE(save().m_arrbGameBuy[7]);
 }
 
 }  // namespace
