@@ -64,14 +64,15 @@ std::string CountdownText(int secondsLeft) {
 }
 }  // namespace
 
-HouseAdScreen::HouseAdScreen() {
-    eng::Engine::BuildScope scope;
-    BuildBanner();
-    BuildFullScreen();
+eng::Transform& HouseAdScreen::CanvasRoot() {
+    if (!canvas_) canvas_ = std::make_unique<OverlayCanvas>("AdsCanvas", OverlayCanvas::kAdsSortingOrder);
+    return canvas_->root();
 }
 
 void HouseAdScreen::BuildFullScreen() {
-    eng::SceneObject& layer = OverlayCanvas::CreateBlockingLayer(kFullScreenName, canvas_.root(), kBackdrop);
+    fullScreenBuilt_ = true;
+    eng::Engine::BuildScope scope;
+    eng::SceneObject& layer = OverlayCanvas::CreateBlockingLayer(kFullScreenName, CanvasRoot(), kBackdrop);
     fullScreen_ = &layer;
     eng::Transform& t = layer.transform();
 
@@ -113,7 +114,9 @@ void HouseAdScreen::BuildFullScreen() {
 }
 
 void HouseAdScreen::BuildBanner() {
-    eng::Image* edge = scenekit::CreateImage(kBannerName, canvas_.root(), "", {0, 0}, {0, kBannerHeight});
+    bannerBuilt_ = true;
+    eng::Engine::BuildScope scope;
+    eng::Image* edge = scenekit::CreateImage(kBannerName, CanvasRoot(), "", {0, 0}, {0, kBannerHeight});
     edge->SetColor(eng::Color::Hex(kPanelEdge));
     eng::RectTransform& rect = edge->rectTransform();
     rect.SetAnchors({0, 0}, {1, 0});
@@ -153,6 +156,7 @@ void HouseAdScreen::ShowNextGames() {
 }
 
 void HouseAdScreen::Open(Format format, Handlers handlers) {
+    if (!fullScreenBuilt_) BuildFullScreen();
     handlers_ = std::move(handlers);
     ShowNextGames();
     if (eng::SceneObject* pill = countdownPill_.get()) pill->SetActive(format == Format::Rewarded);
@@ -169,5 +173,9 @@ void HouseAdScreen::Close() {
 }
 
 void HouseAdScreen::SetBannerVisible(bool visible) {
+    if (!bannerBuilt_) {
+        if (!visible) return;
+        BuildBanner();
+    }
     if (eng::SceneObject* banner = banner_.get()) banner->SetActive(visible);
 }

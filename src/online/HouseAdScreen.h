@@ -7,6 +7,8 @@
 // Objects (for the autoplayer and tests): "AdFullScreen" (active while a full-screen ad is on
 // screen), its close button "AdClose", the call to action "AdPlay", the countdown text
 // "AdCountdown" (rewarded ads only) with its text "AdCountdownLabel", and the banner "AdBanner".
+// The canvas, the full-screen ad and the banner are each built when first shown: their art is
+// decoded then, not while the game starts.
 #include <memory>
 #include <vector>
 
@@ -18,6 +20,7 @@ namespace eng {
 class Image;
 class SceneObject;
 class Text;
+class Transform;
 }  // namespace eng
 
 class HouseAdScreen : public platform::HouseAdDisplay {
@@ -31,20 +34,21 @@ public:
     static constexpr const char* kRewardEarnedText = "Reward earned!";
     static constexpr const char* kBannerName = "AdBanner";
 
-    HouseAdScreen();
-
     void Open(Format format, Handlers handlers) override;
     void ShowCountdown(int secondsLeft) override;
     void Close() override;
     void SetBannerVisible(bool visible) override;
 
 private:
+    eng::Transform& CanvasRoot();
     void BuildFullScreen();
     void BuildBanner();
     void Run(const std::function<void()>& handler) const;
     void ShowNextGames();
 
-    OverlayCanvas canvas_{"AdsCanvas", OverlayCanvas::kAdsSortingOrder};
+    std::unique_ptr<OverlayCanvas> canvas_;
+    bool fullScreenBuilt_ = false;
+    bool bannerBuilt_ = false;
     eng::Ref<eng::SceneObject> fullScreen_;
     eng::Ref<eng::SceneObject> banner_;
     eng::Ref<eng::SceneObject> countdownPill_;

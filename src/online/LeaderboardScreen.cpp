@@ -26,9 +26,9 @@ constexpr eng::Vec2 kBestSize{300, 140};
 constexpr eng::Vec2 kCloseFromCorner{80, 150};  // below the ribbon's tail
 }  // namespace
 
-LeaderboardScreen::LeaderboardScreen() {
-    eng::Engine::BuildScope scope;
-    eng::SceneObject& layer = OverlayCanvas::CreateBlockingLayer(kScreenName, canvas_.root(), kBackdrop);
+void LeaderboardScreen::Build() {
+    canvas_ = std::make_unique<OverlayCanvas>("LeaderboardCanvas", OverlayCanvas::kLeaderboardSortingOrder);
+    eng::SceneObject& layer = OverlayCanvas::CreateBlockingLayer(kScreenName, canvas_->root(), kBackdrop);
     screen_ = &layer;
     eng::Image* panel = scenekit::CreateImage("LeaderboardPanel", layer.transform(), "UI/Panel/Medium", {0, 0}, kPanelSize);
     panel_ = &panel->sceneObject();
@@ -59,10 +59,11 @@ LeaderboardScreen::Row LeaderboardScreen::CreateRow(size_t index, eng::Transform
 }
 
 void LeaderboardScreen::Show(const std::string& playerName, const std::vector<platform::LeaderboardEntry>& boards) {
+    eng::Engine::BuildScope scope;
+    if (!canvas_) Build();
     eng::SceneObject* screen = screen_.get();
     eng::SceneObject* panel = panel_.get();
     if (screen == nullptr || panel == nullptr) return;
-    eng::Engine::BuildScope scope;
     if (eng::Text* player = player_.get()) player->SetText("Signed in as " + playerName);
     while (rows_.size() < boards.size()) rows_.push_back(CreateRow(rows_.size(), panel->transform()));
     for (size_t i = 0; i < rows_.size(); ++i) {

@@ -6,7 +6,9 @@
 //
 // Objects (for the autoplayer and tests): "Leaderboard" (active while open), its close button
 // "LeaderboardClose", and one row per board, "LeaderboardRow0", "LeaderboardRow1", … each
-// with the texts "Title" and "Best".
+// with the texts "Title" and "Best". The canvas and the panel are built at the first showing:
+// their art is decoded then, not while the game starts.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,8 +28,6 @@ public:
     static constexpr const char* kRowName = "LeaderboardRow";
     static constexpr const char* kNoScoreText = "-";
 
-    LeaderboardScreen();
-
     void Show(const std::string& playerName, const std::vector<platform::LeaderboardEntry>& boards) override;
 
 private:
@@ -36,9 +36,10 @@ private:
         eng::Ref<eng::Text> title;
         eng::Ref<eng::Text> best;
     };
+    void Build();
     Row CreateRow(size_t index, eng::Transform& panel) const;
 
-    OverlayCanvas canvas_{"LeaderboardCanvas", OverlayCanvas::kLeaderboardSortingOrder};
+    std::unique_ptr<OverlayCanvas> canvas_;
     eng::Ref<eng::SceneObject> screen_;
     eng::Ref<eng::SceneObject> panel_;
     eng::Ref<eng::Text> player_;

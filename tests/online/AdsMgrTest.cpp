@@ -58,6 +58,17 @@ TEST_F(AdsMgrTest, StartUpLogsTheAdaptersAndLoadsAllThreeAds) {
     EXPECT_EQ(log().Count(LogLevel::Error), 0);
 }
 
+TEST_F(AdsMgrTest, TheOverlaysAreBuiltWhenFirstShownNotAtStartUp) {
+    Start();
+    Seconds(kAdsReadySeconds);
+    EXPECT_EQ(Find("AdsCanvas"), nullptr);
+    EXPECT_EQ(Find("LeaderboardCanvas"), nullptr);
+    ads().BannerOnOff(true);
+    EXPECT_NE(Find("AdsCanvas"), nullptr);
+    EXPECT_TRUE(Shown("AdBanner"));
+    EXPECT_EQ(Find("LeaderboardCanvas"), nullptr);
+}
+
 TEST_F(AdsMgrTest, ASecondManagerRemovesItselfAndTheFirstKeepsItsAds) {
     Start();
     Seconds(kAdsReadySeconds);
