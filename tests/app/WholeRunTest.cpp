@@ -22,6 +22,15 @@ class WholeRunTest : public testsupport::GameTest {
 protected:
     ~WholeRunTest() override { ConfigureOnline({}); }
 
+    // Count-the-fruit only, autoplayed for the stages.
+    static AppOptions Options(AutoplayMode mode, bool hard, long stages) {
+        AppOptions o;
+        o.autoplay = mode;
+        o.only = 0;
+        o.hard = hard;
+        o.stages = stages;
+        return o;
+    }
     Session& Begin(AppOptions options) {
         session_ = std::make_unique<Session>(engine(), std::move(options),
                                              [this](const std::string& line) { lines.push_back(line); });
@@ -46,7 +55,7 @@ private:
 };
 
 TEST_F(WholeRunTest, FromTheLogoThroughAContinueAndARestart) {
-    Session& session = Begin({.autoplay = AutoplayMode::Lose, .only = 0, .stages = 7});
+    Session& session = Begin(Options(AutoplayMode::Lose, false, 7));
     engine().GetSystem<bot::Autoplayer>()->SetTakeContinue(true);
     session.Start();
     PlayUntilDone(150);
@@ -65,7 +74,7 @@ TEST_F(WholeRunTest, FromTheLogoThroughAContinueAndARestart) {
 }
 
 TEST_F(WholeRunTest, HardAndOnlyShapeTheSessionButNotTheSave) {
-    Session& session = Begin({.autoplay = AutoplayMode::Win, .only = 0, .hard = true, .stages = 2});
+    Session& session = Begin(Options(AutoplayMode::Win, true, 2));
     const GameSetting before;
     session.Start();
     PlayUntilDone(60);
@@ -83,7 +92,9 @@ TEST_F(WholeRunTest, AnOnlyOfAMissingMiniGameIsRefused) {
     int missing = 0;
     while (missing < 15 && engine().scenes().Has(ScenesMgr::MiniGameSceneName(missing))) ++missing;
     if (missing == 15) GTEST_SKIP() << "every mini-game is in this build";
-    Session session(engine(), {.only = missing}, [](const std::string&) {});
+    AppOptions options;
+    options.only = missing;
+    Session session(engine(), options, [](const std::string&) {});
     EXPECT_EQ(session.Prepare(), "--only: this build has no mini-game Game" + std::to_string(missing));
 }
 
