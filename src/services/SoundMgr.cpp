@@ -97,3 +97,7 @@ void SoundMgr::LoadGameClips(SoundMgr& manager) {
     load(MusicClipNames(), manager.BGMClip);
     load(EffectClipNames(), manager.EffectClip);
 }
+
+void PlayEffect(const std::string& clip) {
+    if (SoundMgr* sound = SoundMgr::Instance()) sound->EffectPlay(clip);
+}

@@ -45,3 +45,7 @@ private:
     std::shared_ptr<eng::AudioClip> Clip(const std::string& name) const;
     void Register(const std::vector<std::shared_ptr<eng::AudioClip>>& clips);
 };
+
+// Plays an effect clip through the sound manager, when there is one: what the mini-games and
+// menus do for every feedback sound.
+void PlayEffect(const std::string& clip);

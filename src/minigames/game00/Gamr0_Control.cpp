@@ -131,7 +131,3 @@ void Gamr0_Control::TimerGameOver() {
     m_tTimer->m_bTimering = false;
     if (ScenesMgr* scenes = ScenesMgr::Instance()) scenes->GameOver(true, 0);
 }
-
-void Gamr0_Control::PlayEffect(const char* clip) const {
-    if (SoundMgr* sound = SoundMgr::Instance()) sound->EffectPlay(clip);
-}

@@ -62,5 +62,4 @@ private:
     void InitButton();
     void Init();
     eng::Routine SetTentScale(float fTime);
-    void PlayEffect(const char* clip) const;
 };

@@ -10,12 +10,6 @@
 #include "services/ObjectPoolMgr.h"
 #include "services/SoundMgr.h"
 
-namespace {
-void PlayEffect(const char* clip) {
-    if (SoundMgr* sound = SoundMgr::Instance()) sound->EffectPlay(clip, 1.0f);
-}
-}  // namespace
-
 void Game1_AvoidBullet_Mgr::Awake() { Expose("GameStart", &Game1_AvoidBullet_Mgr::GameStart); }
 
 void Game1_AvoidBullet_Mgr::Start() {

@@ -23,9 +23,6 @@
 namespace {
 constexpr int kStarCount[kGame1Bands] = {2, 3, 4, 5};
 
-void PlayEffect(const char* clip) {
-    if (SoundMgr* sound = SoundMgr::Instance()) sound->EffectPlay(clip, 1.0f);
-}
 }  // namespace
 
 int Game1_Player::StarCount(int stage, bool hard) { return kStarCount[Game1Band(stage, hard)]; }

@@ -13,12 +13,6 @@
 #include "services/CameraExtents.h"
 #include "services/SoundMgr.h"
 
-namespace {
-void PlayEffect(const char* clip) {
-    if (SoundMgr* sound = SoundMgr::Instance()) sound->EffectPlay(clip);
-}
-}  // namespace
-
 Game2_Fruit_Mgr::Balance Game2_Fruit_Mgr::BalanceFor(int stage, bool hard) {
     if (hard || stage >= 40) return {5, 0, 0.6f};
     const float speed = 1.0f - 0.05f * static_cast<float>(stage % 10);

@@ -7,12 +7,6 @@
 #include "engine/Slider.h"
 #include "services/SoundMgr.h"
 
-namespace {
-void PlayEffect(const char* clip) {
-    if (SoundMgr* sound = SoundMgr::Instance()) sound->EffectPlay(clip);
-}
-}  // namespace
-
 void Game5_GameMgr::Start() {
     if (DataMgr* data = DataMgr::Instance()) data->m_eCharacterName = DataMgr::CHARACTER_KEMLO;
     StartRoutine(SoundMachine(kMachineSeconds));

@@ -22,9 +22,6 @@ struct PilePlace {
 };
 constexpr PilePlace kPile[Game5_Monster::kPileSize] = {{{-0.7f, 0.85f}, 0}, {{0.7f, 0.85f}, 0}, {{0, 1.05f}, 2}};
 
-void PlayEffect(const char* clip) {
-    if (SoundMgr* sound = SoundMgr::Instance()) sound->EffectPlay(clip);
-}
 }  // namespace
 
 int Game5_Monster::AppleCount(int stage, bool hard) {

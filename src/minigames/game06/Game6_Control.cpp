@@ -7,12 +7,6 @@
 #include "engine/Slider.h"
 #include "services/SoundMgr.h"
 
-namespace {
-void PlayEffect(const char* clip) {
-    if (SoundMgr* sound = SoundMgr::Instance()) sound->EffectPlay(clip);
-}
-}  // namespace
-
 float Game6_Control::StageSeconds(int stage, bool hard) {
     if (hard || stage >= 30) return 6.0f;
     if (stage >= 20) return 7.0f;

@@ -2,11 +2,12 @@
 
 #include "core/DataMgr.h"
 #include "core/JsonMgr.h"
-#include "core/ScenesMgr.h"
 #include "core/Scene_Change.h"
+#include "core/ScenesMgr.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "online/AdsMgr.h"
+#include "services/SoundMgr.h"
 #include "ui/settings/UiKit.h"
 
 void Btn_Game_Start::Awake() {
@@ -32,7 +33,7 @@ void Btn_Game_Start::GameStart(bool bDifficulty) {
     if (data == nullptr || scenes == nullptr) return;
     data->m_bDifficulty = bDifficulty;
     if (AdsMgr* ads = AdsMgr::Instance()) ads->BannerOnOff(false);
-    uikit::PlayEffect("Btn_Game_Start");
+    PlayEffect("Btn_Game_Start");
     data->m_bReward = false;
     data->m_nScore = 0;
     data->m_nStage = 1;

@@ -4,6 +4,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
+#include "services/SoundMgr.h"
 #include "ui/settings/UiKit.h"
 
 void StorePages::Awake() { Show(0); }
@@ -11,7 +12,7 @@ void StorePages::Awake() { Show(0); }
 void StorePages::Turn(int step) {
     const int count = static_cast<int>(m_lPages.size());
     if (count < 2) return;
-    uikit::PlayEffect("Btn_Sound_Swtich");
+    PlayEffect("Btn_Sound_Swtich");
     Show(((m_nPage + step) % count + count) % count);
 }
 

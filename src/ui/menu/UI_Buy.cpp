@@ -5,6 +5,7 @@
 #include "core/JsonMgr.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
+#include "services/SoundMgr.h"
 #include "ui/menu/Btn_BuyGame.h"
 #include "ui/settings/UiKit.h"
 
@@ -17,7 +18,7 @@ void UI_Buy::GameBuy(Btn_BuyGame* sBuyGame) {
 void UI_Buy::OnBtnOk() {
     JsonMgr* json = JsonMgr::Instance();
     if (json == nullptr || m_sBuyGame == nullptr) return;
-    uikit::PlayEffect("Btn_Store_Buy");
+    PlayEffect("Btn_Store_Buy");
     GameSetting& save = json->m_GameSetting;
     save.m_nUserData[0] -= m_sBuyGame->m_nPrice;
     save.m_arrbGameBuy[m_sBuyGame->m_iGameIndex] = true;
@@ -28,6 +29,6 @@ void UI_Buy::OnBtnOk() {
 }
 
 void UI_Buy::OnBtnCancel() {
-    uikit::PlayEffect("Btn_Store_Buy_Cancel");
+    PlayEffect("Btn_Store_Buy_Cancel");
     sceneObject().SetActive(false);
 }

@@ -7,6 +7,7 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "online/GameServiceMgr.h"
+#include "services/SoundMgr.h"
 #include "ui/settings/UiKit.h"
 
 void UI_Main_Top_Menu::Awake() {
@@ -19,7 +20,7 @@ void UI_Main_Top_Menu::Awake() {
 void UI_Main_Top_Menu::SetFade() { m_bFade = true; }
 
 void UI_Main_Top_Menu::ShowStorePanel(bool bIsOnOff) {
-    uikit::PlayEffect(bIsOnOff ? "Btn_Game_Setting_In" : "Btn_Game_Setting_Out");
+    PlayEffect(bIsOnOff ? "Btn_Game_Setting_In" : "Btn_Game_Setting_Out");
     if (m_gStore != nullptr) m_gStore->SetActive(bIsOnOff);
 }
 
@@ -27,7 +28,7 @@ void UI_Main_Top_Menu::SetSetting() {
     if (!m_bFade || m_gSettings == nullptr) return;
     eng::Time::setTimeScale(0);
     m_gSettings->SetActive(true);
-    uikit::PlayEffect("Btn_Game_Setting_In");
+    PlayEffect("Btn_Game_Setting_In");
 }
 
 void UI_Main_Top_Menu::ShowRankboard() {

@@ -88,7 +88,7 @@ void Btn_Game_Settings::SetSound(int nSound) {
 void Btn_Game_Settings::SetBack() {
     if (m_bScene) return;
     m_bScene = true;
-    uikit::PlayEffect("Btn_Game_Setting_Out");
+    PlayEffect("Btn_Game_Setting_Out");
     eng::Log::Info(Number(m_fLocalPostionY));
     eng::Tweens::Kill(Frame());
     eng::Tweens::LocalMoveY(Frame(), m_fLocalPostionY, kSlideSeconds).SetIgnoreTimeScale().OnComplete([this] {
@@ -105,7 +105,7 @@ bool Btn_Game_Settings::LeaveAllowed() const {
 
 void Btn_Game_Settings::SetSceneHome() {
     if (!LeaveAllowed()) return;
-    uikit::PlayEffect("Btn_Game_Setting_Home");
+    PlayEffect("Btn_Game_Setting_Home");
     ScenesMgr* scenes = ScenesMgr::Instance();
     scenes->m_bSceneChanging = true;
     eng::Time::setTimeScale(1);
@@ -114,7 +114,7 @@ void Btn_Game_Settings::SetSceneHome() {
 
 void Btn_Game_Settings::SetReStart() {
     if (!LeaveAllowed()) return;
-    uikit::PlayEffect("Btn_Game_Setting_Home");
+    PlayEffect("Btn_Game_Setting_Home");
     ScenesMgr* scenes = ScenesMgr::Instance();
     scenes->m_bSceneChanging = true;
     scenes->GameReStart();

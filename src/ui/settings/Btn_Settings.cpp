@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "services/SoundMgr.h"
 #include "ui/settings/UiKit.h"
 
 void Btn_Settings::Awake() {
@@ -24,7 +25,7 @@ bool Btn_Settings::SceneChanging() {
 void Btn_Settings::SetSetting() {
     if (!m_bFade || SceneChanging()) return;
     Open();
-    uikit::PlayEffect("Btn_Game_Setting_In");
+    PlayEffect("Btn_Game_Setting_In");
 }
 
 void Btn_Settings::Open() {

@@ -6,7 +6,6 @@
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
-#include "services/SoundMgr.h"
 #include "ui/settings/ButtonFace.h"
 
 namespace uikit {
@@ -28,10 +27,6 @@ void PrintOnFace(eng::Button& button, eng::RectTransform& print, float drop) {
     button.sceneObject().AddComponent<ButtonFace>()->Follow(print, drop);
 }
 }  // namespace
-
-void PlayEffect(const char* clip) {
-    if (SoundMgr* sound = SoundMgr::Instance()) sound->EffectPlay(clip);
-}
 
 eng::Image* AddBackdrop(eng::SceneObject& panel) {
     scenekit::Stretch(eng::RectTransform::Of(panel));

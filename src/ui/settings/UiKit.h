@@ -21,8 +21,6 @@ inline constexpr float kBackdropAlpha = 0.62f;
 inline constexpr int kTitleFontSize = 80;
 inline constexpr int kCaptionOutline = 6;
 
-// Plays a menu click through the sound manager (silent when effects are switched off).
-void PlayEffect(const char* clip);
 // Stretches the object over its parent and gives it a dim image that catches every tap, so
 // nothing behind an open panel can be pressed.
 eng::Image* AddBackdrop(eng::SceneObject& panel);
