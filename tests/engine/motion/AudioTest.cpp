@@ -2,10 +2,13 @@
 // overlap, Play replacing, Stop ending both kinds; clips from the asset folder; the device
 // backend and its silent fallback.
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/AssetPaths.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioSource.h"
 #include "engine/AudioSystem.h"
@@ -94,6 +97,84 @@ TEST_F(AudioTest, ClipsLoadByNameFromTheBakedSounds) {
     EXPECT_EQ(Resources::Load<AudioClip>("Clear"), clear) << "loaded once, then cached";
     EXPECT_EQ(AudioClip::Load("No_Such_Clip"), nullptr);
     EXPECT_EQ(log().Count(LogLevel::Error), 1);
+}
+
+// A 16-bit stereo PCM WAV of the frames, with an odd-sized chunk before "fmt " and one
+// between it and "data", which a header reader has to step over.
+std::string StereoWavWithExtraChunks(int frames) {
+    auto u32 = [](std::string& out, uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    auto u16 = [](std::string& out, uint16_t v) {
+        out.push_back(static_cast<char>(v & 0xFF));
+        out.push_back(static_cast<char>(v >> 8));
+    };
+    std::string body = "WAVE";
+    body += "junk";
+    u32(body, 3);
+    body += std::string("abc") + '\0';
+    body += "fmt ";
+    u32(body, 18);  // with the cbSize field some writers add
+    u16(body, 1);
+    u16(body, 2);
+    u32(body, 22050);
+    u32(body, 22050 * 4);
+    u16(body, 4);
+    u16(body, 16);
+    u16(body, 0);
+    body += "LIST";
+    u32(body, 4);
+    body += "INFO";
+    body += "data";
+    u32(body, static_cast<uint32_t>(frames * 4));
+    for (int i = 0; i < frames * 2; ++i) u16(body, static_cast<uint16_t>(i * 7));
+    std::string wav = "RIFF";
+    u32(wav, static_cast<uint32_t>(body.size()));
+    return wav + body;
+}
+
+std::string WriteFile(const std::string& name, const std::string& bytes) {
+    const std::string path = (std::filesystem::temp_directory_path() / name).string();
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+TEST_F(AudioTest, AnOpenedWavKnowsItsLengthFromTheHeaderAndDecodesOnFirstUse) {
+    const std::string file = WriteFile("minigames-audio-lazy.wav", StereoWavWithExtraChunks(11025));
+    std::shared_ptr<AudioClip> clip = AudioClip::OpenWav(file, "Lazy");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_FLOAT_EQ(clip->length(), 0.5f);
+    EXPECT_EQ(clip->frequency(), 22050);
+    EXPECT_EQ(clip->channels(), 2);
+    std::shared_ptr<AudioClip> eager = AudioClip::LoadWav(file, "Eager");
+    ASSERT_NE(eager, nullptr);
+    EXPECT_EQ(clip->samples(), eager->samples());
+    EXPECT_EQ(clip->samples().size(), 22050u);
+    EXPECT_FLOAT_EQ(clip->length(), eager->length());
+
+    std::shared_ptr<AudioClip> gone = AudioClip::OpenWav(file, "Gone");
+    ASSERT_NE(gone, nullptr);
+    std::filesystem::remove(file);
+    EXPECT_TRUE(gone->samples().empty()) << "read at first use: a file gone by then plays as silence";
+    EXPECT_EQ(gone->length(), 0.0f);
+}
+
+TEST_F(AudioTest, AWavWhoseHeaderCannotBeReadIsNoClip) {
+    const std::string full = StereoWavWithExtraChunks(10);
+    for (const std::string& bytes : {std::string("RIFF"), "RIFX" + full.substr(4), full.substr(0, 40)}) {
+        const std::string file = WriteFile("minigames-audio-bad.wav", bytes);
+        EXPECT_EQ(AudioClip::OpenWav(file, "Bad"), nullptr) << bytes.size() << " bytes";
+        std::filesystem::remove(file);
+    }
+}
+
+TEST_F(AudioTest, AClipByNameMatchesTheDecodedFile) {
+    std::shared_ptr<AudioClip> clip = AudioClip::Load("Game1_Hit");
+    std::shared_ptr<AudioClip> eager = AudioClip::LoadWav(AssetFile("sound/Game1_Hit.wav"), "Game1_Hit");
+    ASSERT_NE(clip, nullptr);
+    ASSERT_NE(eager, nullptr);
+    EXPECT_FLOAT_EQ(clip->length(), eager->length()) << "the header's length, before decoding";
+    EXPECT_EQ(clip->samples(), eager->samples());
 }
 
 // Sets an environment variable for the life of the object.
