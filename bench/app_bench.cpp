@@ -54,6 +54,63 @@ void Quiet(const char* folder) {
     platform::Storage::UseFolder(BenchFolder(folder));
 }
 
+// The real program, spawned. These run first: a spawned child starts in this process's address
+// space until it executes the program, and the kernel counts that in the child's peak memory,
+// so they must run while this process is still small.
+struct ProcessRun {
+    double seconds = 0;
+    double peakRssMiB = 0;
+    bool ok = false;
+};
+
+ProcessRun RunProgram(std::vector<std::string> args) {
+    args.insert(args.begin(), std::string(MINIGAMES_BUILD_DIR) + "/minigames");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    ProcessRun run;
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        rusage usage{};
+        wait4(pid, &status, 0, &usage);
+        run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        run.peakRssMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // KiB on Linux
+    }
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    posix_spawn_file_actions_destroy(&quiet);
+    return run;
+}
+
+// Process start to exit after the first frame: an upper bound on start-up to the first frame.
+void BM_ProcessToFirstFrame(benchmark::State& state) {
+    const std::string data = BenchFolder("process").string();
+    for (auto _ : state) {
+        ProcessRun run = RunProgram({"--headless", "--frames", "1", "--data-dir", data});
+        if (!run.ok) state.SkipWithError("the program failed");
+        state.SetIterationTime(run.seconds);
+    }
+}
+BENCHMARK(BM_ProcessToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Peak memory of a whole autoplayed session of 40 stages across every mini-game of the build.
+void BM_WholeRunPeakMemory(benchmark::State& state) {
+    const std::string data = BenchFolder("run").string();
+    ProcessRun run;
+    for (auto _ : state) {
+        run = RunProgram({"--headless", "--autoplay=random", "--stages", "40", "--seed", "1", "--data-dir", data});
+        if (!run.ok) state.SkipWithError("the program failed");
+        state.SetIterationTime(run.seconds);
+    }
+    state.counters["peak_rss_MiB"] = run.peakRssMiB;
+}
+BENCHMARK(BM_WholeRunPeakMemory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_StartUpToFirstLogoFrame(benchmark::State& state) {
     Quiet("logo");
     for (auto _ : state) {
@@ -114,60 +171,6 @@ BENCHMARK(BM_GameOverFrameUpdate)->Unit(benchmark::kMicrosecond);
 
 void BM_GameOverFrameSoftwareRendered(benchmark::State& state) { RunGameOverFrames(state, true); }
 BENCHMARK(BM_GameOverFrameSoftwareRendered)->Unit(benchmark::kMicrosecond);
-
-struct ProcessRun {
-    double seconds = 0;
-    double peakRssMiB = 0;
-    bool ok = false;
-};
-
-ProcessRun RunProgram(std::vector<std::string> args) {
-    args.insert(args.begin(), std::string(MINIGAMES_BUILD_DIR) + "/minigames");
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    ProcessRun run;
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        rusage usage{};
-        wait4(pid, &status, 0, &usage);
-        run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        run.peakRssMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // KiB on Linux
-    }
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    posix_spawn_file_actions_destroy(&quiet);
-    return run;
-}
-
-// Process start to exit after the first frame: an upper bound on start-up to the first frame.
-void BM_ProcessToFirstFrame(benchmark::State& state) {
-    const std::string data = BenchFolder("process").string();
-    for (auto _ : state) {
-        ProcessRun run = RunProgram({"--headless", "--frames", "1", "--data-dir", data});
-        if (!run.ok) state.SkipWithError("the program failed");
-        state.SetIterationTime(run.seconds);
-    }
-}
-BENCHMARK(BM_ProcessToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-
-// Peak memory of a whole autoplayed session of 40 stages across every mini-game of the build.
-void BM_WholeRunPeakMemory(benchmark::State& state) {
-    const std::string data = BenchFolder("run").string();
-    ProcessRun run;
-    for (auto _ : state) {
-        run = RunProgram({"--headless", "--autoplay=random", "--stages", "40", "--seed", "1", "--data-dir", data});
-        if (!run.ok) state.SkipWithError("the program failed");
-        state.SetIterationTime(run.seconds);
-    }
-    state.counters["peak_rss_MiB"] = run.peakRssMiB;
-}
-BENCHMARK(BM_WholeRunPeakMemory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -295,6 +295,8 @@ void Engine::LoadNow(const std::string& name) {
     for (Transform* r : roots) DestroyNow(&r->sceneObject());
     ProcessDestroys();
     Compact();
+    // Before the build, so the old scene's art and the new one's are never decoded together.
+    resources_.ReleaseUnused(kLoadedArtBudgetBytes);
     activeOwned_ = std::make_unique<Scene>(name);
     active_ = activeOwned_.get();
     {

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/Log.h"
 #include "engine/RenderSystem.h"
 #include "engine/SdlPlatform.h"
@@ -10,7 +14,22 @@
 
 namespace eng {
 
+namespace {
+
+// Decoded art is large (a full-screen background is 9.6 MiB) and is released at scene loads.
+// glibc raises its mmap threshold after such a block is freed, so later pictures would land
+// on the heap and their memory stay with the process; a fixed threshold keeps every pixel
+// buffer mapped and handed back to the system when the art goes.
+void KeepLargeBuffersMapped() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, EngineHost::kMappedBufferBytes);
+#endif
+}
+
+}  // namespace
+
 EngineHost::EngineHost(const HostOptions& options) : engine_(std::make_unique<Engine>()) {
+    KeepLargeBuffersMapped();
     Screen::SetSize(options.screenWidth, options.screenHeight);
     engine_->SetHeadless(!options.window);
     if (options.window) OpenWindow(options);

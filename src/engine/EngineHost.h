@@ -39,6 +39,8 @@ public:
 
     // How long a minimised window waits between looks at its events.
     static constexpr int kMinimizedWaitMs = 50;
+    // Heap blocks from this size on are mapped on their own and unmapped when freed.
+    static constexpr int kMappedBufferBytes = 128 * 1024;
 
 private:
     void OpenWindow(const HostOptions& options);

@@ -8,9 +8,11 @@
 namespace eng {
 
 void RegisterImageLoaders() {
-    Resources::SetLoader<Sprite>([](const std::string& path) { return Sprite::LoadFromAssets(path); });
+    Resources::SetLoader<Sprite>([](const std::string& path) { return Sprite::LoadFromAssets(path); },
+                                 [](const Sprite& s) { return s.texture()->byteSize(); });
     Resources::SetLoader<Texture>(
-        [](const std::string& path) { return Texture::LoadPng(AssetFile("art/" + path + ".png")); });
+        [](const std::string& path) { return Texture::LoadPng(AssetFile("art/" + path + ".png")); },
+        [](const Texture& t) { return t.byteSize(); });
 }
 
 }  // namespace eng

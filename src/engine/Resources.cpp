@@ -1,5 +1,8 @@
 #include "engine/Resources.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
@@ -22,16 +25,21 @@ const ObjectTemplate* Resources::LoadTemplate(std::string_view path) {
 }
 
 void Resources::Store(std::type_index type, std::string path, std::shared_ptr<void> asset) {
-    Current().stores_[type].assets[std::move(path)] = std::move(asset);
+    Current().stores_[type].assets[std::move(path)] = Entry{std::move(asset)};
 }
 
 std::shared_ptr<void> Resources::Fetch(std::type_index type, std::string_view path, bool logMissing) {
-    TypeStore& store = Current().stores_[type];
+    Resources& self = Current();
+    TypeStore& store = self.stores_[type];
     std::string key(path);
-    if (auto it = store.assets.find(key); it != store.assets.end()) return it->second;
+    if (auto it = store.assets.find(key); it != store.assets.end()) {
+        it->second.lastUse = ++self.useClock_;
+        return it->second.asset;
+    }
     if (store.loader) {
         if (auto asset = store.loader(key)) {
-            store.assets.emplace(key, asset);
+            const size_t bytes = store.weight ? store.weight(asset.get()) : 0;
+            store.assets.emplace(key, Entry{asset, bytes, ++self.useClock_});
             return asset;
         }
     }
@@ -39,8 +47,42 @@ std::shared_ptr<void> Resources::Fetch(std::type_index type, std::string_view pa
     return nullptr;
 }
 
-void Resources::SetLoaderErased(std::type_index type, ErasedLoader loader) {
-    Current().stores_[type].loader = std::move(loader);
+void Resources::SetLoaderErased(std::type_index type, ErasedLoader loader, ErasedWeight weight) {
+    TypeStore& store = Current().stores_[type];
+    store.loader = std::move(loader);
+    store.weight = std::move(weight);
+}
+
+size_t Resources::LoadedBytes() const {
+    size_t total = 0;
+    for (const auto& [type, store] : stores_) {
+        for (const auto& [path, entry] : store.assets) total += entry.bytes;
+    }
+    return total;
+}
+
+size_t Resources::ReleaseUnused(size_t budgetBytes) {
+    const size_t total = LoadedBytes();
+    if (total <= budgetBytes) return 0;
+    struct Candidate {
+        std::unordered_map<std::string, Entry>* assets;
+        std::unordered_map<std::string, Entry>::iterator it;
+    };
+    std::vector<Candidate> unused;
+    for (auto& [type, store] : stores_) {
+        for (auto it = store.assets.begin(); it != store.assets.end(); ++it) {
+            if (it->second.bytes > 0 && it->second.asset.use_count() == 1) unused.push_back({&store.assets, it});
+        }
+    }
+    std::sort(unused.begin(), unused.end(),
+              [](const Candidate& a, const Candidate& b) { return a.it->second.lastUse < b.it->second.lastUse; });
+    size_t released = 0;
+    for (const Candidate& c : unused) {
+        if (total - released <= budgetBytes) break;
+        released += c.it->second.bytes;
+        c.assets->erase(c.it);
+    }
+    return released;
 }
 
 void Resources::Clear() {

@@ -3,6 +3,10 @@
 // "Game/Game5/Game5_Player/apple01"). An asset type may have a loader that is asked for a
 // path not registered yet (sprites load from the baked PNGs that way). An unknown path logs
 // one error line and yields nothing.
+// Assets a loader made may be released again (ReleaseUnused) once nothing else holds them;
+// the next Load asks the loader again. Registered assets stay.
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,26 +39,46 @@ public:
     static std::shared_ptr<T> TryLoad(std::string_view path) {
         return std::static_pointer_cast<T>(Fetch(typeid(T), path, false));
     }
+    // `bytes` tells what a loaded asset weighs against the budget of ReleaseUnused; without
+    // it the type's loaded assets weigh nothing and are never released.
     template <typename T>
-    static void SetLoader(std::function<std::shared_ptr<T>(const std::string&)> loader) {
-        SetLoaderErased(typeid(T), [loader = std::move(loader)](const std::string& p) {
-            return std::static_pointer_cast<void>(loader(p));
-        });
+    static void SetLoader(std::function<std::shared_ptr<T>(const std::string&)> loader,
+                          std::function<size_t(const T&)> bytes = {}) {
+        ErasedWeight weight;
+        if (bytes) weight = [bytes = std::move(bytes)](const void* a) { return bytes(*static_cast<const T*>(a)); };
+        SetLoaderErased(
+            typeid(T),
+            [loader = std::move(loader)](const std::string& p) { return std::static_pointer_cast<void>(loader(p)); },
+            std::move(weight));
     }
+
+    // While the loaded assets weigh more than `budgetBytes`, releases those only the cache
+    // holds, least recently loaded or fetched first. Returns the bytes released.
+    size_t ReleaseUnused(size_t budgetBytes);
+    // What the loaded assets weigh now.
+    size_t LoadedBytes() const;
 
     void Clear();
 
 private:
     using ErasedLoader = std::function<std::shared_ptr<void>(const std::string&)>;
+    using ErasedWeight = std::function<size_t(const void*)>;
     static Resources& Current();
     static void Store(std::type_index type, std::string path, std::shared_ptr<void> asset);
     static std::shared_ptr<void> Fetch(std::type_index type, std::string_view path, bool logMissing);
-    static void SetLoaderErased(std::type_index type, ErasedLoader loader);
+    static void SetLoaderErased(std::type_index type, ErasedLoader loader, ErasedWeight weight);
 
-    struct TypeStore {
-        std::unordered_map<std::string, std::shared_ptr<void>> assets;
-        ErasedLoader loader;
+    struct Entry {
+        std::shared_ptr<void> asset;
+        size_t bytes = 0;       // loaded assets only; registered ones weigh nothing
+        uint64_t lastUse = 0;
     };
+    struct TypeStore {
+        std::unordered_map<std::string, Entry> assets;
+        ErasedLoader loader;
+        ErasedWeight weight;
+    };
+    uint64_t useClock_ = 0;
     std::unordered_map<std::string, ObjectTemplate> templates_;
     std::unordered_map<std::type_index, TypeStore> stores_;
 };

@@ -1,7 +1,6 @@
 #include "engine/Texture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -41,16 +40,21 @@ std::shared_ptr<Texture> Texture::FromRgba(int width, int height, const uint8_t*
     return t;
 }
 
+// libpng decodes straight into the texture's own buffer: a full-screen background is 9.6 MiB,
+// and going through an SDL surface held it twice while it loaded.
 std::shared_ptr<Texture> Texture::LoadPng(const std::string& file) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (loaded == nullptr) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (rgba == nullptr) return nullptr;
-    SDL_LockSurface(rgba);
-    auto t = FromRgba(rgba->w, rgba->h, static_cast<const uint8_t*>(rgba->pixels), rgba->pitch);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, file.c_str()) == 0) return nullptr;
+    if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
+        png_image_free(&image);
+        return nullptr;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    auto t = std::make_shared<Texture>(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (png_image_finish_read(&image, nullptr, t->bytes_.data(), 0, nullptr) == 0) return nullptr;
+    t->MarkAll();
+    t->Apply();
     return t;
 }
 

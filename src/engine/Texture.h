@@ -30,12 +30,16 @@ public:
 
     // Straight-alpha RGBA bytes, rows from the top as in an image file.
     static std::shared_ptr<Texture> FromRgba(int width, int height, const uint8_t* rgba, int pitch);
-    // Null when the file cannot be read as an image.
+    // Null when the file cannot be read as a PNG or is larger than kMaxSide either way.
     static std::shared_ptr<Texture> LoadPng(const std::string& file);
+    // Far beyond any art of ours; a damaged file must not ask for gigabytes.
+    static constexpr uint32_t kMaxSide = 8192;
 
     int width() const { return width_; }
     int height() const { return height_; }
     TextureFormat format() const { return format_; }
+    // What the texels take in memory.
+    size_t byteSize() const { return bytes_.size() + floats_.size() * sizeof(float); }
 
     Color GetPixel(int x, int y) const;  // coordinates outside are clamped to the edge
     void SetPixel(int x, int y, Color c);  // coordinates outside are ignored
