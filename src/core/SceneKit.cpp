@@ -20,7 +20,6 @@
 
 namespace scenekit {
 namespace {
-std::shared_ptr<eng::Sprite> SpriteAt(const std::string& path) { return eng::Resources::Load<eng::Sprite>(path); }
 
 // The timer bar's place and size on the 1080-wide canvas: a long bar across the top.
 constexpr eng::Vec2 kTimerBarSize{860, 56};
@@ -34,6 +33,15 @@ constexpr float kInstructionHold = 1.1f;
 constexpr float kInstructionFade = 0.4f;
 constexpr int kInstructionFontSize = 150;
 }  // namespace
+
+std::shared_ptr<eng::Sprite> Art(const std::string& path) { return eng::Resources::Load<eng::Sprite>(path); }
+
+eng::SpriteRenderer* WorldSprite(eng::SceneObject& obj, const std::string& path, int sortingOrder) {
+    auto* renderer = obj.AddComponent<eng::SpriteRenderer>();
+    renderer->SetSprite(Art(path));
+    renderer->SetSortingOrder(sortingOrder);
+    return renderer;
+}
 
 eng::SceneObject* CreateMainCamera(eng::Color background) {
     eng::SceneObject* obj = eng::CreateObject("Main Camera");
@@ -69,7 +77,7 @@ eng::Image* CreateImage(const std::string& name, eng::Transform& parent, const s
                         eng::Vec2 anchoredPosition, eng::Vec2 size) {
     eng::RectTransform& rect = CreateUiObject(name, parent, anchoredPosition, size);
     eng::Image* image = rect.sceneObject().AddComponent<eng::Image>();
-    if (!spritePath.empty()) image->SetSprite(SpriteAt(spritePath));
+    if (!spritePath.empty()) image->SetSprite(Art(spritePath));
     return image;
 }
 
@@ -91,8 +99,8 @@ eng::Button* CreateButton(const std::string& name, eng::Transform& parent, const
     eng::Button* button = image->sceneObject().AddComponent<eng::Button>();
     button->SetTargetGraphic(image);
     button->SetTransition(eng::Button::Transition::SpriteSwap);
-    button->SetPressedSprite(SpriteAt(spriteFolder + "/Pressed"));
-    button->SetDisabledSprite(SpriteAt(spriteFolder + "/Disabled"));
+    button->SetPressedSprite(Art(spriteFolder + "/Pressed"));
+    button->SetDisabledSprite(Art(spriteFolder + "/Disabled"));
     return button;
 }
 
@@ -110,7 +118,7 @@ eng::SceneObject* CreateFade(eng::Transform& canvas) {
 Timer* CreateTimerBar(eng::Transform& canvas, float stageSeconds) {
     eng::RectTransform& bar = CreateUiObject("TimerBar", canvas, {0, -kTimerBarFromTop}, kTimerBarSize);
     bar.SetAnchors({0.5f, 1}, {0.5f, 1});
-    bar.sceneObject().AddComponent<eng::Image>()->SetSprite(SpriteAt("UI/TimerBar/Frame"));
+    bar.sceneObject().AddComponent<eng::Image>()->SetSprite(Art("UI/TimerBar/Frame"));
 
     eng::RectTransform& area = CreateUiObject("FillArea", bar.transform(), {0, 0}, {0, 0});
     Stretch(area);
@@ -149,7 +157,7 @@ eng::SceneObject* CreateWorldBackground(const eng::SceneObject& camera, const st
                                         int sortingOrder) {
     eng::SceneObject* obj = eng::CreateObject("Background");
     auto* renderer = obj->AddComponent<eng::SpriteRenderer>();
-    renderer->SetSprite(SpriteAt(spritePath));
+    renderer->SetSprite(Art(spritePath));
     renderer->SetSortingOrder(sortingOrder);
     const auto* view = camera.GetComponent<eng::Camera>();
     if (view == nullptr || !renderer->sprite()) return obj;

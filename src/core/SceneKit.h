@@ -2,6 +2,7 @@
 // The pieces every scene builder uses: the main camera, the UI canvas with the display
 // set-up, the "Fade" overlay that scene changes animate, UI images and texts, and the stage
 // timer bar. Builders place them; the look follows docs/art.md.
+#include <memory>
 #include <string>
 
 #include "engine/Math.h"
@@ -14,6 +15,8 @@ class SceneObject;
 class Text;
 class Transform;
 class Button;
+class Sprite;
+class SpriteRenderer;
 }  // namespace eng
 
 class Timer;
@@ -24,6 +27,11 @@ namespace scenekit {
 inline constexpr unsigned kInkColour = 0x3B2C4F;     // outlines and dark text
 inline constexpr unsigned kFadeColour = 0x2A1F3D;    // the scene-change overlay
 inline constexpr unsigned kCreamColour = 0xFFF6E5;   // light text on dark art
+
+// The baked sprite at an art path ("Game/Game4/Grape"); every builder loads its art this way.
+std::shared_ptr<eng::Sprite> Art(const std::string& path);
+// A sprite renderer on a world object, showing the art at the path in that sorting order.
+eng::SpriteRenderer* WorldSprite(eng::SceneObject& obj, const std::string& path, int sortingOrder);
 
 eng::SceneObject* CreateMainCamera(eng::Color background);
 // A screen-space canvas carrying the display set-up; returns its transform.
