@@ -2,7 +2,12 @@
 
 #include "core/DataMgr.h"
 
-int CurrentBand(const BandRule& rule) {
+RunStage CurrentRunStage() {
     const DataMgr* data = DataMgr::Instance();
-    return data != nullptr ? StageBand(data->m_nStage, data->m_bDifficulty, rule) : 0;
+    return data != nullptr ? RunStage{data->m_nStage, data->m_bDifficulty} : RunStage{};
+}
+
+int CurrentBand(const BandRule& rule) {
+    const RunStage run = CurrentRunStage();
+    return StageBand(run.stage, run.hard, rule);
 }

@@ -28,13 +28,24 @@ constexpr int StageBand(int stage, bool hard, const BandRule& rule = kStandardBa
     return 0;
 }
 
-// The band of the run being played (the first band when there is no run state).
+// The stage and difficulty of the run being played (stage 1 on normal when there is no run state).
+struct RunStage {
+    int stage = 1;
+    bool hard = false;
+};
+RunStage CurrentRunStage();
+
+// The band of the run being played.
 int CurrentBand(const BandRule& rule = kStandardBands);
 
-// One value per band, written as the Parts' tables are: first band first.
+// One value per band, written as the Parts' tables are, first band first:
+// ByBand<float>{1.5f, 1.3f, 1.0f, 0.7f}, or ByBand<Row>{{…}, {…}, {…}, {…}} for a row of several.
 template <typename T>
 struct ByBand {
     std::array<T, kBandCount> rows;
+
+    constexpr ByBand(T first, T second, T third, T hardest) : rows{first, second, third, hardest} {}
+    constexpr explicit ByBand(const std::array<T, kBandCount>& values) : rows(values) {}
 
     constexpr const T& operator[](int band) const { return rows[static_cast<std::size_t>(band)]; }
     constexpr const T& For(int stage, bool hard, const BandRule& rule = kStandardBands) const {

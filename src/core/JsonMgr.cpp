@@ -66,7 +66,7 @@ void JsonMgr::KeepUnreadableFile(const std::string& why) {
                       (copied.ok() ? "kept as " + aside : "could not keep a copy: " + copied.message));
 }
 
-bool JsonMgr::FileCheck(const std::string& _Name) const { return platform::Storage::Exists(_Name); }
+bool JsonMgr::FileCheck(const std::string& name) const { return platform::Storage::Exists(name); }
 
 std::string JsonMgr::Encrypt(const std::string& textToEncrypt, const std::string& keyText) {
     return platform::SaveCipher::Encrypt(textToEncrypt, keyText);

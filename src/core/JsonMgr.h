@@ -24,7 +24,7 @@ public:
     void InitList();
     void Save();
     void Load();
-    bool FileCheck(const std::string& _Name) const;
+    bool FileCheck(const std::string& name) const;
     static std::string Encrypt(const std::string& textToEncrypt, const std::string& key);
     static std::string Decrypt(const std::string& textToDecrypt, const std::string& key);
 

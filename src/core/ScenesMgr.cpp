@@ -64,9 +64,9 @@ void ScenesMgr::MiniGameSceneChange() {
     StartFade(MiniGameSceneName(n));
 }
 
-void ScenesMgr::SceneChange(const std::string& _Scene) {
+void ScenesMgr::SceneChange(const std::string& scene) {
     SceneFadeOut();
-    StartFade(_Scene);
+    StartFade(scene);
 }
 
 void ScenesMgr::StartFade(const std::string& scene) { StartRoutine(SceneFade(scene)); }
@@ -101,15 +101,15 @@ void ScenesMgr::SceneFadeOut() {
     m_Fadel = fader;
 }
 
-eng::Routine ScenesMgr::SceneFade(std::string _Scene) {
+eng::Routine ScenesMgr::SceneFade(std::string scene) {
     if (FadeInOut* fader = m_Fadel.get()) fader->StartRoutine(fader->CoFadeIn(kCoverFadeSeconds));
     co_await eng::WaitSeconds{kCoverHoldSeconds};
-    StartRoutine(LoadScene(std::move(_Scene)));
+    StartRoutine(LoadScene(std::move(scene)));
 }
 
-eng::Routine ScenesMgr::LoadScene(std::string _Scene) {
+eng::Routine ScenesMgr::LoadScene(std::string scene) {
     co_await eng::NextFrame{};
-    auto load = eng::SceneManager::LoadSceneAsync(_Scene);
+    auto load = eng::SceneManager::LoadSceneAsync(scene);
     if (load == nullptr) {
         // The name is not in the scene table (already logged): uncover the scene we are in.
         SceneFadeOut();

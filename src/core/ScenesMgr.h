@@ -31,13 +31,13 @@ public:
     void GameStart();
     int SetMiniGameChange();
     void MiniGameSceneChange();
-    void SceneChange(const std::string& _Scene);
+    void SceneChange(const std::string& scene);
     void GameOver(bool bDie, int nGameScore);
     void GameReStart();
 
     void SceneFadeOut();
-    eng::Routine SceneFade(std::string _Scene);
-    eng::Routine LoadScene(std::string _Scene);
+    eng::Routine SceneFade(std::string scene);
+    eng::Routine LoadScene(std::string scene);
 
     // Fisher–Yates from the back with a fresh general-purpose generator per call.
     template <typename T>

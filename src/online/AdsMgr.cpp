@@ -52,10 +52,10 @@ void AdsMgr::RequestBannerAd() {
     m_banner->LoadAd(platform::AdRequest{});
 }
 
-void AdsMgr::BannerOnOff(bool _OnOff) {
+void AdsMgr::BannerOnOff(bool onOff) {
     if (!m_banner) return;
-    m_bBanner = _OnOff;
-    if (_OnOff) m_banner->Show();
+    m_bBanner = onOff;
+    if (onOff) m_banner->Show();
     else m_banner->Hide();
 }
 

@@ -35,7 +35,7 @@ public:
     REWARD eRewardName = REWARD_DEFAUIT;
 
     // With a banner: records the wish and shows or hides it. Without one: nothing.
-    void BannerOnOff(bool _OnOff);
+    void BannerOnOff(bool onOff);
     // Shows the interstitial when one is loaded and can be shown; otherwise nothing.
     void ShowInterstitialAd();
     // Shows the rewarded ad for the reward; false (and a new ad requested) when none is ready.

@@ -20,13 +20,13 @@ void EffectMgr::GameStart() {
 }
 
 // One routine per entry repeats its wait-and-release for the life of the scene.
-eng::Routine EffectMgr::SetEnvironment(int _Index, std::string _Name, float _Delay) {
+eng::Routine EffectMgr::SetEnvironment(int index, std::string name, float delay) {
     for (;;) {
-        co_await eng::WaitSeconds{_Delay};
-        Release(_Name);
-        Environment& entry = m_lEffectName[static_cast<size_t>(_Index)];
+        co_await eng::WaitSeconds{delay};
+        Release(name);
+        Environment& entry = m_lEffectName[static_cast<size_t>(index)];
         entry.RandomDelay();
-        _Delay = entry.Delay;
+        delay = entry.Delay;
     }
 }
 

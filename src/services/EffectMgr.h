@@ -24,7 +24,7 @@ public:
     std::vector<Environment> m_lEffectName;
 
     void GameStart();
-    eng::Routine SetEnvironment(int _Index, std::string _Name, float _Delay);
+    eng::Routine SetEnvironment(int index, std::string name, float delay);
 
 protected:
     void Awake() override;

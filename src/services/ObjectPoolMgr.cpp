@@ -6,31 +6,31 @@ void ObjectPoolMgr::Awake() {
     for (PoolObject& pool : objectpool) pool.Initialize(&transform(), false);
 }
 
-bool ObjectPoolMgr::PushPool(std::string_view _ObjectName, eng::SceneObject* _Object, eng::Transform* _Parent) {
-    PoolObject* pool = GetPoolObject(_ObjectName);
+bool ObjectPoolMgr::PushPool(std::string_view objectName, eng::SceneObject* object, eng::Transform* parent) {
+    PoolObject* pool = GetPoolObject(objectName);
     if (pool == nullptr) return false;
-    pool->PushPool(_Object, _Parent != nullptr ? _Parent : &transform());
+    pool->PushPool(object, parent != nullptr ? parent : &transform());
     return true;
 }
 
-eng::SceneObject* ObjectPoolMgr::PopPool(std::string_view _ObjectName, eng::Transform* _Parent) {
-    PoolObject* pool = GetPoolObject(_ObjectName);
-    return pool != nullptr ? pool->PopPool(_Parent) : nullptr;
+eng::SceneObject* ObjectPoolMgr::PopPool(std::string_view objectName, eng::Transform* parent) {
+    PoolObject* pool = GetPoolObject(objectName);
+    return pool != nullptr ? pool->PopPool(parent) : nullptr;
 }
 
-PoolObject* ObjectPoolMgr::GetPoolObject(std::string_view _ObjectName) {
+PoolObject* ObjectPoolMgr::GetPoolObject(std::string_view objectName) {
     for (PoolObject& pool : objectpool) {
-        if (pool.ObjectName == _ObjectName) return &pool;
+        if (pool.ObjectName == objectName) return &pool;
     }
     return nullptr;
 }
 
-void ObjectPoolMgr::SetObject(std::string_view _ObjectName, eng::SceneObject* _Object, eng::Transform* /*_Parent*/) {
-    StartRoutine(ReSet(std::string(_ObjectName), eng::Ref<eng::SceneObject>(_Object)));
+void ObjectPoolMgr::SetObject(std::string_view objectName, eng::SceneObject* object, eng::Transform* /*parent*/) {
+    StartRoutine(ReSet(std::string(objectName), eng::Ref<eng::SceneObject>(object)));
 }
 
-eng::Routine ObjectPoolMgr::ReSet(std::string _ObjectName, eng::Ref<eng::SceneObject> _Object) {
+eng::Routine ObjectPoolMgr::ReSet(std::string objectName, eng::Ref<eng::SceneObject> held) {
     co_await eng::WaitSeconds{kResetDelay};
     // The object may have gone with its parent during the wait; there is nothing to give back.
-    if (eng::SceneObject* object = _Object.get()) PushPool(_ObjectName, object, nullptr);
+    if (eng::SceneObject* object = held.get()) PushPool(objectName, object, nullptr);
 }

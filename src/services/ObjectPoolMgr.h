@@ -20,17 +20,17 @@ public:
 
     // False, with the object left as it is, when no pool has that name. A null parent means
     // the manager itself.
-    bool PushPool(std::string_view _ObjectName, eng::SceneObject* _Object, eng::Transform* _Parent);
+    bool PushPool(std::string_view objectName, eng::SceneObject* object, eng::Transform* parent);
     // Null when no pool has that name (or, with an error line, when the pool is empty).
-    eng::SceneObject* PopPool(std::string_view _ObjectName, eng::Transform* _Parent);
+    eng::SceneObject* PopPool(std::string_view objectName, eng::Transform* parent);
     // The first definition with exactly that name; later ones of the same name are never used.
-    PoolObject* GetPoolObject(std::string_view _ObjectName);
+    PoolObject* GetPoolObject(std::string_view objectName);
     // Gives the object back to its pool, under the manager, after kResetDelay seconds.
-    void SetObject(std::string_view _ObjectName, eng::SceneObject* _Object, eng::Transform* _Parent);
+    void SetObject(std::string_view objectName, eng::SceneObject* object, eng::Transform* parent);
 
 protected:
     void Awake() override;
 
 private:
-    eng::Routine ReSet(std::string _ObjectName, eng::Ref<eng::SceneObject> _Object);
+    eng::Routine ReSet(std::string objectName, eng::Ref<eng::SceneObject> held);
 };

@@ -3,29 +3,29 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
-void PoolObject::Initialize(eng::Transform* _Parent, bool _Active) {
+void PoolObject::Initialize(eng::Transform* parent, bool active) {
     if (!Template) {
         eng::Log::Error("Object pool \"" + ObjectName + "\" has no template");
         return;
     }
-    for (int i = 0; i < Count; ++i) m_pList.emplace_back(CreateObject(_Parent, _Active));
+    for (int i = 0; i < Count; ++i) m_pList.emplace_back(CreateObject(parent, active));
 }
 
-eng::SceneObject* PoolObject::CreateObject(eng::Transform* _Parent, bool _Active) {
+eng::SceneObject* PoolObject::CreateObject(eng::Transform* parent, bool active) {
     eng::SceneObject* instance = eng::Instantiate(Template);
     instance->SetName(ObjectName);
-    instance->transform().SetParent(_Parent);
-    instance->SetActive(_Active);
+    instance->transform().SetParent(parent);
+    instance->SetActive(active);
     return instance;
 }
 
-void PoolObject::PushPool(eng::SceneObject* _Object, eng::Transform* _Parent) {
-    _Object->transform().SetParent(_Parent);
-    _Object->SetActive(false);
-    m_pList.emplace_back(_Object);
+void PoolObject::PushPool(eng::SceneObject* object, eng::Transform* parent) {
+    object->transform().SetParent(parent);
+    object->SetActive(false);
+    m_pList.emplace_back(object);
 }
 
-eng::SceneObject* PoolObject::PopPool(eng::Transform* /*_Parent*/) {
+eng::SceneObject* PoolObject::PopPool(eng::Transform* /*parent*/) {
     // A copy destroyed while resting (its parent went away) cannot be handed out again.
     while (!m_pList.empty()) {
         eng::SceneObject* instance = m_pList.front().get();

@@ -20,11 +20,11 @@ public:
     int Count = 0;
     std::deque<eng::Ref<eng::SceneObject>> m_pList;
 
-    void Initialize(eng::Transform* _Parent, bool _Active);
-    eng::SceneObject* CreateObject(eng::Transform* _Parent, bool _Active);
-    void PushPool(eng::SceneObject* _Object, eng::Transform* _Parent);
+    void Initialize(eng::Transform* parent, bool active);
+    eng::SceneObject* CreateObject(eng::Transform* parent, bool active);
+    void PushPool(eng::SceneObject* object, eng::Transform* parent);
     // The copy that has rested longest, as it lies in the pool: inactive, under the manager.
     // Taking more than Count copies at once is a mistake of the caller: it gets null and the
     // log gets one error line naming the pool.
-    eng::SceneObject* PopPool(eng::Transform* _Parent);
+    eng::SceneObject* PopPool(eng::Transform* parent);
 };

@@ -33,29 +33,29 @@ std::shared_ptr<eng::AudioClip> SoundMgr::Clip(const std::string& name) const {
     return nullptr;
 }
 
-void SoundMgr::BGMPlay(const std::string& _BGMName, float _value) {
-    BGMAudio->SetVolume(_value);
-    BGMAudio->clip = Clip(_BGMName);
+void SoundMgr::BGMPlay(const std::string& bgmName, float value) {
+    BGMAudio->SetVolume(value);
+    BGMAudio->clip = Clip(bgmName);
     BGMAudio->loop = true;
     BGMAudio->Play();
 }
 
 void SoundMgr::BGMPause(bool bBGM) { BGMAudio->SetMute(bBGM); }
 
-void SoundMgr::BGMPauseInit(bool _BGM) { BGMAudio->SetMute(_BGM); }
+void SoundMgr::BGMPauseInit(bool bgm) { BGMAudio->SetMute(bgm); }
 
 void SoundMgr::BGMStop() {
     m_bBGM = false;
     BGMAudio->Stop();
 }
 
-void SoundMgr::EffectPlay(const std::string& _EffectName, float /*_value: effects play at the source's volume*/) {
+void SoundMgr::EffectPlay(const std::string& effectName, float /*value: effects play at the source's volume*/) {
     if (m_bEffect) return;
-    if (auto clip = Clip(_EffectName)) EffectAudio->PlayOneShot(clip);
+    if (auto clip = Clip(effectName)) EffectAudio->PlayOneShot(clip);
 }
 
-void SoundMgr::EffectLogoPlay(const std::string& _EffectName, float /*_value*/) {
-    if (auto clip = Clip(_EffectName)) EffectAudio->PlayOneShot(clip);
+void SoundMgr::EffectLogoPlay(const std::string& effectName, float /*value*/) {
+    if (auto clip = Clip(effectName)) EffectAudio->PlayOneShot(clip);
 }
 
 void SoundMgr::EffectStop() { EffectAudio->Stop(); }

@@ -23,12 +23,12 @@ public:
     bool m_bBGM = false;
     bool m_bEffect = false;
 
-    void BGMPlay(const std::string& _BGMName, float _value);
+    void BGMPlay(const std::string& bgmName, float value);
     void BGMPause(bool bBGM);
-    void BGMPauseInit(bool _BGM);
+    void BGMPauseInit(bool bgm);
     void BGMStop();
-    void EffectPlay(const std::string& _EffectName, float _value = 1.0f);
-    void EffectLogoPlay(const std::string& _EffectName, float _value = 1.0f);
+    void EffectPlay(const std::string& effectName, float value = 1.0f);
+    void EffectLogoPlay(const std::string& effectName, float value = 1.0f);
     void EffectStop();
     void EffectPause();
     bool EffectisPlayer() const;

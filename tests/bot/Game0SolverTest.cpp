@@ -5,7 +5,7 @@
 #include "core/Timer.h"
 #include "engine/Random.h"
 #include "minigames/game00/Game0Scene.h"
-#include "minigames/game00/Gamr0_Control.h"
+#include "minigames/game00/Game0_Control.h"
 #include "support/GameTest.h"
 
 using namespace eng;
@@ -19,11 +19,11 @@ protected:
         RegisterPlainScene("GameOver");
         StartServices();
     }
-    Gamr0_Control& Play(uint32_t seed) {
+    Game0_Control& Play(uint32_t seed) {
         Random::InitState(seed);
         SceneManager::LoadScene("Game0");
         Frames(1);
-        return *FindObjectOfType<Gamr0_Control>();
+        return *FindObjectOfType<Game0_Control>();
     }
     // Steps the solver every frame (as the autoplayer does) until the stage has an outcome.
     bool PlaysTo(bot::Goal goal) {
@@ -40,7 +40,7 @@ protected:
 
 TEST_F(Game0SolverTest, TheBoardsPicturesGiveTheCount) {
     for (uint32_t seed = 1; seed < 12; ++seed) {
-        Gamr0_Control& game = Play(seed);
+        Game0_Control& game = Play(seed);
         EXPECT_EQ(bot::Game0Solver::CountTargetFruit(), game.m_nFruitCount) << "seed " << seed;
         EXPECT_EQ(bot::Game0Solver::AnswerButton(game.m_nFruitCount, false), nullptr)
             << "no answer is live while the tent is up";
@@ -50,7 +50,7 @@ TEST_F(Game0SolverTest, TheBoardsPicturesGiveTheCount) {
 TEST_F(Game0SolverTest, ItWinsAndLosesOnRequest) {
     for (uint32_t seed = 20; seed < 26; ++seed) {
         const bot::Goal goal = seed % 2 == 0 ? bot::Goal::Win : bot::Goal::Lose;
-        Gamr0_Control& game = Play(seed);
+        Game0_Control& game = Play(seed);
         ASSERT_TRUE(PlaysTo(goal)) << "seed " << seed;
         EXPECT_EQ(DataMgr::Instance()->m_bDie, goal == bot::Goal::Lose) << "seed " << seed;
         EXPECT_GT(game.m_tTimer->TimeLeft(), 0) << "answered, not timed out";
@@ -61,7 +61,7 @@ TEST_F(Game0SolverTest, ItWinsAndLosesOnRequest) {
 
 TEST_F(Game0SolverTest, ItAnswersInsideTheStageOnTheHardestSetting) {
     DataMgr::Instance()->m_bDifficulty = true;
-    Gamr0_Control& game = Play(31);
+    Game0_Control& game = Play(31);
     ASSERT_TRUE(PlaysTo(bot::Goal::Win));
     EXPECT_FALSE(DataMgr::Instance()->m_bDie);
     EXPECT_GT(game.m_tTimer->TimeLeft(), 0);

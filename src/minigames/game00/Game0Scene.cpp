@@ -11,7 +11,7 @@
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
-#include "minigames/game00/Gamr0_Control.h"
+#include "minigames/game00/Game0_Control.h"
 
 namespace {
 // A 4 × 4 board: enough cells that counting is a real task inside the short look, and the
@@ -40,7 +40,7 @@ constexpr int kAnswerFontSize = 96;
 constexpr unsigned kSilhouetteColour = 0x3B2C4F;
 constexpr unsigned kSkyColour = 0x8FD3F4;
 
-void BuildBoard(eng::Transform& canvas, Gamr0_Control& control) {
+void BuildBoard(eng::Transform& canvas, Game0_Control& control) {
     eng::Image* board = scenekit::CreateImage("Board", canvas, "Game/Game0/Board", {0, kBoardY}, {kBoardSize, kBoardSize});
     eng::Transform& cells = scenekit::CreateUiObject("FruitPicture", board->transform(), {0, 0}, {0, 0}).transform();
     for (int row = 0; row < kBoardRows; ++row) {
@@ -58,7 +58,7 @@ void BuildBoard(eng::Transform& canvas, Gamr0_Control& control) {
     control.m_lTent = &tent->sceneObject();
 }
 
-void BuildTarget(eng::Transform& canvas, Gamr0_Control& control) {
+void BuildTarget(eng::Transform& canvas, Game0_Control& control) {
     eng::Image* plate = scenekit::CreateImage("Target", canvas, "Game/Game0/Target", kTargetPlace, {kTargetSize, kTargetSize});
     eng::Image* fruit = scenekit::CreateImage("TargetFruit", plate->transform(), "", {0, 0},
                                               {kTargetFruitSize, kTargetFruitSize});
@@ -66,9 +66,9 @@ void BuildTarget(eng::Transform& canvas, Gamr0_Control& control) {
     control.m_lFruit = fruit;
 }
 
-void BuildAnswers(eng::Transform& canvas, Gamr0_Control& control) {
+void BuildAnswers(eng::Transform& canvas, Game0_Control& control) {
     eng::Transform& row = scenekit::CreateUiObject("FruitBtn", canvas, {0, 0}, {0, 0}).transform();
-    for (int i = 0; i < Gamr0_Control::kAnswerButtons; ++i) {
+    for (int i = 0; i < Game0_Control::kAnswerButtons; ++i) {
         eng::Vec2 at{(i % 3 - 1) * kAnswerPitch, kAnswerRowsY[i / 3]};
         eng::Button* button = scenekit::CreateButton("Answer" + std::to_string(i), row, "Game/Game0/Answer", at,
                                                      {kAnswerSize, kAnswerSize});
@@ -88,7 +88,7 @@ void BuildGame0Scene() {
     eng::Transform& canvas = scenekit::CreateCanvas();
     scenekit::CreateImage("Background", canvas, "Game/Game0/Background", {0, 0}, {1080, 2340});
 
-    Gamr0_Control* control = eng::CreateObject("Game0_Control")->AddComponent<Gamr0_Control>();
+    Game0_Control* control = eng::CreateObject("Game0_Control")->AddComponent<Game0_Control>();
     for (int kind = 0; kind < 4; ++kind) {
         control->m_sFruit.push_back(eng::Resources::Load<eng::Sprite>("Game/Game0/Fruit" + std::to_string(kind)));
     }

@@ -1,21 +1,18 @@
 #include "minigames/game01/Game1_AvoidBullet_Mgr.h"
 
 #include "core/DataMgr.h"
-#include "core/ScenesMgr.h"
 #include "core/Timer.h"
 #include "engine/SceneObject.h"
 #include "engine/Slider.h"
-#include "minigames/game01/Game1Band.h"
 #include "minigames/game01/Game1_Monster_Bullet.h"
 #include "services/ObjectPoolMgr.h"
-#include "services/SoundMgr.h"
 
 void Game1_AvoidBullet_Mgr::Awake() { Expose("GameStart", &Game1_AvoidBullet_Mgr::GameStart); }
 
 void Game1_AvoidBullet_Mgr::Start() {
     if (DataMgr* data = DataMgr::Instance()) data->m_eCharacterName = DataMgr::CHARACTER_YORRI;
     GameBalance();
-    m_tTimer->EventMethod.Add(this, [this] { TimerGameOver(); });
+    m_timeout.Subscribe(*m_tTimer, [this] { TimerGameOver(); });
     if (auto* slider = m_tTimer->GetComponent<eng::Slider>()) {
         slider->SetMaxValue(kStageSeconds);
         slider->SetValue(kStageSeconds);
@@ -23,22 +20,11 @@ void Game1_AvoidBullet_Mgr::Start() {
     Invoke("GameStart", kStartDelay);
 }
 
-void Game1_AvoidBullet_Mgr::OnDestroy() {
-    if (m_tTimer != nullptr) m_tTimer->EventMethod.Remove(this);
-}
-
-namespace {
-constexpr int kMonsterCount[kGame1Bands] = {1, 2, 2, 3};
-}  // namespace
-
-int Game1_AvoidBullet_Mgr::MonsterCount(int stage, bool hard) { return kMonsterCount[Game1Band(stage, hard)]; }
-
-void Game1_AvoidBullet_Mgr::GameBalance() { m_nMonsterCount = kMonsterCount[Game1CurrentBand()]; }
+void Game1_AvoidBullet_Mgr::GameBalance() { m_nMonsterCount = kMonsterCount.Current(); }
 
 void Game1_AvoidBullet_Mgr::GameStart() {
-    m_tTimer->m_bTimering = true;
     for (int i = 0; i < kWaves; ++i) StartRoutine(CreateMonster(static_cast<float>(i) * kWaveInterval));
-    PlayEffect("Game_Timer_Start");
+    stagekit::StartCount(*m_tTimer);
 }
 
 eng::Routine Game1_AvoidBullet_Mgr::CreateMonster(float fTime) {
@@ -56,8 +42,4 @@ eng::Routine Game1_AvoidBullet_Mgr::CreateMonster(float fTime) {
 
 void Game1_AvoidBullet_Mgr::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
 
-void Game1_AvoidBullet_Mgr::TimerGameOver() {
-    m_tTimer->m_bTimering = false;
-    if (ScenesMgr* scenes = ScenesMgr::Instance()) scenes->GameOver(true, 0);
-    PlayEffect("Fail");
-}
+void Game1_AvoidBullet_Mgr::TimerGameOver() { stagekit::ReportLoss(*m_tTimer); }

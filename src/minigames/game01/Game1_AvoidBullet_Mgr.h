@@ -1,8 +1,10 @@
 #pragma once
 // Dodge the stones, collect the stars: the stage controller. It owns the timer and sends the
 // stones in four waves; the character decides the outcome by play.
+#include "core/DifficultyBand.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
+#include "services/StageTimeout.h"
 
 class Timer;
 
@@ -23,13 +25,15 @@ public:
     void GameBalance();
     void GameStart();
     // Stones per wave by stage band; hard plays the top band.
-    static int MonsterCount(int stage, bool hard);
+    static constexpr ByBand<int> kMonsterCount{1, 2, 2, 3};
+    static int MonsterCount(int stage, bool hard) { return kMonsterCount.For(stage, hard); }
 
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     eng::Routine CreateMonster(float fTime);
+
+    StageTimeout m_timeout;
 };

@@ -2,19 +2,12 @@
 
 #include <cmath>
 
-#include "minigames/game01/Game1Band.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 
-namespace {
-constexpr float kMaxSpeed[kGame1Bands] = {1.5f, 1.7f, 2.1f, 2.5f};
-}  // namespace
-
-float Game1_Monster_Bullet::MaxSpeed(int stage, bool hard) { return kMaxSpeed[Game1Band(stage, hard)]; }
-
-void Game1_Monster_Bullet::GameBalance() { m_fMaxSpeed = kMaxSpeed[Game1CurrentBand()]; }
+void Game1_Monster_Bullet::GameBalance() { m_fMaxSpeed = kMaxSpeed.Current(); }
 
 void Game1_Monster_Bullet::SetInit() {
     GameBalance();

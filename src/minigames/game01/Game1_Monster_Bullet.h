@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DifficultyBand.h"
 #include "services/Bullet.h"
 
 namespace eng {
@@ -28,7 +29,8 @@ public:
     void GameBalance();
     const std::string& GetPoolName() const { return m_strPoolName; }
     // The speed bound by stage band; hard plays the top band.
-    static float MaxSpeed(int stage, bool hard);
+    static constexpr ByBand<float> kMaxSpeed{1.5f, 1.7f, 2.1f, 2.5f};
+    static float MaxSpeed(int stage, bool hard) { return kMaxSpeed.For(stage, hard); }
 
 protected:
     void Update() override;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "minigames/game01/Game1Band.h"
 #include "core/ScenesMgr.h"
 #include "core/Timer.h"
 #include "engine/Animator.h"
@@ -20,15 +19,8 @@
 #include "services/ObjectPoolMgr.h"
 #include "services/SoundMgr.h"
 
-namespace {
-constexpr int kStarCount[kGame1Bands] = {2, 3, 4, 5};
-
-}  // namespace
-
-int Game1_Player::StarCount(int stage, bool hard) { return kStarCount[Game1Band(stage, hard)]; }
-
 void Game1_Player::GameBalance() {
-    m_nStarCount = kStarCount[Game1CurrentBand()];
+    m_nStarCount = kStarCount.Current();
     ShowStarCount();
 }
 

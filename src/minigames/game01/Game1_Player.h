@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/DifficultyBand.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "services/Player.h"
@@ -43,7 +44,8 @@ public:
     bool SetTimer(bool bTime);
     void GameBalance();
     // Stars to pick up by stage band; hard plays the top band.
-    static int StarCount(int stage, bool hard);
+    static constexpr ByBand<int> kStarCount{2, 3, 4, 5};
+    static int StarCount(int stage, bool hard) { return kStarCount.For(stage, hard); }
 
 protected:
     void Start() override;

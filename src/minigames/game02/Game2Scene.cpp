@@ -16,7 +16,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/UiCanvas.h"
 #include "minigames/game02/Game2_Btn_Fruit.h"
-#include "minigames/game02/Game2_ConveryorBelt_Scroller.h"
+#include "minigames/game02/Game2_ConveyorBelt_Scroller.h"
 #include "minigames/game02/Game2_Fruit_Mgr.h"
 
 namespace {
@@ -79,15 +79,15 @@ eng::ObjectTemplate IconTemplate(int kind) {
 }
 
 void BuildBelt(const eng::Camera& camera) {
-    auto* scroller = eng::CreateObject("ConveyorBelt")->AddComponent<Game2_ConveryorBelt_Scroller>();
+    auto* scroller = eng::CreateObject("ConveyorBelt")->AddComponent<Game2_ConveyorBelt_Scroller>();
     std::shared_ptr<eng::Sprite> piece = Art("Game/Game2/Belt");
-    const float pitch = piece ? piece->size().x * kBeltScale * Game2_ConveryorBelt_Scroller::kPieceSpacing : 0;
+    const float pitch = piece ? piece->size().x * kBeltScale * Game2_ConveyorBelt_Scroller::kPieceSpacing : 0;
     for (int i = 0; i < kBeltPieces; ++i) {
         eng::SceneObject* obj = eng::CreateObject("Belt" + std::to_string(i), &scroller->transform());
         obj->AddComponent<eng::SpriteRenderer>()->SetSprite(piece);
         obj->transform().SetPosition({pitch * static_cast<float>(i), kBeltY, 0});
         obj->transform().SetLocalScale({kBeltScale, kBeltScale, 1});
-        scroller->m_tConveryorBelt.push_back(&obj->transform());
+        scroller->m_tConveyorBelt.push_back(&obj->transform());
     }
     const float halfWidth = camera.orthographicSize() * camera.aspect();
     std::shared_ptr<eng::Sprite> housing = Art("Game/Game2/Belt_End");

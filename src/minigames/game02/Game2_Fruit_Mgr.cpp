@@ -1,7 +1,5 @@
 #include "minigames/game02/Game2_Fruit_Mgr.h"
 
-#include "core/DataMgr.h"
-#include "core/ScenesMgr.h"
 #include "core/Timer.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
@@ -14,16 +12,15 @@
 #include "services/SoundMgr.h"
 
 Game2_Fruit_Mgr::Balance Game2_Fruit_Mgr::BalanceFor(int stage, bool hard) {
-    if (hard || stage >= 40) return {5, 0, 0.6f};
-    const float speed = 1.0f - 0.05f * static_cast<float>(stage % 10);
-    if (stage >= 20) return {5, 0, speed};
-    if (stage >= 10) return {4, -100, speed};
-    return {3, -200, speed};
+    const int band = StageBand(stage, hard, kBands);
+    Balance b = kBalance[band];
+    if (band != kHardestBand) b.fruitSpeed = StageSpeed(stage);
+    return b;
 }
 
 void Game2_Fruit_Mgr::GameBalance() {
-    DataMgr* data = DataMgr::Instance();
-    const Balance b = data != nullptr ? BalanceFor(data->m_nStage, data->m_bDifficulty) : BalanceFor(1, false);
+    const RunStage run = CurrentRunStage();
+    const Balance b = BalanceFor(run.stage, run.hard);
     m_nFruitCount = b.fruitCount;
     m_nFruitStartSize = b.startSize;
     m_fFruitSpeed = b.fruitSpeed;
@@ -41,12 +38,8 @@ void Game2_Fruit_Mgr::Start() {
     for (int i = 0; i < m_nFruitCount; ++i) Invoke("CreateFruit", static_cast<float>(i));
     SetButtonsInteractable(AnswerDelay(), true);
     Invoke("StartTimer", AnswerDelay());
-    m_tTimer->EventMethod.Add(this, [this] { TimerGameOver(); });
+    m_timeout.Subscribe(*m_tTimer, [this] { TimerGameOver(); });
     ShowAnswerSlots();
-}
-
-void Game2_Fruit_Mgr::OnDestroy() {
-    if (m_tTimer != nullptr) m_tTimer->EventMethod.Remove(this);
 }
 
 void Game2_Fruit_Mgr::CreateFruit() {
@@ -60,10 +53,7 @@ void Game2_Fruit_Mgr::CreateFruit() {
     m_nFruitOrder.push_back(kind);
 }
 
-void Game2_Fruit_Mgr::StartTimer() {
-    m_tTimer->m_bTimering = true;
-    PlayEffect("Game_Timer_Start");
-}
+void Game2_Fruit_Mgr::StartTimer() { stagekit::StartCount(*m_tTimer); }
 
 void Game2_Fruit_Mgr::BtnSelect(int iIndex) {
     if (m_nFruitOrder.empty()) return;
@@ -130,13 +120,5 @@ void Game2_Fruit_Mgr::SetButtonsInteractable(float fTime, bool bInteractable) {
 
 void Game2_Fruit_Mgr::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
 
-void Game2_Fruit_Mgr::TimerGameOver() {
-    PlayEffect("Fail");
-    m_tTimer->m_bTimering = false;
-    if (ScenesMgr* scenes = ScenesMgr::Instance()) scenes->GameOver(true, 0);
-}
+void Game2_Fruit_Mgr::TimerGameOver() { stagekit::ReportLoss(*m_tTimer); }
 
-eng::Routine Game2_Fruit_Mgr::GameOver(bool bGameOver, float fTime) {
-    co_await eng::WaitSeconds{fTime};
-    if (ScenesMgr* scenes = ScenesMgr::Instance()) scenes->GameOver(bGameOver, 0);
-}

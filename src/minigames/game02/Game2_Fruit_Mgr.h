@@ -5,10 +5,12 @@
 #include <deque>
 #include <vector>
 
+#include "core/DifficultyBand.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
+#include "services/StageTimeout.h"
 
 namespace eng {
 class SceneObject;
@@ -51,6 +53,11 @@ public:
         int startSize;
         float fruitSpeed;
     };
+    // The parade keeps its third row from stage 20 to 39; its pace slows by a twentieth with
+    // each stage of a ten until the fixed top pace from stage 40 (and on hard).
+    static constexpr BandRule kBands{.hardestFrom = 40};
+    static constexpr ByBand<Balance> kBalance{{3, -200, 0}, {4, -100, 0}, {5, 0, 0}, {5, 0, 0.6f}};
+    static constexpr float StageSpeed(int stage) { return 1.0f - 0.05f * static_cast<float>(stage % 10); }
     static Balance BalanceFor(int stage, bool hard);
 
     void GameBalance();
@@ -59,18 +66,19 @@ public:
     void BtnSelect(int iIndex);
     void SetTimer(bool bTime);
     void TimerGameOver();
-    eng::Routine GameOver(bool bGameOver, float fTime);
+    eng::Routine GameOver(bool bGameOver, float fTime) { return stagekit::ReportAfter(bGameOver, fTime); }
     // When the buttons come alive and the count starts, from set-up.
     float AnswerDelay() const { return m_nFruitCount + m_fFruitSpeed - kAnswerLead; }
 
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void BtnSelectFruit(int iBtnIndex, int iCountIndex);
     void ShowAnswerSlots();
     eng::Vec2 AnswerPlace(int iCountIndex) const;
     void SetButtonsInteractable(float fTime, bool bInteractable);
+
+    StageTimeout m_timeout;
 };

@@ -1,14 +1,13 @@
 #include "minigames/game03/Game3_GameMgr.h"
 
 #include "core/DataMgr.h"
-#include "core/ScenesMgr.h"
 #include "core/Timer.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/SceneObject.h"
 #include "engine/Slider.h"
 #include "engine/Tweens.h"
-#include "minigames/game03/Game3Sound.h"
+#include "services/SoundMgr.h"
 #include "minigames/game03/Game3_Monster.h"
 #include "minigames/game03/Game3_Player.h"
 #include "services/ObjectPoolMgr.h"
@@ -29,11 +28,7 @@ void Game3_GameMgr::Start() {
     Invoke("GameStart", kTimerSoundDelay);
 }
 
-void Game3_GameMgr::OnDestroy() {
-    if (m_tTimer != nullptr) m_tTimer->EventMethod.Remove(this);
-}
-
-void Game3_GameMgr::GameStart() { game3::PlayEffect("Game_Timer_Start"); }
+void Game3_GameMgr::GameStart() { PlayEffect("Game_Timer_Start"); }
 
 void Game3_GameMgr::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
 
@@ -52,7 +47,7 @@ eng::Routine Game3_GameMgr::CreateMonster(float fTime) {
         MonsterScript->sceneObject().SetActive(true);
     }
     m_tTimer->m_bTimering = true;
-    m_tTimer->EventMethod.Add(this, [this] { TimerGameOver(); });
+    m_timeout.Subscribe(*m_tTimer, [this] { TimerGameOver(); });
 }
 
 void Game3_GameMgr::Update() {
@@ -87,7 +82,5 @@ void Game3_GameMgr::RiseCamera(const Game3_Monster& monster) {
 void Game3_GameMgr::TimerGameOver() {
     if (MonsterScript != nullptr) MonsterScript->m_bIsStop = true;
     m_PlayerScript->SetEnabled(false);
-    game3::PlayEffect("Clear");
-    m_tTimer->m_bTimering = false;
-    if (ScenesMgr* scenes = ScenesMgr::Instance()) scenes->GameOver(false, m_nCount * kPointsPerMonster);
+    stagekit::ReportClear(*m_tTimer, m_nCount * kPointsPerMonster);
 }

@@ -4,6 +4,7 @@
 // next one a monster height higher, and from the fourth on the camera rises with the stack.
 // Lasting out the time clears the stage with 5 points for every monster sent after the first.
 #include "engine/Component.h"
+#include "services/StageTimeout.h"
 
 class Game3_Monster;
 class Game3_Player;
@@ -32,11 +33,12 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     eng::Routine CreateMonster(float fTime);
     Game3_Monster* TakeMonster();
     void SendNextMonster();
     void RiseCamera(const Game3_Monster& monster);
+
+    StageTimeout m_timeout;
 };

@@ -1,17 +1,9 @@
 #include "minigames/game03/Game3_Monster.h"
 
-#include "core/DataMgr.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
-
-float Game3_Monster::MaxSpeed(int stage, bool hard) {
-    if (hard || stage >= 30) return 5.0f;
-    if (stage >= 20) return 4.5f;
-    if (stage >= 10) return 4.0f;
-    return kSlowestSpeed;
-}
 
 void Game3_Monster::Awake() {
     Bullet::Awake();
@@ -19,8 +11,7 @@ void Game3_Monster::Awake() {
 }
 
 void Game3_Monster::GameBalance() {
-    const DataMgr* data = DataMgr::Instance();
-    m_fMaxSpeed = data != nullptr ? MaxSpeed(data->m_nStage, data->m_bDifficulty) : MaxSpeed(1, false);
+    m_fMaxSpeed = kMaxSpeed.Current();
 }
 
 float Game3_Monster::Height() const { return m_box != nullptr ? m_box->size().y * transform().localScale().y : 0.0f; }

@@ -4,6 +4,7 @@
 // difficulty band and stops there, or wherever the character lands on it.
 #include <string>
 
+#include "core/DifficultyBand.h"
 #include "services/Bullet.h"
 
 namespace eng {
@@ -22,7 +23,8 @@ public:
     static constexpr float kSlowestSpeed = 3.0f;
 
     // The upper bound of the random speed by stage band; hard plays the fastest.
-    static float MaxSpeed(int stage, bool hard);
+    static constexpr ByBand<float> kMaxSpeed{kSlowestSpeed, 4.0f, 4.5f, 5.0f};
+    static float MaxSpeed(int stage, bool hard) { return kMaxSpeed.For(stage, hard); }
 
     void GameBalance();
     void SetInit();

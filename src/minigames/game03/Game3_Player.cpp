@@ -12,10 +12,10 @@
 #include "engine/RigidBody2D.h"
 #include "engine/SceneObject.h"
 #include "engine/Tweens.h"
-#include "minigames/game03/Game3Sound.h"
 #include "minigames/game03/Game3_Effect_Cloud.h"
 #include "minigames/game03/Game3_Monster.h"
 #include "services/ObjectPoolMgr.h"
+#include "services/SoundMgr.h"
 
 namespace {
 constexpr const char* kJumpBool = "Jump_C";
@@ -61,7 +61,7 @@ void Game3_Player::JumpInput() {
 
 void Game3_Player::Jump() {
     m_bIsGrounded = false;
-    game3::PlayEffect("Game14_Jump");
+    PlayEffect("Game14_Jump");
     StartRoutine(Jumping(kLandingDelay));
     eng::Transform& t = transform();
     m_jump = eng::Tweens::Jump(t, t.position(), kJumpHeight, 1, kJumpSeconds).SetEase(kJumpEase);
@@ -120,7 +120,7 @@ void Game3_Player::Landing(Game3_Monster* monster) {
     m_bIsGrounded = true;
     m_bIsJumping = false;
     eng::Tweens::Kill(transform());
-    game3::PlayEffect("Game3_Landing");
+    PlayEffect("Game3_Landing");
     SetAnimatorBool(m_aAnimator, kJumpBool, false);
     if (monster != nullptr) {
         monster->m_bIsStop = true;
@@ -138,7 +138,7 @@ void Game3_Player::ContactFromSide(eng::Collision2D& collision, Game3_Monster* m
 
 void Game3_Player::KnockOff(float fTargetX, Game3_Monster* hitter) {
     if (m_bIsDead) return;
-    game3::PlayEffect("Game3_Hit");
+    PlayEffect("Game3_Hit");
     eng::Transform& t = transform();
     eng::Tweens::Kill(t);
     eng::Tweens::LocalMoveX(t, fTargetX, kKnockOffSeconds);
@@ -150,5 +150,5 @@ void Game3_Player::KnockOff(float fTargetX, Game3_Monster* hitter) {
     m_bIsDead = true;
     if (m_tTimer != nullptr) m_tTimer->m_bTimering = false;
     if (ScenesMgr* scenes = ScenesMgr::Instance()) scenes->GameOver(true, 0);
-    game3::PlayEffect("Fail");
+    PlayEffect("Fail");
 }

@@ -1,7 +1,6 @@
 #include "minigames/game04/Game4_Stem.h"
 
 #include "core/DataMgr.h"
-#include "core/ScenesMgr.h"
 #include "core/Timer.h"
 #include "engine/EventSystem.h"
 #include "engine/Input.h"
@@ -14,10 +13,8 @@
 #include "services/SoundMgr.h"
 
 float Game4_Stem::StageSeconds(int stage, bool hard) {
-    if (hard || stage >= 30) return 3.0f;
-    if (stage >= 20) return eng::Random::Range(3.3f, 3.5f);
-    if (stage >= 10) return eng::Random::Range(3.5f, 3.9f);
-    return 4.0f;
+    const SecondsRange range = kStageSeconds.For(stage, hard);
+    return range.shortest == range.longest ? range.shortest : eng::Random::Range(range.shortest, range.longest);
 }
 
 void Game4_Stem::Awake() { Expose("StartTimer", &Game4_Stem::StartTimer); }
@@ -25,27 +22,22 @@ void Game4_Stem::Awake() { Expose("StartTimer", &Game4_Stem::StartTimer); }
 void Game4_Stem::Start() {
     if (DataMgr* data = DataMgr::Instance()) data->m_eCharacterName = DataMgr::CHARACTER_NUBBI;
     GameBalance();
-    m_tTimer->EventMethod.Add(this, [this] { TimerGameOver(); });
+    m_timeout.Subscribe(*m_tTimer, [this] { TimerGameOver(); });
     const auto& children = transform().children();
     m_tGrapes.assign(children.rbegin(), children.rend());
     Invoke("StartTimer", kStartDelay);
 }
 
-void Game4_Stem::OnDestroy() {
-    if (m_tTimer != nullptr) m_tTimer->EventMethod.Remove(this);
-}
-
 // Only the maximum: the timer fills the bar when it starts.
 void Game4_Stem::GameBalance() {
-    DataMgr* data = DataMgr::Instance();
-    const float seconds = data != nullptr ? StageSeconds(data->m_nStage, data->m_bDifficulty) : StageSeconds(1, false);
+    const RunStage run = CurrentRunStage();
+    const float seconds = StageSeconds(run.stage, run.hard);
     if (auto* slider = m_tTimer->sceneObject().GetComponent<eng::Slider>()) slider->SetMaxValue(seconds);
 }
 
 void Game4_Stem::StartTimer() {
-    m_tTimer->m_bTimering = true;
     m_bStop = false;
-    PlayEffect("Game_Timer_Start");
+    stagekit::StartCount(*m_tTimer);
 }
 
 void Game4_Stem::Update() {
@@ -73,10 +65,8 @@ void Game4_Stem::DropNextBunch() {
     if (auto* shake = GetComponent<Object_Shake>()) shake->Shake(Object_Shake::DIRECTION_X, kStemShake, kShakeSeconds);
     PlayEffect("Game4_Grape");
     if (nGrapesCount != static_cast<int>(m_tGrapes.size())) return;
-    PlayEffect("Clear");
     m_bStop = true;
-    m_tTimer->m_bTimering = false;
-    if (ScenesMgr* scenes = ScenesMgr::Instance()) scenes->GameOver(false, 0);
+    stagekit::ReportClear(*m_tTimer, 0);
 }
 
 void Game4_Stem::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
@@ -84,11 +74,5 @@ void Game4_Stem::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
 // Taps stop with the loss too: a bunch dropped after it would play "Clear" over the "Fail".
 void Game4_Stem::TimerGameOver() {
     m_bStop = true;
-    PlayEffect("Fail");
-    m_tTimer->m_bTimering = false;
-    if (ScenesMgr* scenes = ScenesMgr::Instance()) scenes->GameOver(true, 0);
-}
-
-void Game4_Stem::PlayEffect(const char* clip) {
-    if (SoundMgr* sound = SoundMgr::Instance()) sound->EffectPlay(clip);
+    stagekit::ReportLoss(*m_tTimer);
 }

@@ -3,7 +3,9 @@
 // bunch; dropping them all before the short bar runs out clears the stage.
 #include <vector>
 
+#include "core/DifficultyBand.h"
 #include "engine/Component.h"
+#include "services/StageTimeout.h"
 
 namespace eng {
 class Transform;
@@ -28,7 +30,12 @@ public:
     static constexpr float kStemShake = 0.1f;
     static constexpr float kShakeSeconds = 0.1f;
 
-    // The bar's length in seconds for the stage (a draw within the band where it has a range).
+    // The bar's length in seconds: a draw within the band's range where it has one.
+    struct SecondsRange {
+        float shortest;
+        float longest;
+    };
+    static constexpr ByBand<SecondsRange> kStageSeconds{{4.0f, 4.0f}, {3.5f, 3.9f}, {3.3f, 3.5f}, {3.0f, 3.0f}};
     static float StageSeconds(int stage, bool hard);
 
     void GameBalance();
@@ -40,10 +47,10 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void Touch();
     void DropNextBunch();
-    static void PlayEffect(const char* clip);
+
+    StageTimeout m_timeout;
 };

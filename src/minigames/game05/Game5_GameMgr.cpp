@@ -1,7 +1,6 @@
 #include "minigames/game05/Game5_GameMgr.h"
 
 #include "core/DataMgr.h"
-#include "core/ScenesMgr.h"
 #include "core/Timer.h"
 #include "engine/SceneObject.h"
 #include "engine/Slider.h"
@@ -14,13 +13,8 @@ void Game5_GameMgr::Start() {
         slider->SetMaxValue(kStageSeconds);
         slider->SetValue(kStageSeconds);
     }
-    m_tTimer->m_bTimering = true;
-    m_tTimer->EventMethod.Add(this, [this] { TimerGameOver(); });
-    PlayEffect("Game_Timer_Start");
-}
-
-void Game5_GameMgr::OnDestroy() {
-    if (m_tTimer != nullptr) m_tTimer->EventMethod.Remove(this);
+    m_timeout.Subscribe(*m_tTimer, [this] { TimerGameOver(); });
+    stagekit::StartCount(*m_tTimer);
 }
 
 eng::Routine Game5_GameMgr::SoundMachine(float fTime) {
@@ -32,8 +26,4 @@ eng::Routine Game5_GameMgr::SoundMachine(float fTime) {
 
 void Game5_GameMgr::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
 
-void Game5_GameMgr::TimerGameOver() {
-    PlayEffect("Fail");
-    m_tTimer->m_bTimering = false;
-    if (ScenesMgr* scenes = ScenesMgr::Instance()) scenes->GameOver(true, 0);
-}
+void Game5_GameMgr::TimerGameOver() { stagekit::ReportLoss(*m_tTimer); }

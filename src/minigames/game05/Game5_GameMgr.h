@@ -3,6 +3,7 @@
 // the first frame and the crane's hum; the monster and the plate decide the stage by play.
 #include "engine/Component.h"
 #include "engine/Routine.h"
+#include "services/StageTimeout.h"
 
 class Timer;
 
@@ -19,8 +20,9 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     eng::Routine SoundMachine(float fTime);
+
+    StageTimeout m_timeout;
 };

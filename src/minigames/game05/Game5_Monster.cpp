@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "core/DataMgr.h"
-#include "core/ScenesMgr.h"
 #include "core/Timer.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
@@ -11,6 +9,7 @@
 #include "engine/Text.h"
 #include "minigames/game05/Game5_Player_Bullet.h"
 #include "services/SoundMgr.h"
+#include "services/StageTimeout.h"
 
 namespace {
 // Where the first three good apples sit in the basket, and their draw order: the third lies
@@ -24,16 +23,8 @@ constexpr PilePlace kPile[Game5_Monster::kPileSize] = {{{-0.7f, 0.85f}, 0}, {{0.
 
 }  // namespace
 
-int Game5_Monster::AppleCount(int stage, bool hard) {
-    if (hard || stage >= 30) return 5;
-    if (stage >= 20) return 4;
-    if (stage >= 10) return 3;
-    return 2;
-}
-
 void Game5_Monster::GameBalance() {
-    const DataMgr* data = DataMgr::Instance();
-    m_nCount = data != nullptr ? AppleCount(data->m_nStage, data->m_bDifficulty) : AppleCount(1, false);
+    m_nCount = kAppleCount.Current();
     ShowAppleCount();
 }
 
@@ -52,11 +43,7 @@ void Game5_Monster::OnTriggerEnter2D(eng::Collider2D& other) {
     const Game5_Player_Bullet* apple = Game5_Player_Bullet::TakeBack(other);
     if (apple == nullptr) return;
     if (apple->m_bDie) {
-        if (m_tTimer->m_bTimering) {
-            m_tTimer->m_bTimering = false;
-            if (ScenesMgr* scenes = ScenesMgr::Instance()) scenes->GameOver(true, 0);
-            PlayEffect("Fail");
-        }
+        if (m_tTimer->m_bTimering) stagekit::ReportLoss(*m_tTimer);
     } else {
         AddToPile();
         --m_nCount;
@@ -65,10 +52,7 @@ void Game5_Monster::OnTriggerEnter2D(eng::Collider2D& other) {
     }
     if (m_nCount > m_nMinCount) return;
     m_nMinCount = kCleared;
-    if (!m_tTimer->m_bTimering) return;
-    m_tTimer->m_bTimering = false;
-    PlayEffect("Clear");
-    if (ScenesMgr* scenes = ScenesMgr::Instance()) scenes->GameOver(false, m_nAppleScore * kPointsPerApple);
+    if (m_tTimer->m_bTimering) stagekit::ReportClear(*m_tTimer, m_nAppleScore * kPointsPerApple);
 }
 
 // The fourth and later good apples still count, but the basket is full.

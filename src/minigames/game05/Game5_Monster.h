@@ -1,6 +1,7 @@
 #pragma once
 // The monster under the walk: every good apple it catches counts down the apples still
 // needed and joins the pile in its basket; a bad one fails the stage.
+#include "core/DifficultyBand.h"
 #include "engine/Component.h"
 #include "engine/Resources.h"
 
@@ -27,7 +28,8 @@ public:
     bool SetTimer(bool bTime);
     void GameBalance();
     // Good apples needed by stage band; hard plays the top band.
-    static int AppleCount(int stage, bool hard);
+    static constexpr ByBand<int> kAppleCount{2, 3, 4, 5};
+    static int AppleCount(int stage, bool hard) { return kAppleCount.For(stage, hard); }
 
 protected:
     void Start() override;

@@ -1,9 +1,8 @@
 #include "minigames/game05/Game5_Plate.h"
 
-#include "core/ScenesMgr.h"
 #include "core/Timer.h"
 #include "minigames/game05/Game5_Player_Bullet.h"
-#include "services/SoundMgr.h"
+#include "services/StageTimeout.h"
 
 bool Game5_Plate::SetTimer(bool bTime) {
     if (!m_tTimer->m_bTimering) return true;
@@ -14,7 +13,5 @@ bool Game5_Plate::SetTimer(bool bTime) {
 void Game5_Plate::OnTriggerEnter2D(eng::Collider2D& other) {
     const Game5_Player_Bullet* apple = Game5_Player_Bullet::TakeBack(other);
     if (apple == nullptr || apple->m_bDie || !m_tTimer->m_bTimering) return;
-    m_tTimer->m_bTimering = false;
-    if (ScenesMgr* scenes = ScenesMgr::Instance()) scenes->GameOver(true, 0);
-    if (SoundMgr* sound = SoundMgr::Instance()) sound->EffectPlay("Fail");
+    stagekit::ReportLoss(*m_tTimer);
 }

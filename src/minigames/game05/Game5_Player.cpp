@@ -103,7 +103,7 @@ bool Game5_Player::DropTapped() {
 
 void Game5_Player::Drop() {
     m_bIsTouch = true;
-    if (SoundMgr* sound = SoundMgr::Instance()) sound->EffectPlay("Game5_Apple");
+    PlayEffect("Game5_Apple");
     StartRoutine(CreateMonster(kNextAppleSeconds));
     StartRoutine(TouchCount(kDropLockSeconds));
     if (gLeftArm != nullptr) gLeftArm->transform().SetLocalRotation(kLeftOpen);

@@ -108,7 +108,7 @@ int Scratch::EraseSquare(int tx, int ty) {
 
 void Scratch::SetClean() {
     m_bGameEnd = true;
-    if (SoundMgr* sound = SoundMgr::Instance()) sound->EffectPlay("Clear");
+    PlayEffect("Clear");
     if (m_ImageScratch != nullptr) m_ImageScratch->SetActive(false);
     if (m_gNubbi_Mouth != nullptr) {
         if (auto* mouth = m_gNubbi_Mouth->GetComponent<eng::Image>()) mouth->SetSprite(m_sMouthEnd);

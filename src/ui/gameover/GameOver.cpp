@@ -62,7 +62,7 @@ eng::Routine GameOver::SetGameOver() {
     DataMgr* data = DataMgr::Instance();
     if (sound != nullptr && !sound->m_bEffect && data != nullptr && data->m_bDie) {
         co_await eng::WaitSeconds{kSplashAfter};
-        sound->EffectPlay("GameOver_Splash");
+        PlayEffect("GameOver_Splash");
     }
     co_await eng::WaitSeconds{kPanelAfter};
     if (m_sGameOver_Heart != nullptr) {

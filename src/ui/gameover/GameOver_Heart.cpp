@@ -14,11 +14,6 @@
 #include "services/SoundMgr.h"
 #include "ui/gameover/UI_GameOver_FadeInOut.h"
 
-namespace {
-void PlayEffect(const char* clip) {
-    if (SoundMgr* sound = SoundMgr::Instance()) sound->EffectPlay(clip);
-}
-}  // namespace
 
 void GameOver_Heart::Awake() {
     eng::Transform& panel = transform();

@@ -31,7 +31,7 @@ void UI_GameOver::OnEnable() {
 bool UI_GameOver::BeginSceneChange() {
     ScenesMgr* scenes = ScenesMgr::Instance();
     if (scenes == nullptr || scenes->m_bSceneChanging) return false;
-    if (SoundMgr* sound = SoundMgr::Instance()) sound->EffectPlay("Btn_Game_Setting_Home");
+    PlayEffect("Btn_Game_Setting_Home");
     scenes->m_bSceneChanging = true;
     return true;
 }

@@ -40,13 +40,12 @@ void Btn_BuyGame::InitBuy() {
 
 void Btn_BuyGame::OnBtnGameBuy() {
     JsonMgr* json = JsonMgr::Instance();
-    SoundMgr* sound = SoundMgr::Instance();
-    if (json == nullptr || sound == nullptr) return;
+    if (json == nullptr) return;
     if (json->m_GameSetting.m_nUserData[0] < m_nPrice) {
-        sound->EffectPlay("Btn_Store_Cancel");
+        PlayEffect("Btn_Store_Cancel");
         return;
     }
     m_gPanelBuy->SetActive(true);
-    sound->EffectPlay("Btn_Store_Buy1");
+    PlayEffect("Btn_Store_Buy1");
     m_gPanelBuy->GetComponent<UI_Buy>()->GameBuy(this);
 }

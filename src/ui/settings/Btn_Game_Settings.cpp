@@ -71,7 +71,7 @@ void Btn_Game_Settings::SetSound(int nSound) {
     SoundMgr* sound = SoundMgr::Instance();
     JsonMgr* json = JsonMgr::Instance();
     if (sound == nullptr || json == nullptr) return;
-    sound->EffectPlay("Btn_Sound_Swtich");
+    PlayEffect("Btn_Sound_Swtich");
     if (nSound != 0) {
         Mirror(*m_tBGM);
         sound->m_bBGM = !sound->m_bBGM;

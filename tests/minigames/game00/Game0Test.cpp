@@ -10,7 +10,7 @@
 #include "engine/Random.h"
 #include "engine/Text.h"
 #include "minigames/game00/Game0Scene.h"
-#include "minigames/game00/Gamr0_Control.h"
+#include "minigames/game00/Game0_Control.h"
 #include "support/GameTest.h"
 
 using namespace eng;
@@ -27,18 +27,18 @@ protected:
         RegisterPlainScene("GameOver");
         StartServices();
     }
-    Gamr0_Control* Play(uint32_t seed) {
+    Game0_Control* Play(uint32_t seed) {
         Random::InitState(seed);
         SceneManager::LoadScene("Game0");
-        return FindObjectOfType<Gamr0_Control>();
+        return FindObjectOfType<Game0_Control>();
     }
-    std::vector<int> OfferedAnswers(Gamr0_Control& c) {
+    std::vector<int> OfferedAnswers(Game0_Control& c) {
         std::vector<int> out;
         for (Text* t : c.lBtnTextChild) out.push_back(std::stoi(t->text()));
         return out;
     }
     // The button showing `answer`, or the first showing another when `wrong`.
-    SceneObject* ButtonFor(Gamr0_Control& c, bool wrong) {
+    SceneObject* ButtonFor(Game0_Control& c, bool wrong) {
         for (Text* t : c.lBtnTextChild) {
             if ((std::stoi(t->text()) == c.m_nFruitCount) != wrong) return &t->transform().parent()->sceneObject();
         }
@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(Game0Test, TheRightAnswerClearsAndPays) {
-    Gamr0_Control* game = Play(3);
+    Game0_Control* game = Play(3);
     Seconds(kAnswersLiveAt);
     ASSERT_TRUE(game->m_tTimer->m_bTimering);
     TapUi(*ButtonFor(*game, false));
@@ -60,7 +60,7 @@ TEST_F(Game0Test, TheRightAnswerClearsAndPays) {
 }
 
 TEST_F(Game0Test, AWrongAnswerLosesAndASecondTapChangesNothing) {
-    Gamr0_Control* game = Play(4);
+    Game0_Control* game = Play(4);
     Seconds(kAnswersLiveAt);
     SceneObject* wrong = ButtonFor(*game, true);
     SceneObject* right = ButtonFor(*game, false);
@@ -71,7 +71,7 @@ TEST_F(Game0Test, AWrongAnswerLosesAndASecondTapChangesNothing) {
 }
 
 TEST_F(Game0Test, TheButtonsAreDeadUntilTheTentHasClosed) {
-    Gamr0_Control* game = Play(5);
+    Game0_Control* game = Play(5);
     Seconds(2.0f);
     TapUi(game->m_gFruitBtn->transform().GetChild(0)->sceneObject());
     EXPECT_FALSE(ScenesMgr::Instance()->m_bSceneChanging);
@@ -79,7 +79,7 @@ TEST_F(Game0Test, TheButtonsAreDeadUntilTheTentHasClosed) {
 }
 
 TEST_F(Game0Test, TheTimeoutLoses) {
-    Gamr0_Control* game = Play(6);
+    Game0_Control* game = Play(6);
     Seconds(kAnswersLiveAt + 5.0f + 0.05f);
     EXPECT_TRUE(ScenesMgr::Instance()->m_bSceneChanging);
     EXPECT_TRUE(DataMgr::Instance()->m_bDie);
@@ -88,7 +88,7 @@ TEST_F(Game0Test, TheTimeoutLoses) {
 
 TEST_F(Game0Test, OfferedAnswersAlwaysHoldTheRightOneAndTheTwoAboveIt) {
     for (uint32_t seed = 10; seed < 30; ++seed) {
-        Gamr0_Control* game = Play(seed);
+        Game0_Control* game = Play(seed);
         Seconds(kAnswersLiveAt);
         const int n = game->m_nFruitCount;
         const int target = game->m_iFruitPicture;
@@ -108,7 +108,7 @@ TEST_F(Game0Test, TheTargetFruitPicksTheCharacterShownAfterwards) {
     const DataMgr::CHARACTER byFruit[] = {DataMgr::CHARACTER_KEMLO, DataMgr::CHARACTER_ZUBO,
                                           DataMgr::CHARACTER_FIPPA, DataMgr::CHARACTER_YORRI};
     for (uint32_t seed = 1; seed < 12; ++seed) {
-        Gamr0_Control* game = Play(seed);
+        Game0_Control* game = Play(seed);
         Frames(1);
         EXPECT_EQ(DataMgr::Instance()->m_eCharacterName, byFruit[game->m_iFruitPicture]);
     }
@@ -122,7 +122,7 @@ TEST(Game0Balance, TentTimeByBand) {
     };
     const Case cases[] = {{1, false, 1.5f},  {9, false, 1.5f},  {10, false, 1.3f}, {19, false, 1.3f},
                           {25, false, 1.0f}, {30, false, 0.7f}, {99, false, 0.7f}, {1, true, 0.7f}};
-    for (const auto& c : cases) EXPECT_FLOAT_EQ(Gamr0_Control::TentTime(c.stage, c.hard), c.seconds) << c.stage;
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(Game0_Control::TentTime(c.stage, c.hard), c.seconds) << c.stage;
 }
 
 }  // namespace

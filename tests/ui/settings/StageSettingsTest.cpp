@@ -8,7 +8,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "minigames/game00/Gamr0_Control.h"
+#include "minigames/game00/Game0_Control.h"
 #include "services/SoundMgr.h"
 #include "support/MenuTest.h"
 #include "ui/settings/EscapeKey.h"
@@ -30,7 +30,7 @@ protected:
         ScenesMgr::Instance()->GameStart();
         SceneManager::LoadScene("Game0");
         Seconds(seconds);
-        return *FindObjectOfType<Gamr0_Control>()->m_tTimer;
+        return *FindObjectOfType<Game0_Control>()->m_tTimer;
     }
     // A stage of a run under way, its pause panel open and in place.
     DataMgr& PauseRun(int stage, int hearts, int score) {

@@ -9,9 +9,9 @@ namespace eng {
 class Transform;
 }
 
-class Game2_ConveryorBelt_Scroller : public eng::Component {
+class Game2_ConveyorBelt_Scroller : public eng::Component {
 public:
-    std::vector<eng::Transform*> m_tConveryorBelt;  // set in the scene
+    std::vector<eng::Transform*> m_tConveyorBelt;  // set in the scene
     float m_fSpeed = 0;
     float m_fLeftPosX = 0;
     float m_fRightPosX = 0;

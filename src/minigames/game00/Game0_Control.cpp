@@ -1,10 +1,9 @@
-#include "minigames/game00/Gamr0_Control.h"
+#include "minigames/game00/Game0_Control.h"
 
 #include <charconv>
 #include <string>
 
 #include "core/DataMgr.h"
-#include "core/ScenesMgr.h"
 #include "core/Timer.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
@@ -19,31 +18,16 @@ constexpr DataMgr::CHARACTER kCharacterByFruit[] = {DataMgr::CHARACTER_KEMLO, Da
                                                      DataMgr::CHARACTER_FIPPA, DataMgr::CHARACTER_YORRI};
 }  // namespace
 
-void Gamr0_Control::Start() {
-    m_tTimer->EventMethod.Add(this, [this] { TimerGameOver(); });
+void Game0_Control::Start() {
+    m_timeout.Subscribe(*m_tTimer, [this] { TimerGameOver(); });
     InitPicture();
     InitButton();
     GameBalance();
 }
 
-void Gamr0_Control::OnDestroy() {
-    if (m_tTimer != nullptr) m_tTimer->EventMethod.Remove(this);
-}
+void Game0_Control::GameBalance() { StartRoutine(SetTentScale(kTentTime.Current())); }
 
-float Gamr0_Control::TentTime(int stage, bool hard) {
-    if (hard || stage >= 30) return 0.7f;
-    if (stage >= 20) return 1.0f;
-    if (stage >= 10) return 1.3f;
-    return 1.5f;
-}
-
-void Gamr0_Control::GameBalance() {
-    DataMgr* data = DataMgr::Instance();
-    const float fTime = data != nullptr ? TentTime(data->m_nStage, data->m_bDifficulty) : TentTime(1, false);
-    StartRoutine(SetTentScale(fTime));
-}
-
-void Gamr0_Control::InitPicture() {
+void Game0_Control::InitPicture() {
     const int kinds = static_cast<int>(m_sFruit.size());
     m_iFruitPicture = eng::Random::Range(0, kinds);
     if (DataMgr* data = DataMgr::Instance()) data->m_eCharacterName = kCharacterByFruit[m_iFruitPicture % 4];
@@ -64,13 +48,13 @@ void Gamr0_Control::InitPicture() {
     m_lFruit->SetSprite(m_sFruit[m_iFruitPicture]);
 }
 
-void Gamr0_Control::InitButton() {
+void Game0_Control::InitButton() {
     for (eng::Transform* child : m_gFruitBtn->transform().children()) {
         if (auto* button = child->sceneObject().GetComponent<eng::Button>()) button->SetInteractable(false);
     }
 }
 
-eng::Routine Gamr0_Control::SetTentScale(float fTime) {
+eng::Routine Game0_Control::SetTentScale(float fTime) {
     eng::Transform& tent = m_lTent->transform();
     co_await eng::WaitSeconds{fTime};
     m_lFruit->SetColor(eng::Color(1, 1, 1, 1));
@@ -81,11 +65,10 @@ eng::Routine Gamr0_Control::SetTentScale(float fTime) {
     PlayEffect("Game0_Tent");
     co_await eng::WaitSeconds{kTentSeconds};
     Init();
-    m_tTimer->m_bTimering = true;
-    PlayEffect("Game_Timer_Start");
+    stagekit::StartCount(*m_tTimer);
 }
 
-void Gamr0_Control::Init() {
+void Game0_Control::Init() {
     lBtnTextChild.clear();
     for (eng::Transform* child : m_gFruitBtn->transform().children()) {
         eng::Transform* label = child->childCount() > 0 ? child->GetChild(0) : nullptr;
@@ -109,7 +92,7 @@ void Gamr0_Control::Init() {
     }
 }
 
-void Gamr0_Control::SetFruitCount(int iChildIndex) {
+void Game0_Control::SetFruitCount(int iChildIndex) {
     if (m_bGameEnd) return;
     if (iChildIndex < 0 || iChildIndex >= static_cast<int>(lBtnTextChild.size()) || !lBtnTextChild[iChildIndex]) {
         return;
@@ -117,17 +100,14 @@ void Gamr0_Control::SetFruitCount(int iChildIndex) {
     const std::string& written = lBtnTextChild[iChildIndex]->text();
     int answer = -1;
     std::from_chars(written.data(), written.data() + written.size(), answer);
-    const bool right = answer == m_nFruitCount;
-    PlayEffect(right ? "Clear" : "Fail");
-    m_tTimer->m_bTimering = false;
-    if (ScenesMgr* scenes = ScenesMgr::Instance()) scenes->GameOver(!right, 0);
+    if (answer == m_nFruitCount) {
+        stagekit::ReportClear(*m_tTimer, 0);
+    } else {
+        stagekit::ReportLoss(*m_tTimer);
+    }
     m_bGameEnd = true;
 }
 
-void Gamr0_Control::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
+void Game0_Control::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
 
-void Gamr0_Control::TimerGameOver() {
-    PlayEffect("Fail");
-    m_tTimer->m_bTimering = false;
-    if (ScenesMgr* scenes = ScenesMgr::Instance()) scenes->GameOver(true, 0);
-}
+void Game0_Control::TimerGameOver() { stagekit::ReportLoss(*m_tTimer); }

@@ -4,8 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "core/DifficultyBand.h"
 #include "engine/Component.h"
 #include "engine/Random.h"
+#include "services/StageTimeout.h"
 
 namespace eng {
 class Image;
@@ -15,7 +17,7 @@ class Text;
 }  // namespace eng
 class Timer;
 
-class Gamr0_Control : public eng::Component {
+class Game0_Control : public eng::Component {
 public:
     // Set in the scene.
     eng::SceneObject* m_gFruitBtn = nullptr;
@@ -35,13 +37,14 @@ public:
     static constexpr int kAnswerButtons = 6;
     static constexpr int kHighestAnswer = 16;
     static constexpr float kTentSeconds = 1.0f;  // each way
+    // The tent's timing unit: how long the board shows, and the wait before it closes.
+    static constexpr ByBand<float> kTentTime{1.5f, 1.3f, 1.0f, 0.7f};
 
     void SetFruitCount(int iChildIndex);
     void SetTimer(bool bTime);
     void TimerGameOver();
     void GameBalance();
-    // The tent's timing unit by stage band; hard plays the fastest.
-    static float TentTime(int stage, bool hard);
+    static float TentTime(int stage, bool hard) { return kTentTime.For(stage, hard); }
 
     template <typename T>
     static void ListMix(std::vector<T>& lInputList) {
@@ -55,11 +58,12 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void InitPicture();
     void InitButton();
     void Init();
     eng::Routine SetTentScale(float fTime);
+
+    StageTimeout m_timeout;
 };
