@@ -1,6 +1,8 @@
 # A layer is every .cpp below src/<name>/, built as one static library named <name> (or
 # TARGET, where the folder's name is taken: the program itself is "minigames").
-# Headers are included as "<layer>/File.h" from src/. A layer without sources yet is skipped.
+# Headers are included as "<layer>/File.h" from src/. A layer without sources, or a dependency
+# that is not a target, is a configure error: skipping either would build a program that
+# silently lacks a part. cmake/CheckLayers.cmake (run by ctest) checks the include direction.
 set(MINIGAMES_LAYERS "")
 
 function(minigames_layer name)
@@ -11,16 +13,15 @@ function(minigames_layer name)
   endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp)
   if(NOT sources)
-    return()
+    message(FATAL_ERROR "Layer '${name}' has no sources under src/${name}/")
   endif()
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  set(deps "")
   foreach(d IN LISTS L_DEPS)
-    if(TARGET ${d})
-      list(APPEND deps ${d})
+    if(NOT TARGET ${d})
+      message(FATAL_ERROR "Layer '${name}' depends on '${d}', which is not a target")
     endif()
   endforeach()
-  target_link_libraries(${target} PUBLIC ${deps})
+  target_link_libraries(${target} PUBLIC ${L_DEPS})
   set(MINIGAMES_LAYERS ${MINIGAMES_LAYERS} ${target} PARENT_SCOPE)
 endfunction()

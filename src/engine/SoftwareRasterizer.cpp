@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#if MINIGAMES_RASTER_SSE2
 #include <emmintrin.h>
+#endif
 
 namespace eng {
 namespace {
@@ -151,6 +153,28 @@ void FitRun(int32_t& start, int32_t& step, int n, int lo, int hi) {
     if (end < first) step = static_cast<int32_t>((first - start) / (n - 1));
 }
 
+// Texel times the tint's per-channel factors (0..256).
+inline uint32_t Tint(uint32_t t, const uint16_t* factors) {
+    uint32_t out = 0;
+    for (int c = 0; c < 4; ++c) out |= ((((t >> (8 * c)) & 0xffu) * factors[c]) >> 8) << (8 * c);
+    return out;
+}
+
+// The portable rows: one pixel at a time.
+void FillRowScalar(uint32_t* row, int x0, int x1, uint32_t colour) {
+    for (int x = x0; x < x1; ++x) row[x] = Put(colour, row[x]);
+}
+
+template <bool kTinted>
+void DrawRowScalar(uint32_t* row, int x0, int x1, int32_t fu, int32_t fv, const Sampler& sm, const uint16_t* factors) {
+    for (int x = x0; x < x1; ++x, fu += sm.stepU, fv += sm.stepV) {
+        uint32_t t = sm.Fetch(fu, fv);
+        if constexpr (kTinted) t = Tint(t, factors);
+        row[x] = Put(t, row[x]);
+    }
+}
+
+#if MINIGAMES_RASTER_SSE2
 // Four blends at once: the same arithmetic as Blend, lane by lane.
 inline __m128i Blend4(__m128i s, __m128i d) {
     const __m128i zero = _mm_setzero_si128();
@@ -183,7 +207,7 @@ inline void Store4(uint32_t* dst, __m128i s) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), Blend4(s, d));
 }
 
-void FillRow(uint32_t* row, int x0, int x1, uint32_t colour) {
+void FillRowSse2(uint32_t* row, int x0, int x1, uint32_t colour) {
     const __m128i four = _mm_set1_epi32(static_cast<int>(colour));
     int x = x0;
     for (; x + 4 <= x1; x += 4) Store4(row + x, four);
@@ -191,7 +215,7 @@ void FillRow(uint32_t* row, int x0, int x1, uint32_t colour) {
 }
 
 template <bool kTinted>
-void DrawRow(uint32_t* row, int x0, int x1, int32_t fu, int32_t fv, const Sampler& sm, __m128i factors) {
+void DrawRowSse2(uint32_t* row, int x0, int x1, int32_t fu, int32_t fv, const Sampler& sm, __m128i factors) {
     // An upright quad reads a single texel row.
     Sampler one = sm;
     if (sm.stepV == 0) {
@@ -217,16 +241,32 @@ void DrawRow(uint32_t* row, int x0, int x1, int32_t fu, int32_t fv, const Sample
     }
 }
 
+__m128i Factors(const uint16_t* f) {
+    return _mm_set_epi16(static_cast<short>(f[3]), static_cast<short>(f[2]), static_cast<short>(f[1]),
+                         static_cast<short>(f[0]), static_cast<short>(f[3]), static_cast<short>(f[2]),
+                         static_cast<short>(f[1]), static_cast<short>(f[0]));
+}
+#endif
+
 }  // namespace
+
+void SoftwareRasterizer::FillRow(uint32_t* row, int x0, int x1, uint32_t colour) const {
+#if MINIGAMES_RASTER_SSE2
+    if (simd_) {
+        FillRowSse2(row, x0, x1, colour);
+        return;
+    }
+#endif
+    FillRowScalar(row, x0, x1, colour);
+}
 
 template <bool kTinted>
 void SoftwareRasterizer::DrawRows(const Op& op, int rowBegin, int rowEnd) {
     constexpr float kFix = 65536.0f;
     const int32_t stepU = static_cast<int32_t>(op.ax * op.du * kFix), stepV = static_cast<int32_t>(op.bx * op.dv * kFix);
-    const __m128i factors = _mm_set_epi16(static_cast<short>(op.factors[3]), static_cast<short>(op.factors[2]),
-                                          static_cast<short>(op.factors[1]), static_cast<short>(op.factors[0]),
-                                          static_cast<short>(op.factors[3]), static_cast<short>(op.factors[2]),
-                                          static_cast<short>(op.factors[1]), static_cast<short>(op.factors[0]));
+#if MINIGAMES_RASTER_SSE2
+    const __m128i factors = Factors(op.factors);
+#endif
     uint32_t* const frame = pixels_.data();
     Span span;
     for (int y = rowBegin; y < rowEnd; ++y) {
@@ -236,7 +276,14 @@ void SoftwareRasterizer::DrawRows(const Op& op, int rowBegin, int rowEnd) {
         int32_t fv = static_cast<int32_t>((op.tv0 + span.b * op.dv) * kFix);
         FitRun(fu, sm.stepU, span.x1 - span.x0, op.minU, op.maxU);
         FitRun(fv, sm.stepV, span.x1 - span.x0, op.minV, op.maxV);
-        DrawRow<kTinted>(frame + static_cast<size_t>(y) * width_, span.x0, span.x1, fu, fv, sm, factors);
+        uint32_t* row = frame + static_cast<size_t>(y) * width_;
+#if MINIGAMES_RASTER_SSE2
+        if (simd_) {
+            DrawRowSse2<kTinted>(row, span.x0, span.x1, fu, fv, sm, factors);
+            continue;
+        }
+#endif
+        DrawRowScalar<kTinted>(row, span.x0, span.x1, fu, fv, sm, op.factors);
     }
 }
 

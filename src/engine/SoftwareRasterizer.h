@@ -11,6 +11,14 @@
 #include "engine/Math.h"
 #include "engine/ScreenQuad.h"
 
+// The rows are drawn four pixels at a time with SSE2 where the target has it; everywhere
+// else (ARM phones, the browser) the portable loops draw exactly the same pixels.
+#if defined(__SSE2__) || defined(_M_X64)
+#define MINIGAMES_RASTER_SSE2 1
+#else
+#define MINIGAMES_RASTER_SSE2 0
+#endif
+
 namespace eng {
 
 class SoftwareRasterizer {
@@ -49,6 +57,11 @@ public:
     void Clear(Color c, int rowBegin, int rowEnd);
     void Run(const Op& op, int rowBegin, int rowEnd);
 
+    static constexpr bool kSimdAvailable = MINIGAMES_RASTER_SSE2 != 0;
+    // The portable loops instead of the vector ones (for comparing the two).
+    void UseSimd(bool on) { simd_ = on && kSimdAvailable; }
+    bool usesSimd() const { return simd_; }
+
     static uint32_t Premultiply(Color c);
     static uint32_t PremultiplyBytes(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 
@@ -61,9 +74,11 @@ private:
     bool RowSpan(const Op& op, int y, Span& span) const;
     template <bool kTinted>
     void DrawRows(const Op& op, int rowBegin, int rowEnd);
+    void FillRow(uint32_t* row, int x0, int x1, uint32_t colour) const;
 
     int width_ = 0, height_ = 0;
     std::vector<uint32_t> pixels_;
+    bool simd_ = kSimdAvailable;
 };
 
 }  // namespace eng
