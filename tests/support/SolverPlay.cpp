@@ -1,6 +1,9 @@
 #include "support/SolverPlay.h"
 
+#include <gtest/gtest.h>
+
 #include "bot/SceneReading.h"
+#include "bot/SolverTable.h"
 #include "core/DataMgr.h"
 #include "core/ScenesMgr.h"
 #include "engine/SceneManager.h"
@@ -37,6 +40,36 @@ StageOutcome PlayStage(eng::Engine& engine, const std::string& scene, int stage,
         engine.Frame(kFrame);
     }
     return out;
+}
+
+void SolverStageTest::SetUp() {
+    engine().scenes().Register(scene_, build_);
+    RegisterPlainScene("GameOver");
+    StartServices();
+}
+
+StageOutcome SolverStageTest::Play(int stage, bool hard, bot::Goal goal, float limitSeconds) {
+    const auto solver = bot::MakeSolver(scene_);
+    if (solver == nullptr) {
+        ADD_FAILURE() << scene_ << " has no solver in the table";
+        return {};
+    }
+    return PlayStage(engine(), scene_, stage, hard, *solver, goal, limitSeconds);
+}
+
+void SolverStageTest::ExpectWinsAndLoses(std::initializer_list<StageCase> cases,
+                                         const std::function<void(const StageOutcome&, bot::Goal)>& check) {
+    for (const StageCase& c : cases) {
+        for (bot::Goal goal : {bot::Goal::Win, bot::Goal::Lose}) {
+            SCOPED_TRACE(scene_ + " stage " + std::to_string(c.stage) + (c.hard ? " hard" : "") +
+                         (goal == bot::Goal::Win ? " to win" : " to lose"));
+            const StageOutcome out = Play(c.stage, c.hard, goal);
+            EXPECT_TRUE(out.fingerUp);
+            ASSERT_TRUE(out.decided);
+            EXPECT_EQ(out.lost, goal == bot::Goal::Lose);
+            if (check) check(out, goal);
+        }
+    }
 }
 
 }  // namespace testsupport
