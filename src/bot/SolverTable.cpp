@@ -7,6 +7,7 @@
 #include "bot/Game4Solver.h"
 #include "bot/Game5Solver.h"
 #include "bot/Game6Solver.h"
+#include "bot/Game13Solver.h"
 
 namespace bot {
 namespace {
@@ -29,6 +30,7 @@ const Entry kSolvers[] = {
     {"Game4", Make<Game4Solver>},
     {"Game5", Make<Game5Solver>},
     {"Game6", Make<Game6Solver>},
+    {"Game13", Make<Game13Solver>},
 };
 
 const Entry* Find(std::string_view scene) {

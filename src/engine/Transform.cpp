@@ -1,6 +1,7 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -26,6 +27,11 @@ Quat Transform::rotation() const { return parent_ ? (parent_->rotation() * local
 
 void Transform::SetRotation(const Quat& q) {
     localRotation_ = parent_ ? (parent_->rotation().Inverse() * q).Normalized() : q.Normalized();
+}
+
+void Transform::SetRight(Vec2 direction) {
+    if (direction.x == 0 && direction.y == 0) return;
+    SetRotation(Quat::Euler(0, 0, std::atan2(direction.y, direction.x) * kRad2Deg));
 }
 
 Vec3 Transform::lossyScale() const {

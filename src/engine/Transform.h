@@ -39,6 +39,9 @@ public:
     Vec3 up() const { return rotation() * Vec3{0, 1, 0}; }
     Vec3 right() const { return rotation() * Vec3{1, 0, 0}; }
     Vec3 forward() const { return rotation() * Vec3{0, 0, 1}; }
+    // Turns the object in the plane (about the depth axis only, so it never mirrors) until
+    // right() points along the direction; a zero direction leaves the rotation as it is.
+    void SetRight(Vec2 direction);
 
     void Translate(Vec3 delta) { SetPosition(position() + delta); }
     void Rotate(Vec3 eulerDeg) { SetLocalRotation(localRotation_ * Quat::Euler(eulerDeg)); }

@@ -66,6 +66,19 @@ TEST_F(TransformTest, MirroredObjectsPointTheirRightAxisLeft) {
     ExpectNear(o->transform().up(), {0, 1, 0});
 }
 
+TEST_F(TransformTest, SetRightTurnsInThePlaneAndAZeroDirectionLeavesTheTurn) {
+    SceneObject* parent = CreateObject("Parent");
+    parent->transform().SetEulerAngles({0, 0, 30});
+    SceneObject* o = CreateObject("O", &parent->transform());
+    for (Vec2 dir : {Vec2{0, 2}, Vec2{-3, 0}, Vec2{1, -1}}) {
+        o->transform().SetRight(dir);
+        ExpectNear(o->transform().right(), Vec3{dir.x, dir.y, 0} / dir.Length());
+        ExpectNear(o->transform().forward(), {0, 0, 1});  // pointing left turns, never mirrors
+    }
+    o->transform().SetRight({0, 0});
+    ExpectNear(o->transform().right(), Vec3{1, -1, 0} / Vec2{1, -1}.Length());
+}
+
 TEST_F(TransformTest, ChildrenKeepSiblingOrderAndReparentingUnderADescendantIsRefused) {
     SceneObject* root = CreateObject("Root");
     SceneObject* a = CreateObject("A", &root->transform());

@@ -5,6 +5,8 @@ them, as in a miniature; the tile keeps the full 6 px outline)."""
 
 import math
 
+import characters
+
 import game0
 import game1
 import game2
@@ -12,8 +14,9 @@ import game3
 import game4
 import game5
 import game6
+import game13
 from compose import embed, eyes, mask, sparkle
-from palette import (BUTTONS, CHARACTERS, DETAIL, GOLD, GOLD_SHADE, GRASS, GRASS_SHADE, HEART, INK, OUTLINE, PANEL,
+from palette import (BUTTONS, CHARACTERS, DETAIL, GOLD, GOLD_SHADE, GRASS, GRASS_SHADE, HEART, INK, LEAF, OUTLINE, PANEL,
                      PANEL_EDGE, SKY_BOTTOM, SKY_TOP, TROUGH, WHITE)
 from scenes import character_at
 from shading import highlight, shaded
@@ -292,21 +295,27 @@ def thumb_game12():
 
 
 def thumb_game13():
-    """Key in the code on the keypad."""
+    """Key in the code: Yorri's yellow keypad, the code on its dark window with the keyed
+    symbols red, and a finger's key going down."""
     defs = Defs()
+    yorri = CHARACTERS["Yorri"]
     keys = []
     labels = ["1", "2", "3", "4", "5", "6", "7", "8", "9", "*", "0", "#"]
     for i, label in enumerate(labels):
-        x, y = 46 + 39 * (i % 3), 72 + 25 * (i // 3)
-        pressed = label == "7"
-        keys.append(outlined(rect(x - 16, y - 10, 32, 21, 6), BUTTONS["Blue"][1] if pressed else PANEL_EDGE, width=3))
-        keys.append(paint(rect(x - 16, y - 10 + (3 if pressed else 0), 32, 16, 6), BUTTONS["Blue"][0] if pressed
-                          else PANEL))
-        keys.append(text(x, y + 4 + (3 if pressed else 0), label, 14, WHITE if pressed else INK))
-    return tile(flat("#E9E2F3"), [
-        outlined(rect(20, 14, 130, 36, 10), TROUGH, width=3),
-        text(50, 41, "7", 26, "#FF6F5E"), text(85, 41, "*", 26, WHITE), text(120, 41, "3", 26, WHITE),
-    ] + keys, defs)
+        x, y = 47 + 38 * (i % 3), 96 + 20 * (i // 3)
+        mark = label in "*#"
+        face, lip = (game13.MARK_FACE, game13.MARK_LIP) if mark else (game13.KEY_FACE, game13.KEY_LIP)
+        sink = 3 if label == "3" else 0
+        keys.append(outlined(rect(x - 16, y - 8, 32, 17, 6), lip, width=2))
+        keys.append(paint(rect(x - 16, y - 8 + sink, 32, 13, 6), face))
+        keys.append(text(x, y + 3 + sink, label, 13, WHITE if mark else INK))
+    code = [("7", "#FF0000"), ("*", "#FF0000"), ("3", game13.DASH), ("#", game13.DASH)]
+    return tile(flat("#F2CF98"), [
+        transform(outlined([characters.leaf(a, s) for a, s in ((-34, 16), (34, 16), (0, 22))], LEAF, width=3),
+                  "translate(85 64)"),
+        outlined(rect(18, 30, 134, 160, 18), yorri["base"], width=3),
+        outlined(rect(26, 38, 118, 38, 9), game13.SCREEN, width=3),
+    ] + [text(52 + 22 * i, 68, ch, 24, colour) for i, (ch, colour) in enumerate(code)] + keys, defs)
 
 
 FOOTHOLDS = [  # shape, face colour: the three kinds differ by shape first

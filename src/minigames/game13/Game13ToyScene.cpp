@@ -1,0 +1,59 @@
+#include "minigames/game13/Game13ToyScene.h"
+
+#include <string>
+
+#include "core/SceneKit.h"
+#include "engine/Engine.h"
+#include "engine/RigidBody2D.h"
+#include "engine/SceneObject.h"
+#include "minigames/game13/Game13_Arrow.h"
+#include "minigames/game13/Game13_Player.h"
+#include "services/ObjectPoolMgr.h"
+#include "services/Object_Active.h"
+
+namespace {
+// Long enough to shoot a good few arcs, short like every stage.
+constexpr float kToyBarSeconds = 10.0f;
+// An arrow is back in the pool about 3 s after it leaves the bow (a whole view below the
+// origin); a fast finger shoots 10 a second, so this many are never all out at once.
+constexpr int kArrowPoolCount = 40;
+// Yorri stands low at the left with the bow at its hand, leaving the sky for the arcs.
+constexpr eng::Vec3 kYorriAt{-3.2f, -6.6f, 0};
+constexpr eng::Vec3 kBowAt{-2.3f, -6.4f, 0};
+constexpr int kYorriOrder = 1;
+constexpr int kBowOrder = 2;
+constexpr int kArrowOrder = 3;
+constexpr unsigned kSkyColour = 0xBFE6FF;
+
+eng::SceneObject* CreateArrow() {
+    eng::SceneObject* arrow = eng::CreateObject(std::string(Game13_Player::kArrowPool));
+    scenekit::WorldSprite(*arrow, "Game/Game13/Arrow", kArrowOrder);
+    arrow->AddComponent<eng::RigidBody2D>();
+    arrow->AddComponent<Game13_Arrow>();
+    arrow->AddComponent<Object_Active>()->m_strObjectPoolName = std::string(Game13_Player::kArrowPool);
+    return arrow;
+}
+
+}  // namespace
+
+void BuildGame13ToyScene() {
+    eng::SceneObject* camera = scenekit::CreateMainCamera(eng::Color::Hex(kSkyColour));
+    scenekit::CreateWorldBackground(*camera, "Game/Game13/Meadow");
+
+    auto* pools = eng::CreateObject("ObjectPoolMgr")->AddComponent<ObjectPoolMgr>();
+    pools->objectpool = {PoolObject{std::string(Game13_Player::kArrowPool), CreateArrow, kArrowPoolCount, {}}};
+
+    eng::SceneObject* yorri = eng::CreateObject("Yorri");
+    scenekit::WorldSprite(*yorri, "Character/Yorri/Stand", kYorriOrder);
+    yorri->transform().SetPosition(kYorriAt);
+    eng::SceneObject* bow = eng::CreateObject("Bow");
+    scenekit::WorldSprite(*bow, "Game/Game13/Bow", kBowOrder);
+    bow->transform().SetPosition(kBowAt);
+
+    auto* player = eng::CreateObject("Game13_Player")->AddComponent<Game13_Player>();
+    player->m_tArrow = &bow->transform();
+    eng::Transform& canvas = scenekit::CreateCanvas();
+    player->m_tTimer = scenekit::CreateTimerBar(canvas, kToyBarSeconds);
+    scenekit::CreateInstruction(canvas, "SHOOT!");
+    scenekit::CreateFade(canvas);
+}

@@ -1,0 +1,81 @@
+#include "minigames/game13/Game13_Calculator_Window.h"
+
+#include "core/DataMgr.h"
+#include "core/Timer.h"
+#include "engine/Engine.h"
+#include "engine/Random.h"
+#include "engine/SceneObject.h"
+#include "engine/Slider.h"
+#include "engine/Text.h"
+#include "services/SoundMgr.h"
+
+void Game13_Calculator_Window::Awake() { Expose("GameStart", &Game13_Calculator_Window::GameStart); }
+
+void Game13_Calculator_Window::Start() {
+    if (DataMgr* data = DataMgr::Instance()) data->m_eCharacterName = DataMgr::CHARACTER_YORRI;
+    m_timeout.Subscribe(*m_tTimer, [this] { TimerGameOver(); });
+    GameBalance();
+    CreateSymbols();
+    Invoke("GameStart", kStartDelay);
+}
+
+// The bar is filled as well as lengthened, so it starts full whichever starts first.
+void Game13_Calculator_Window::GameBalance() {
+    const Balance& balance = kBalance.Current();
+    m_nTextCount = balance.symbols;
+    if (auto* bar = m_tTimer->sceneObject().GetComponent<eng::Slider>()) {
+        bar->SetMaxValue(balance.barSeconds);
+        bar->SetValue(balance.barSeconds);
+    }
+}
+
+// Each symbol is made straight under the window, which lays the row out: parented by its
+// world placement under the scaled canvas it would shrink on any screen not 1080 wide.
+void Game13_Calculator_Window::CreateSymbols() {
+    m_tText.reserve(static_cast<size_t>(m_nTextCount));
+    for (int i = 0; i < m_nTextCount; ++i) {
+        eng::SceneObject* symbol = eng::Instantiate(m_gText, &transform());
+        auto* text = symbol->GetComponent<eng::Text>();
+        const int value = eng::Random::Range(0, static_cast<int>(kSymbolTexts.size()));
+        text->SetText(std::string(kSymbolTexts[static_cast<size_t>(value)]));
+        m_tText.push_back(text);
+    }
+}
+
+// A code keyed in full before the count starts has decided the stage: the count then stays
+// still and silent instead of starting over the "Clear".
+void Game13_Calculator_Window::GameStart() {
+    if (!m_bGameEnd) stagekit::StartCount(*m_tTimer);
+}
+
+void Game13_Calculator_Window::SetBtnTouch(std::string_view strBtnName) {
+    if (m_bGameEnd) return;
+    eng::Text* next = m_tText[static_cast<size_t>(m_iTextInd)];
+    if (next->text() != strBtnName) {
+        Decide(true, "Fail");
+        return;
+    }
+    PlayEffect("Game13_Calculator_Input");
+    next->SetColor(kKeyedColour);
+    ++m_iTextInd;
+    if (m_iTextInd == m_nTextCount) Decide(false, "Clear");
+}
+
+void Game13_Calculator_Window::Decide(bool bGameOver, const char* clip) {
+    PlayEffect(clip);
+    m_tTimer->m_bTimering = false;
+    StartRoutine(GameOver(bGameOver, kReportDelay));
+    m_bGameEnd = true;
+}
+
+void Game13_Calculator_Window::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
+
+// The timeout decides the stage too: a key in the moment before the scene changes is ignored.
+void Game13_Calculator_Window::TimerGameOver() {
+    m_bGameEnd = true;
+    stagekit::ReportLoss(*m_tTimer);
+}
+
+eng::Routine Game13_Calculator_Window::GameOver(bool bGameOver, float fTime) {
+    return stagekit::ReportAfter(bGameOver, fTime);
+}

@@ -1,0 +1,62 @@
+#pragma once
+// Key in the code: the window shows a row of keypad symbols and the player presses their keys
+// from left to right. Each right key turns its symbol red; a wrong key loses at once; the last
+// right key clears. Keys pressed before the count starts already count.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/DifficultyBand.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Resources.h"
+#include "engine/Routine.h"
+#include "services/StageTimeout.h"
+
+namespace eng {
+class Text;
+}
+class Timer;
+
+class Game13_Calculator_Window : public eng::Component {
+public:
+    struct Balance {
+        int symbols;
+        float barSeconds;
+    };
+    static constexpr ByBand<Balance> kBalance{{{{7, 5.0f}, {8, 5.0f}, {10, 6.0f}, {12, 6.0f}}}};
+    static constexpr int kMostSymbols = 12;
+
+    // The texts of the twelve symbol values 0 … 11, as the keys carry them.
+    static constexpr std::array<std::string_view, 12> kSymbolTexts{"0", "1", "2", "3", "4", "5",
+                                                                   "6", "7", "8", "9", "*", "#"};
+    static constexpr float kStartDelay = 1.0f;
+    static constexpr float kReportDelay = 1.0f;
+    // (255, 0, 0, 1) as the colour is written: channels above 1 clamp, so opaque red.
+    static constexpr eng::Color kKeyedColour{1, 0, 0, 1};
+
+    eng::ObjectTemplate m_gText;  // one symbol: an object with a text component (set in the scene)
+    Timer* m_tTimer = nullptr;    // set in the scene
+    std::vector<eng::Text*> m_tText;
+    int m_iTextInd = 0;
+    int m_nTextCount = 0;
+    bool m_bGameEnd = false;
+
+    void SetBtnTouch(std::string_view strBtnName);
+    void GameStart();
+    void GameBalance();
+    void SetTimer(bool bTime);
+    void TimerGameOver();
+    eng::Routine GameOver(bool bGameOver, float fTime);
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void CreateSymbols();
+    void Decide(bool bGameOver, const char* clip);
+
+    StageTimeout m_timeout;
+};

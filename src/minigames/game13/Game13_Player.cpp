@@ -1,0 +1,59 @@
+#include "minigames/game13/Game13_Player.h"
+
+#include "core/ScenesMgr.h"
+#include "core/Timer.h"
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/RigidBody2D.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "services/ObjectPoolMgr.h"
+
+void Game13_Player::Awake() { Expose("GameStart", &Game13_Player::GameStart); }
+
+void Game13_Player::Start() {
+    m_Camera = eng::Camera::main();
+    m_timeout.Subscribe(*m_tTimer, [this] { TimerGameOver(); });
+    Invoke("GameStart", kStartDelay);
+}
+
+void Game13_Player::GameStart() { m_tTimer->m_bTimering = true; }
+
+// Nothing aims or shoots while the game is paused: the presses then belong to the pause panel.
+void Game13_Player::Update() {
+    if (eng::Time::deltaTime() <= 0 || m_Camera == nullptr) return;
+    Aim();
+    if (PressedThisFrame()) Fire();
+}
+
+void Game13_Player::Aim() {
+    const eng::Vec2 pointer = eng::Input::mousePosition();
+    const eng::Vec3 target = m_Camera->ScreenToWorldPoint({pointer.x, pointer.y, 0});
+    m_tArrow->SetRight(target.xy() - m_tArrow->position().xy());
+}
+
+bool Game13_Player::PressedThisFrame() {
+    if (eng::Input::GetMouseButtonDown(0)) return true;
+    for (const eng::Touch& touch : eng::Input::touches()) {
+        if (touch.phase == eng::TouchPhase::Began) return true;
+    }
+    return false;
+}
+
+void Game13_Player::Fire() {
+    ObjectPoolMgr* pools = ObjectPoolMgr::Instance();
+    eng::SceneObject* arrow = pools != nullptr ? pools->PopPool(kArrowPool, nullptr) : nullptr;
+    if (arrow == nullptr) return;
+    arrow->transform().SetPosition(m_tArrow->position());
+    arrow->transform().SetRotation(m_tArrow->rotation());
+    arrow->SetActive(true);
+    if (auto* body = arrow->GetComponent<eng::RigidBody2D>()) body->SetVelocity(m_tArrow->right().xy() * kArrowSpeed);
+}
+
+void Game13_Player::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
+
+// The toy's only ending: the count stops and the loss is reported at once, with no clip.
+void Game13_Player::TimerGameOver() {
+    m_tTimer->m_bTimering = false;
+    if (ScenesMgr* scenes = ScenesMgr::Instance()) scenes->GameOver(true, 0);
+}

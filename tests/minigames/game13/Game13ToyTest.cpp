@@ -1,0 +1,86 @@
+// The aim-and-shoot toy in its own scene: the bow follows the pointer, a press shoots one
+// arrow from the pool along the bow, the arrow turns along its arc and goes back to the pool
+// far off screen, and the bar running out ends the toy as a silent loss.
+#include <cmath>
+
+#include "core/DataMgr.h"
+#include "core/ScenesMgr.h"
+#include "core/Timer.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/RigidBody2D.h"
+#include "engine/SceneObject.h"
+#include "engine/Slider.h"
+#include "minigames/game13/Game13ToyScene.h"
+#include "minigames/game13/Game13_Arrow.h"
+#include "minigames/game13/Game13_Player.h"
+#include "services/SoundMgr.h"
+#include "support/GameTest.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr float kEps = 1e-3f;
+
+class Game13ToyTest : public testsupport::GameTest {
+protected:
+    void SetUp() override {
+        engine().scenes().Register(kGame13ToySceneName, BuildGame13ToyScene);
+        RegisterPlainScene("GameOver");
+        StartServices();
+        SceneManager::LoadScene(kGame13ToySceneName);
+        Frames(1);
+        player = FindObjectOfType<Game13_Player>();
+        ASSERT_NE(player, nullptr);
+    }
+    Vec2 ScreenOf(Vec2 world) const {
+        const Vec3 s = Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
+        return {s.x, s.y};
+    }
+    Vec2 BowAt() const { return player->m_tArrow->position().xy(); }
+    static std::vector<Game13_Arrow*> Flying() { return FindObjectsOfType<Game13_Arrow>(); }
+    static float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+    Game13_Player* player = nullptr;
+};
+
+TEST_F(Game13ToyTest, TheBowFollowsThePointer) {
+    for (Vec2 offset : {Vec2{3, 4}, Vec2{0, 6}, Vec2{-2, 1}}) {
+        Input::InjectMouseMove(ScreenOf(BowAt() + offset));
+        Frames(1);
+        const Vec3 right = player->m_tArrow->right();
+        EXPECT_NEAR(Cross(right.xy(), offset.Normalized()), 0, kEps);
+        EXPECT_GT(right.x * offset.x + right.y * offset.y, 0) << "points at the pointer, not away";
+    }
+}
+
+TEST_F(Game13ToyTest, APressShootsOneArrowAlongTheBowThatTurnsAlongItsArc) {
+    ASSERT_TRUE(Flying().empty());
+    Tap(ScreenOf(BowAt() + Vec2{3, 3}));
+    const auto arrows = Flying();
+    ASSERT_EQ(arrows.size(), 1u) << "one arrow a press, though the mouse also makes a touch";
+    RigidBody2D& body = *arrows[0]->sceneObject().GetComponent<RigidBody2D>();
+    const float speed = body.velocity().Length();
+    EXPECT_NEAR(speed, Game13_Player::kArrowSpeed, 0.5f);
+    EXPECT_NEAR(body.velocity().x, body.velocity().y, 0.5f) << "along the bow, up and to the right";
+    Seconds(0.8f);
+    EXPECT_LT(body.velocity().y, 0) << "it falls";
+    EXPECT_NEAR(Cross(arrows[0]->transform().right().xy(), body.velocity().Normalized()), 0, 0.02f);
+    Seconds(4);
+    EXPECT_TRUE(Flying().empty()) << "back in its pool once well off screen";
+}
+
+TEST_F(Game13ToyTest, TheBarRunningOutEndsTheToyAsASilentLoss) {
+    const float bar = player->m_tTimer->m_sSlider->maxValue();
+    Seconds(Game13_Player::kStartDelay + 0.05f);
+    EXPECT_TRUE(player->m_tTimer->m_bTimering);
+    EXPECT_FALSE(SoundMgr::Instance()->EffectisPlayer()) << "the count starts without a clip";
+    Seconds(bar);
+    EXPECT_TRUE(ScenesMgr::Instance()->m_bSceneChanging);
+    EXPECT_TRUE(DataMgr::Instance()->m_bDie);
+    EXPECT_FALSE(SoundMgr::Instance()->EffectisPlayer()) << "and ends without one";
+}
+
+}  // namespace
