@@ -16,6 +16,7 @@
 #include "minigames/game04/Game4_Stem.h"
 #include "minigames/game05/Game5_Monster.h"
 #include "minigames/game06/Game6_Control.h"
+#include "minigames/game13/Game13_Calculator_Window.h"
 
 namespace {
 
@@ -55,6 +56,10 @@ const std::vector<Row>& Rows() {
          {2, 2, 3, 3, 4, 4, 5, 5, 5, 5}},
         {"Game6 bar", [](int s, bool h) { return Game6_Control::kStageSeconds.For(s, h); },
          {9, 9, 8, 8, 7, 7, 6, 6, 6, 6}},
+        {"Game13 symbols", [](int s, bool h) { return Game13_Calculator_Window::kBalance.For(s, h).symbols; },
+         {7, 7, 8, 8, 10, 10, 12, 12, 12, 12}},
+        {"Game13 bar", [](int s, bool h) { return Game13_Calculator_Window::kBalance.For(s, h).barSeconds; },
+         {5, 5, 5, 5, 6, 6, 6, 6, 6, 6}},
     };
     return rows;
 }

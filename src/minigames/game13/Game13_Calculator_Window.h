@@ -25,7 +25,7 @@ public:
         int symbols;
         float barSeconds;
     };
-    static constexpr ByBand<Balance> kBalance{{{{7, 5.0f}, {8, 5.0f}, {10, 6.0f}, {12, 6.0f}}}};
+    static constexpr ByBand<Balance> kBalance{{7, 5.0f}, {8, 5.0f}, {10, 6.0f}, {12, 6.0f}};
     static constexpr int kMostSymbols = 12;
 
     // The texts of the twelve symbol values 0 … 11, as the keys carry them.

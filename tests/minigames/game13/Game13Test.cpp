@@ -132,6 +132,7 @@ TEST_F(Game13Test, KeysCountBeforeTheCountStartsAndAFullCodeThenClearsWithTheCou
     EXPECT_FALSE(w->m_tTimer->m_bTimering) << "the count never starts after the clear";
 }
 
+// The numbers of every band edge are in the band-edge test; here, that the scene takes them.
 TEST_F(Game13Test, TheBandsSetTheSymbolsAndTheBar) {
     struct Case {
         int stage;
@@ -139,8 +140,7 @@ TEST_F(Game13Test, TheBandsSetTheSymbolsAndTheBar) {
         int symbols;
         float seconds;
     };
-    const Case cases[] = {{1, false, 7, 5},  {9, false, 7, 5},   {10, false, 8, 5}, {19, false, 8, 5},
-                          {20, false, 10, 6}, {29, false, 10, 6}, {30, false, 12, 6}, {1, true, 12, 6}};
+    const Case cases[] = {{1, false, 7, 5}, {20, false, 10, 6}, {1, true, 12, 6}};
     for (const Case& c : cases) {
         Window* w = Play(c.stage, c.hard);
         EXPECT_EQ(static_cast<int>(w->m_tText.size()), c.symbols) << "stage " << c.stage;
