@@ -69,7 +69,10 @@ void ScenesMgr::SceneChange(const std::string& scene) {
     StartFade(scene);
 }
 
-void ScenesMgr::StartFade(const std::string& scene) { StartRoutine(SceneFade(scene)); }
+void ScenesMgr::StartFade(const std::string& scene) {
+    ++m_nTransitions;
+    StartRoutine(SceneFade(scene));
+}
 
 void ScenesMgr::GameOver(bool bDie, int nGameScore) {
     if (m_bSceneChanging) return;
@@ -111,6 +114,7 @@ eng::Routine ScenesMgr::LoadScene(std::string scene) {
     co_await eng::NextFrame{};
     auto load = eng::SceneManager::LoadSceneAsync(scene);
     if (load == nullptr) {
+        --m_nTransitions;
         // The name is not in the scene table (already logged): uncover the scene we are in.
         SceneFadeOut();
         if (FadeInOut* fader = m_Fadel.get()) fader->StartRoutine(fader->CoFadeOut(kRevealFadeSeconds));
@@ -124,6 +128,7 @@ eng::Routine ScenesMgr::LoadScene(std::string scene) {
         SceneFadeOut();
         if (FadeInOut* fader = m_Fadel.get()) fader->StartRoutine(fader->CoFadeOut(kRevealFadeSeconds));
     }
+    --m_nTransitions;
     // A scene without its fade cannot clear the guard itself; never leave the game deaf.
     if (!m_Fadel) m_bSceneChanging = false;
 }

@@ -54,6 +54,9 @@ public:
     }
 
     static std::string MiniGameSceneName(int index) { return "Game" + std::to_string(index); }
+    // From the start of a scene change until the next scene is current: menus and pause panels
+    // stay shut, since one opened under the fade would stop the change with time frozen.
+    bool TransitionRunning() const { return m_nTransitions > 0; }
 
 protected:
     void Awake() override;
@@ -61,4 +64,5 @@ protected:
 private:
     void StartFade(const std::string& scene);
     std::set<int> m_warnedMissing;  // mini-games bought but not in this build: warned once each
+    int m_nTransitions = 0;
 };

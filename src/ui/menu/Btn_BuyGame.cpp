@@ -15,8 +15,10 @@ void Btn_BuyGame::Start() {
     JsonMgr* json = JsonMgr::Instance();
     if (json == nullptr || !json->m_GameSetting.m_arrbGameBuy[m_iGameIndex]) return;
     InitBuy();
-    m_nGameLevel = json->m_GameSetting.m_lGameLevel[m_iGameIndex];
-    m_nGameLevelCount = json->m_GameSetting.m_lGameLevelCount[m_iGameIndex];
+    const GameSetting& save = json->m_GameSetting;
+    const auto index = static_cast<size_t>(m_iGameIndex);
+    if (index < save.m_lGameLevel.size()) m_nGameLevel = save.m_lGameLevel[index];
+    if (index < save.m_lGameLevelCount.size()) m_nGameLevelCount = save.m_lGameLevelCount[index];
     ShowLevel();
 }
 

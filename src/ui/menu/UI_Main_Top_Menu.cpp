@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "online/GameServiceMgr.h"
 #include "services/SoundMgr.h"
+#include "ui/settings/Btn_Settings.h"
 #include "ui/settings/UiKit.h"
 
 void UI_Main_Top_Menu::Awake() {
@@ -19,13 +20,15 @@ void UI_Main_Top_Menu::Awake() {
 
 void UI_Main_Top_Menu::SetFade() { m_bFade = true; }
 
+// Nothing opens while a scene change runs: a panel under the fade would pause the change.
 void UI_Main_Top_Menu::ShowStorePanel(bool bIsOnOff) {
+    if (bIsOnOff && Btn_Settings::SceneChanging()) return;
     PlayEffect(bIsOnOff ? "Btn_Game_Setting_In" : "Btn_Game_Setting_Out");
     if (m_gStore != nullptr) m_gStore->SetActive(bIsOnOff);
 }
 
 void UI_Main_Top_Menu::SetSetting() {
-    if (!m_bFade || m_gSettings == nullptr) return;
+    if (!m_bFade || m_gSettings == nullptr || Btn_Settings::SceneChanging()) return;
     eng::Time::setTimeScale(0);
     m_gSettings->SetActive(true);
     PlayEffect("Btn_Game_Setting_In");

@@ -19,7 +19,7 @@ void Btn_Settings::SetFade() { m_bFade = true; }
 
 bool Btn_Settings::SceneChanging() {
     ScenesMgr* scenes = ScenesMgr::Instance();
-    return scenes == nullptr || scenes->m_bSceneChanging;
+    return scenes == nullptr || scenes->m_bSceneChanging || scenes->TransitionRunning();
 }
 
 void Btn_Settings::SetSetting() {

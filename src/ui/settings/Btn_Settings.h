@@ -20,12 +20,13 @@ public:
 
     void SetSetting();
     void SetFade();
+    // A scene change is under way (or there is no run core): no panel may open now.
+    static bool SceneChanging();
 
 protected:
     void Awake() override;
     void OnApplicationPause(bool paused) override;
 
 private:
-    static bool SceneChanging();
     void Open();
 };

@@ -9,6 +9,7 @@
 #include "engine/Transform.h"
 #include "services/SoundMgr.h"
 #include "ui/menu/UI_Main_Top_Menu.h"
+#include "ui/settings/EscapeKey.h"
 #include "support/MenuTest.h"
 
 using namespace eng;
@@ -57,6 +58,24 @@ TEST_F(MainMenuTest, TapsOnBothButtonsStartOneFreshNormalRun) {
     EXPECT_EQ(data->m_nHeart, 3);
     EXPECT_EQ(data->m_nScore, 0);
     EXPECT_FALSE(data->m_bReward);
+}
+
+// Esc, the settings button and a trip to the background during the fade to the first stage
+// open nothing: a panel under the fade would stop the change half-way with the game paused.
+TEST_F(MainMenuTest, NothingOpensWhileTheRunStarts) {
+    OpenMenu();
+    TapNamed("Btn_Start_Normal");
+    for (int frame = 0; frame < 90 && ActiveScene() == "Main"; ++frame) {
+        EscapeKey::Press();
+        FindObjectOfType<UI_Main_Top_Menu>()->SetSetting();
+        FindObjectOfType<UI_Main_Top_Menu>()->ShowStorePanel(true);
+        Frames(1);
+        EXPECT_FALSE(IsActive("Panel_Setting")) << "frame " << frame;
+        EXPECT_FLOAT_EQ(Time::timeScale(), 1) << "frame " << frame;
+    }
+    Seconds(1.5f);
+    EXPECT_EQ(ActiveScene(), "Game0");
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
 }
 
 TEST_F(MainMenuTest, EveryVisitRestartsTheMusicMutedWhenItIsSwitchedOff) {

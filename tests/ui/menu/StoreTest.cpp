@@ -10,6 +10,7 @@
 #include "support/MenuTest.h"
 #include "ui/menu/Btn_BuyGame.h"
 #include "ui/menu/StoreCatalogue.h"
+#include "ui/menu/StorePages.h"
 
 using namespace eng;
 
@@ -20,7 +21,7 @@ protected:
     // The store sells the mini-games this build has; here every one has a scene.
     void SetUp() override {
         MenuTest::SetUp();
-        for (int game = store::kFirstGame; game <= store::kLastGame; ++game) {
+        for (int game = store::kFirstSoldGame; game <= store::kLastGame; ++game) {
             RegisterPlainScene("Game" + std::to_string(game));
         }
     }
@@ -30,7 +31,7 @@ protected:
         TapNamed("Btn_Store");
     }
     void ShowPageOf(int game) {
-        for (int page = 0; page < (game - store::kFirstGame) / 4; ++page) TapNamed("Btn_Store_Next");
+        for (int page = 0; page < game / StorePages::kRowsPerPage; ++page) TapNamed("Btn_Store_Next");
     }
     SceneObject& Row(int game) { return Named("Row_Game" + std::to_string(game)); }
     static SceneObject& Child(SceneObject& row, int i) { return row.transform().GetChild(i)->sceneObject(); }
@@ -69,6 +70,7 @@ TEST_F(StoreTest, ExactlyThePriceBuysTheGameAndIsSavedAtOnce) {
 
 TEST_F(StoreTest, OneCoinShortIsRefused) {
     OpenStore(store::Price(7) - 1);
+    ShowPageOf(7);
     const std::string before = FileBytes();
     TapNamed("Btn_Buy_Game7");
     EXPECT_FALSE(IsActive("Panel_Buy"));
@@ -79,6 +81,7 @@ TEST_F(StoreTest, OneCoinShortIsRefused) {
 
 TEST_F(StoreTest, CancelLeavesCoinsPurchasesAndTheFileUntouched) {
     OpenStore(5000);
+    ShowPageOf(8);
     const std::string before = FileBytes();
     TapNamed("Btn_Buy_Game8");
     ASSERT_TRUE(IsActive("Panel_Buy"));
@@ -95,6 +98,7 @@ TEST_F(StoreTest, APurchasedRowShowsItsLevelAndClears) {
     save().m_lGameLevel[9] = 2;
     save().m_lGameLevelCount[9] = 4;
     OpenStore(1000);
+    ShowPageOf(9);
     Frames(1);
     SceneObject& bar = Child(Row(9), 3);
     EXPECT_EQ(Child(Row(9), 2).GetComponent<Text>()->text(), "LV.2");
@@ -104,12 +108,31 @@ TEST_F(StoreTest, APurchasedRowShowsItsLevelAndClears) {
     EXPECT_TRUE(Child(Row(10), 4).activeSelf()) << "an unpurchased row keeps its price";
 }
 
+// The starting mini-games have rows too, showing the level they have reached.
+TEST_F(StoreTest, EveryMiniGameHasARowAndTheStartingOnesShowTheirLevels) {
+    save().m_lGameLevel[0] = 3;
+    save().m_lGameLevelCount[0] = 7;
+    OpenStore(1000);
+    Frames(1);
+    for (int game = 0; game < store::kGameCount; ++game) {
+        if (game > 0 && game % StorePages::kRowsPerPage == 0) TapNamed("Btn_Store_Next");
+        EXPECT_TRUE(IsActive("Row_Game" + std::to_string(game))) << game;
+    }
+    for (int page = 0; page < 3; ++page) TapNamed("Btn_Store_Prev");
+    EXPECT_EQ(Child(Row(0), 2).GetComponent<Text>()->text(), "LV.3");
+    EXPECT_EQ(Child(Child(Row(0), 3), 3).GetComponent<Text>()->text(), "CLEAR 7/9");
+    EXPECT_TRUE(Child(Row(1), 3).activeSelf());
+    EXPECT_FALSE(Child(Row(1), 4).activeSelf()) << "an owned row shows no price";
+    EXPECT_EQ(Child(Child(Row(1), 3), 3).GetComponent<Text>()->text(), "CLEAR 0/3");
+}
+
 class StoreWithoutLaterGamesTest : public testsupport::MenuTest {};
 
 TEST_F(StoreWithoutLaterGamesTest, AGameThisBuildDoesNotHaveIsShownButNotSold) {
     save().m_nUserData[0] = 5000;
     OpenMenu();
     TapNamed("Btn_Store");
+    TapNamed("Btn_Store_Next");
     TapNamed("Btn_Buy_Game7");
     EXPECT_FALSE(IsActive("Panel_Buy"));
     EXPECT_EQ(save().m_nUserData[0], 5000);
