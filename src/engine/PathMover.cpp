@@ -39,8 +39,14 @@ Tween PathMover::MoveTo(SceneObject& object, std::string_view pathName, float ti
         Log::Error("PathMover: no path named \"" + std::string(pathName) + "\" with nodes");
         return {};
     }
+    return MoveAlong(object, *path, time, ease, completeTarget, std::move(completeMethod));
+}
+
+Tween PathMover::MoveAlong(SceneObject& object, const Path& path, float time, Ease ease,
+                           SceneObject* completeTarget, std::string completeMethod) {
+    if (path.nodeCount() == 0) return {};
     Transform& transform = object.transform();
-    std::vector<Vec3> points = path->WorldNodes();
+    std::vector<Vec3> points = path.WorldNodes();
     if (Vec3::Distance(points.front(), transform.position()) > kOnNode) {
         points.insert(points.begin(), transform.position());
     }

@@ -24,6 +24,10 @@ public:
     // An invalid handle (and an error line) when no live path has that name.
     static Tween MoveTo(SceneObject& object, std::string_view pathName, float time, Ease ease,
                         SceneObject* completeTarget = nullptr, std::string completeMethod = {});
+    // The same along a path held in hand (an object's own path component, where many objects
+    // each carry a path of the same name); an invalid handle when it has no nodes.
+    static Tween MoveAlong(SceneObject& object, const Path& path, float time, Ease ease,
+                           SceneObject* completeTarget = nullptr, std::string completeMethod = {});
     // The live Path component registered under the name, or null.
     static Path* FindPath(std::string_view pathName);
 

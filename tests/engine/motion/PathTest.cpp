@@ -100,6 +100,22 @@ TEST_F(PathMoverTest, ANewMoveReplacesTheOneTheObjectIsOn) {
     EXPECT_EQ(receiver->pushes, 0) << "the replaced move completed";
 }
 
+// Many movers each carry a path under one name: a move along a path in hand takes that
+// path, not the first of the name.
+TEST_F(PathMoverTest, AMoveAlongAPathInHandFollowsThatPathAmongNamesakes) {
+    auto* own = mover->AddComponent<Path>();
+    own->pathName = "Guide0";
+    own->nodes = {{0, 0, 0}, {-3, 0, 0}, {-3, 2, 0}};
+    Tween move = PathMover::MoveAlong(*mover, *own, 1, Ease::OutSine, mover, "PushPool");
+    ASSERT_TRUE(move.IsActive());
+    EXPECT_LT(ClosestApproach(own->nodes[1], 1.2f), 0.2f);
+    EXPECT_EQ(mover->transform().position(), own->nodes.back());
+    EXPECT_EQ(receiver->pushes, 1);
+
+    own->nodes.clear();
+    EXPECT_FALSE(PathMover::MoveAlong(*mover, *own, 1, Ease::Linear).IsActive());
+}
+
 TEST_F(PathMoverTest, ADestroyedReceiverOrMoverEndsQuietlyAndAnUnknownPathIsAnError) {
     SceneObject* target = CreateObject("Target");
     target->AddComponent<Receiver>();

@@ -1,0 +1,3 @@
+#pragma once
+// Builds scene "Game9": send each character to its bottle.
+void BuildGame9Scene();
