@@ -16,6 +16,7 @@
 #include "minigames/game04/Game4_Stem.h"
 #include "minigames/game05/Game5_Monster.h"
 #include "minigames/game06/Game6_Control.h"
+#include "minigames/game09/Game9_Control.h"
 #include "minigames/game13/Game13_Calculator_Window.h"
 
 namespace {
@@ -56,6 +57,10 @@ const std::vector<Row>& Rows() {
          {2, 2, 3, 3, 4, 4, 5, 5, 5, 5}},
         {"Game6 bar", [](int s, bool h) { return Game6_Control::kStageSeconds.For(s, h); },
          {9, 9, 8, 8, 7, 7, 6, 6, 6, 6}},
+        {"Game9 characters", [](int s, bool h) { return Game9_Control::kBalance.For(s, h).m_nEnemyCount; },
+         {10, 10, 12, 12, 14, 14, 15, 15, 15, 15}},
+        {"Game9 bar", [](int s, bool h) { return Game9_Control::kBalance.For(s, h).fSeconds; },
+         {8, 8, 8, 8, 8, 8, 7, 7, 7, 7}},
         {"Game13 symbols", [](int s, bool h) { return Game13_Calculator_Window::kBalance.For(s, h).symbols; },
          {7, 7, 8, 8, 10, 10, 12, 12, 12, 12}},
         {"Game13 bar", [](int s, bool h) { return Game13_Calculator_Window::kBalance.For(s, h).barSeconds; },

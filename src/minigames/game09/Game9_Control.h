@@ -23,7 +23,7 @@ public:
         int m_nEnemyCount;  // characters in the column
         float fSeconds;     // the bar's length
     };
-    static constexpr ByBand<Balance> kBalance{{{{10, 8.0f}, {12, 8.0f}, {14, 8.0f}, {15, 7.0f}}}};
+    static constexpr ByBand<Balance> kBalance{{10, 8.0f}, {12, 8.0f}, {14, 8.0f}, {15, 7.0f}};
 
     static constexpr float kStartDelay = 2.0f;
     static constexpr float kStepSeconds = 0.5f;  // the column's step down after a right press

@@ -1,0 +1,90 @@
+// Frame cost of sorting the column (Game9), update only (headless), with the heap
+// allocations its frames make; and the cost of loading the scene.
+#include "FrameBench.h"
+#include "core/DataMgr.h"
+#include "core/SceneKit.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Screen.h"
+#include "minigames/game09/Game9Scene.h"
+#include "minigames/game09/Game9_Control.h"
+#include "platform/Storage.h"
+#include "services/LongLivedServices.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+// The bot's pace: a press every eighth frame, about seven a second.
+constexpr int kFramesPerPress = 8;
+
+struct Game {
+    Game() {
+        Log::SetPrintLevel(LogLevel::Error);
+        platform::Storage::UseFolder(framebench::BenchFolder());
+        Screen::SetSize(Screen::kDesignWidth, Screen::kDesignHeight);
+        engine.scenes().Register("Boot", [] { CreateLongLivedServices(); });
+        engine.scenes().Register("GameOver", [] { scenekit::CreateFade(scenekit::CreateCanvas()); });
+        engine.scenes().Register("Game9", BuildGame9Scene);
+        SceneManager::LoadScene("Boot");
+    }
+    // The hardest band's column of 15, its count started.
+    Game9_Control* Start() {
+        DataMgr::Instance()->m_nStage = 30;
+        SceneManager::LoadScene("Game9");
+        engine.RunSeconds(Game9_Control::kStartDelay + 0.05f);
+        return FindObjectOfType<Game9_Control>();
+    }
+    Engine engine;
+};
+
+void BM_Game9SceneLoadAndFirstFrame(benchmark::State& state) {
+    Game game;
+    for (auto _ : state) {
+        SceneManager::LoadScene("Game9");
+        game.engine.Frame(kFrame);
+    }
+}
+BENCHMARK(BM_Game9SceneLoadAndFirstFrame)->Unit(benchmark::kMicrosecond);
+
+// Sorting: the front kind's button pressed at the bot's pace, characters running to their
+// bottles and the column stepping down; the stage is reloaded before the column runs out.
+void BM_Game9SortingFrame(benchmark::State& state) {
+    Game game;
+    Game9_Control* control = game.Start();
+    int frames = 0;
+    framebench::RunFrames(state, [&] {
+        const int phase = frames % kFramesPerPress;
+        if (phase < 2 && control->m_LGame9_Player.size() > 1) {
+            const bool grape = control->m_LGame9_Player.front()->m_eCharacter == Game9_Player::CHARACTER_NUBBI;
+            const Vec2 at = scenekit::ScreenCenter(*Find(grape ? "Btn_Grape" : "Btn_Pineapple"));
+            if (phase == 0) Input::InjectTouchDown(0, at);
+            else Input::InjectTouchUp(0, at);
+        }
+        game.engine.Frame(kFrame);
+        return ++frames % (kFramesPerPress * 12) != 0;
+    }, [&] { control = game.Start(); });
+}
+BENCHMARK(BM_Game9SortingFrame)->Unit(benchmark::kMicrosecond);
+
+// Between presses: characters on their way, the column stepping, nothing pressed.
+void BM_Game9RunningFrame(benchmark::State& state) {
+    Game game;
+    auto reload = [&] {
+        Game9_Control* control = game.Start();
+        for (int i = 0; i < 6; ++i) control->SetBtn(control->m_LGame9_Player.front()->m_eCharacter);
+    };
+    reload();
+    int frames = 0;
+    framebench::RunFrames(state, [&] {
+        game.engine.Frame(kFrame);
+        return ++frames % 40 != 0;
+    }, reload);
+}
+BENCHMARK(BM_Game9RunningFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
