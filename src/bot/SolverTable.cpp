@@ -8,6 +8,7 @@
 #include "bot/Game5Solver.h"
 #include "bot/Game6Solver.h"
 #include "bot/Game9Solver.h"
+#include "bot/Game12Solver.h"
 #include "bot/Game13Solver.h"
 
 namespace bot {
@@ -32,6 +33,7 @@ const Entry kSolvers[] = {
     {"Game5", Make<Game5Solver>},
     {"Game6", Make<Game6Solver>},
     {"Game9", Make<Game9Solver>},
+    {"Game12", Make<Game12Solver>},
     {"Game13", Make<Game13Solver>},
 };
 

@@ -1,0 +1,13 @@
+#pragma once
+// On each star of the seesaw: its sprite fades in when it is placed.
+#include "engine/Component.h"
+#include "engine/Routine.h"
+
+class Game12_Weinbeere : public eng::Component {
+public:
+    void FadeIn(float fadeOutTime);
+
+private:
+    eng::Routine CoFadeIn(float t);
+    void SetAlpha(float alpha);
+};
