@@ -17,6 +17,7 @@
 #include "minigames/game05/Game5_Monster.h"
 #include "minigames/game06/Game6_Control.h"
 #include "minigames/game09/Game9_Control.h"
+#include "minigames/game12/Game12_Player.h"
 #include "minigames/game13/Game13_Calculator_Window.h"
 
 namespace {
@@ -61,6 +62,10 @@ const std::vector<Row>& Rows() {
          {10, 10, 12, 12, 14, 14, 15, 15, 15, 15}},
         {"Game9 bar", [](int s, bool h) { return Game9_Control::kBalance.For(s, h).fSeconds; },
          {8, 8, 8, 8, 8, 8, 7, 7, 7, 7}},
+        {"Game12 stars", [](int s, bool h) { return Game12_Player::kBalance.For(s, h).stars; },
+         {2, 2, 3, 3, 4, 4, 4, 4, 4, 4}},
+        {"Game12 bar", [](int s, bool h) { return Game12_Player::kBalance.For(s, h).seconds; },
+         {10, 10, 10, 10, 11, 11, 10, 10, 10, 10}},
         {"Game13 symbols", [](int s, bool h) { return Game13_Calculator_Window::kBalance.For(s, h).symbols; },
          {7, 7, 8, 8, 10, 10, 12, 12, 12, 12}},
         {"Game13 bar", [](int s, bool h) { return Game13_Calculator_Window::kBalance.For(s, h).barSeconds; },
