@@ -8,6 +8,7 @@
 #include "minigames/game04/Game4Scene.h"
 #include "minigames/game05/Game5Scene.h"
 #include "minigames/game06/Game6Scene.h"
+#include "minigames/game08/Game8Scene.h"
 #include "minigames/game09/Game9Scene.h"
 #include "minigames/game12/Game12Scene.h"
 #include "minigames/game13/Game13Scene.h"
@@ -28,6 +29,7 @@ void RegisterScenes(eng::SceneManager& scenes) {
     scenes.Register("Game4", WithStageSettings(BuildGame4Scene));
     scenes.Register("Game5", WithStageSettings(BuildGame5Scene));
     scenes.Register("Game6", WithStageSettings(BuildGame6Scene));
+    scenes.Register("Game8", WithStageSettings(BuildGame8Scene));
     scenes.Register("Game9", WithStageSettings(BuildGame9Scene));
     scenes.Register("Game12", WithStageSettings(BuildGame12Scene));
     scenes.Register("Game13", WithStageSettings(BuildGame13Scene));

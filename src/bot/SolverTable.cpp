@@ -7,6 +7,7 @@
 #include "bot/Game4Solver.h"
 #include "bot/Game5Solver.h"
 #include "bot/Game6Solver.h"
+#include "bot/Game8Solver.h"
 #include "bot/Game9Solver.h"
 #include "bot/Game12Solver.h"
 #include "bot/Game13Solver.h"
@@ -32,6 +33,7 @@ const Entry kSolvers[] = {
     {"Game4", Make<Game4Solver>},
     {"Game5", Make<Game5Solver>},
     {"Game6", Make<Game6Solver>},
+    {"Game8", Make<Game8Solver>},
     {"Game9", Make<Game9Solver>},
     {"Game12", Make<Game12Solver>},
     {"Game13", Make<Game13Solver>},

@@ -14,6 +14,7 @@ import game3
 import game4
 import game5
 import game6
+import game8
 import game13
 from compose import embed, eyes, mask, sparkle
 from palette import (BUTTONS, CHARACTERS, DETAIL, GOLD, GOLD_SHADE, GRASS, GRASS_SHADE, HEART, INK, LEAF, OUTLINE, PANEL,
@@ -185,27 +186,19 @@ def thumb_game7():
     ], defs)
 
 
-def car(x, y, colour, shade):
-    """A car seen from above, driving down the screen."""
-    body = rect(x - 17, y - 28, 34, 56, 12)
-    return (outlined([rect(x - 21, y - 20, 8, 14, 3), rect(x + 13, y - 20, 8, 14, 3), rect(x - 21, y + 8, 8, 14, 3),
-                      rect(x + 13, y + 8, 8, 14, 3)], INK, width=2)
-            + outlined(body, colour, width=4) + paint(rect(x - 12, y + 4, 24, 14, 5), "#BFE9FF")
-            + paint(rect(x - 12, y - 20, 24, 9, 4), shade) + paint([circle(x - 10, y + 25, 3), circle(x + 10, y + 25, 3)],
-                                                                   "#FFF1A8"))
-
-
 def thumb_game8():
-    """Switch lanes to dodge the cars."""
+    """Switch lanes to dodge the cars: Zubo runs up the free lane between two cars."""
     defs = Defs()
-    dashes = paint([rect(x - 2.5, y, 5, 16, 2.5) for x in (60, 110) for y in range(-6, SIZE, 30)], WHITE, opacity="0.8")
-    return tile(flat("#6F6A80"), [
-        paint([rect(0, 0, 14, SIZE), rect(SIZE - 14, 0, 14, SIZE)], GRASS),
-        paint([rect(14, 0, 4, SIZE), rect(SIZE - 18, 0, 4, SIZE)], WHITE, opacity="0.7"),
+    lane = 50
+    dashes = paint([rect(x - 2.5, y, 5, 16, 2.5) for x in (85 - lane / 2, 85 + lane / 2) for y in range(-6, SIZE, 30)],
+                   WHITE, opacity="0.8")
+    return tile(flat(game8.ASPHALT), [
+        paint([rect(0, 0, 10, SIZE), rect(SIZE - 10, 0, 10, SIZE)], GRASS),
+        paint([rect(10, 0, 4, SIZE), rect(SIZE - 14, 0, 4, SIZE)], WHITE, opacity="0.7"),
         dashes,
-        car(36, 46, "#FF6F5E", "#D94842"), car(136, 92, "#56BDF7", "#2F8FD2"),
-        motion([(28, 6, 28, 14), (44, 6, 44, 14)], colour=WHITE, width=3),
-        character_at("Zubo", "BackRun0", 86, 128, 0.5, defs),
+        embed(game8.car(0), 85 - lane, 52, 0.3), embed(game8.car(1), 85 + lane, 88, 0.3),
+        motion([(35, 2, 35, 8), (85 + lane, 36, 85 + lane, 42)], colour=WHITE, width=3),
+        character_at("Zubo", "BackRun0", 85, 130, 0.5, defs),
     ], defs)
 
 
