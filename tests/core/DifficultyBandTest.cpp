@@ -16,6 +16,7 @@
 #include "minigames/game04/Game4_Stem.h"
 #include "minigames/game05/Game5_Monster.h"
 #include "minigames/game06/Game6_Control.h"
+#include "minigames/game08/Game8_Mgr.h"
 #include "minigames/game09/Game9_Control.h"
 #include "minigames/game12/Game12_Player.h"
 #include "minigames/game13/Game13_Calculator_Window.h"
@@ -58,6 +59,12 @@ const std::vector<Row>& Rows() {
          {2, 2, 3, 3, 4, 4, 5, 5, 5, 5}},
         {"Game6 bar", [](int s, bool h) { return Game6_Control::kStageSeconds.For(s, h); },
          {9, 9, 8, 8, 7, 7, 6, 6, 6, 6}},
+        {"Game8 seconds between waves", [](int s, bool h) { return Game8_Mgr::kBalance.For(s, h).createSpeed; },
+         {1.4, 1.4, 1.2, 1.2, 1.0, 1.0, 0.65, 0.65, 0.65, 0.65}},
+        {"Game8 road speed", [](int s, bool h) { return Game8_Mgr::kBalance.For(s, h).roadSpeed; },
+         {2, 2, 2.5, 2.5, 3, 3, 4, 4, 4, 4}},
+        {"Game8 car speed", [](int s, bool h) { return Game8_Mgr::kBalance.For(s, h).carSpeed; },
+         {5.5, 5.5, 6.5, 6.5, 7.5, 7.5, 12, 12, 12, 12}},
         {"Game9 characters", [](int s, bool h) { return Game9_Control::kBalance.For(s, h).m_nEnemyCount; },
          {10, 10, 12, 12, 14, 14, 15, 15, 15, 15}},
         {"Game9 bar", [](int s, bool h) { return Game9_Control::kBalance.For(s, h).fSeconds; },

@@ -37,7 +37,7 @@ void Game8_Mgr::Start() {
 }
 
 void Game8_Mgr::GameBalance() {
-    const Game8Balance& band = kGame8Balance.Current();
+    const Balance& band = kBalance.Current();
     m_fCreateSpeed = band.createSpeed;
     if (m_BG_Scroller != nullptr) m_BG_Scroller->SetBGSpeed(band.roadSpeed);
 }

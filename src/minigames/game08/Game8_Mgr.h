@@ -18,22 +18,21 @@ class BG_Scroller;
 class Game8_Monster;
 class Timer;
 
-// The pace of one band.
-struct Game8Balance {
-    float createSpeed;  // seconds between waves
-    float roadSpeed;    // the road's scroll, world units per second
-    float carSpeed;     // world units per second
-};
-
-inline constexpr ByBand<Game8Balance> kGame8Balance{{{
-    {1.4f, 2.0f, 5.5f},
-    {1.2f, 2.5f, 6.5f},
-    {1.0f, 3.0f, 7.5f},
-    {0.65f, 4.0f, 12.0f},
-}}};
-
 class Game8_Mgr : public eng::Component {
 public:
+    // The pace of one band.
+    struct Balance {
+        float createSpeed;  // seconds between waves
+        float roadSpeed;    // the road's scroll, world units per second
+        float carSpeed;     // world units per second
+    };
+    static constexpr ByBand<Balance> kBalance{{{
+        {1.4f, 2.0f, 5.5f},
+        {1.2f, 2.5f, 6.5f},
+        {1.0f, 3.0f, 7.5f},
+        {0.65f, 4.0f, 12.0f},
+    }}};
+
     static constexpr const char* kCarPool = "Game8_Monster";
     static constexpr float kStageSeconds = 10.0f;
     static constexpr float kHornSeconds = 2.0f;

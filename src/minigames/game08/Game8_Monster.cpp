@@ -16,7 +16,7 @@ void Game8_Monster::Start() {
     m_bBoxCollider2D = GetComponent<eng::BoxCollider2D>();
 }
 
-void Game8_Monster::GameBalance() { m_fSpeed = kGame8Balance.Current().carSpeed; }
+void Game8_Monster::GameBalance() { m_fSpeed = Game8_Mgr::kBalance.Current().carSpeed; }
 
 void Game8_Monster::SetInit(int randomindex) {
     m_nRandomIndex = randomindex;
