@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/Base64.h"
@@ -13,19 +14,18 @@ namespace {
 using nlohmann::json;
 using platform::JsonReader;
 
-// Copies stored[i] over target[i] from the first element on; false at the first element
-// that has no place in target or is of the wrong kind.
+// Copies every stored[i] that fits over target[i]; an element of the wrong kind, or past
+// the end of target, keeps target's value. False when anything was left out.
 template <typename Target>
 bool MergeArray(const json& stored, Target& target) {
     if (!stored.is_array()) {
         return false;
     }
-    for (std::size_t i = 0; i < stored.size(); ++i) {
-        if (i >= target.size() || !JsonReader::Read(stored[i], target[i])) {
-            return false;
-        }
+    bool whole = stored.size() <= target.size();
+    for (std::size_t i = 0; i < stored.size() && i < target.size(); ++i) {
+        whole = JsonReader::Read(stored[i], target[i]) && whole;
     }
-    return true;
+    return whole;
 }
 
 template <typename Target>
@@ -34,31 +34,31 @@ bool MergeKey(const json& stored, const char* key, Target& target) {
     return found == stored.end() || MergeArray(*found, target);
 }
 
-// Level and count of one index go together: an index merges whole or not at all.
+// Level and count of one index go together: an index merges whole or keeps both values.
 bool MergeLevels(const json& stored, GameSetting& record) {
     const auto levels = stored.find("m_lGameLevel");
     if (levels == stored.end()) {
         return true;
     }
     const auto counts = stored.find("m_lGameLevelCount");
-    const bool hasCounts = counts != stored.end();
-    if (!levels->is_array() || (hasCounts && !counts->is_array())) {
+    const bool hasCounts = counts != stored.end() && counts->is_array();
+    if (!levels->is_array()) {
         return false;
     }
-    for (std::size_t i = 0; i < levels->size(); ++i) {
-        if (i >= record.m_lGameLevel.size() || i >= record.m_lGameLevelCount.size()) {
-            return false;
-        }
+    const std::size_t places = std::min(record.m_lGameLevel.size(), record.m_lGameLevelCount.size());
+    bool whole = levels->size() <= places && (counts == stored.end() || hasCounts);
+    for (std::size_t i = 0; i < levels->size() && i < places; ++i) {
         int level = 0;
         int count = record.m_lGameLevelCount[i];
         if (!JsonReader::Read((*levels)[i], level) ||
             (hasCounts && (i >= counts->size() || !JsonReader::Read((*counts)[i], count)))) {
-            return false;
+            whole = false;
+            continue;
         }
         record.m_lGameLevel[i] = level;
         record.m_lGameLevelCount[i] = count;
     }
-    return true;
+    return whole;
 }
 
 }  // namespace
@@ -96,11 +96,12 @@ SaveStatus SaveCodec::MergeJsonText(std::string_view jsonText, GameSetting& reco
     if (!JsonReader::Parse(jsonText, stored) || !stored.is_object()) {
         return SaveStatus::NotParseable;
     }
-    // Field order, stopping at the first key that does not merge whole.
-    const bool whole = MergeKey(stored, "m_nUserData", record.m_nUserData) &&
-                       MergeKey(stored, "m_bTutorial", record.m_bTutorial) &&
-                       MergeKey(stored, "m_bGameSetting", record.m_bGameSetting) &&
-                       MergeKey(stored, "m_arrbGameBuy", record.m_arrbGameBuy) && MergeLevels(stored, record);
+    // Every key, whatever another one holds: one odd value costs only itself.
+    bool whole = MergeKey(stored, "m_nUserData", record.m_nUserData);
+    whole = MergeKey(stored, "m_bTutorial", record.m_bTutorial) && whole;
+    whole = MergeKey(stored, "m_bGameSetting", record.m_bGameSetting) && whole;
+    whole = MergeKey(stored, "m_arrbGameBuy", record.m_arrbGameBuy) && whole;
+    whole = MergeLevels(stored, record) && whole;
     return whole ? SaveStatus::Ok : SaveStatus::Incomplete;
 }
 

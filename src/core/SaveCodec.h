@@ -11,8 +11,8 @@
 
 enum class SaveStatus {
     Ok,              // every stored value merged
-    Incomplete,      // merging stopped at a value with no place or of the wrong kind;
-                     // the values before it merged, the rest kept theirs
+    Incomplete,      // some stored values had no place or were of the wrong kind; they
+                     // kept the record's values, every other value merged
     NotDecodable,    // not Base64, or larger than SaveCodec::kMaxFileBytes
     NotDecryptable,  // not a ciphertext of this key: wrong length or wrong padding
     NotParseable,    // decrypted, but not a JSON object (or nested too deep)
@@ -36,9 +36,9 @@ public:
     //   taking the stored level and the stored count (a missing m_lGameLevelCount key
     //   leaves the counts as they are);
     // - a missing key leaves its values as they are;
-    // - merging stops at the first element that has no place in record or is of the wrong
-    //   kind (a string or a fraction for an int, a number for a bool, a value that is not
-    //   an array): those before it stay merged and Incomplete is returned.
+    // - an element that has no place in record or is of the wrong kind (a string or a
+    //   fraction for an int, a number for a bool; a value that is not an array) keeps the
+    //   record's value, everything else still merges, and Incomplete is returned.
     static SaveStatus MergeJsonText(std::string_view jsonText, GameSetting& record);
 
     // The save file's text for the record: ToJsonText, encrypted with the key text, Base64.

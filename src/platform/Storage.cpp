@@ -186,7 +186,31 @@ StorageRead Storage::ReadAll(const fs::path& path, std::size_t maxBytes) {
     return ReadLimited(file.get(), path, maxBytes);
 }
 
-StorageStatus Storage::WriteAll(const fs::path& path, std::string_view bytes) {
+namespace {
+
+// Copies the rest of `from` into `to`; false on the first failed read or write.
+bool CopyAll(int from, int to) {
+    char chunk[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(from, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            return got == 0;
+        }
+        if (!WriteFully(to, std::string_view(chunk, static_cast<std::size_t>(got)))) {
+            return false;
+        }
+    }
+}
+
+}  // namespace
+
+// The content goes into a temporary file beside the target (created owner-only, as mkstemp
+// does), is flushed, and only then renamed over the target: the target is the old file or
+// the whole new one, never a part.
+StorageStatus Storage::Replace(const fs::path& path, const std::function<bool(int fd)>& write) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     std::string tempPath = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(tempPath.data());
@@ -194,7 +218,7 @@ StorageStatus Storage::WriteAll(const fs::path& path, std::string_view bytes) {
         return StorageStatus::Fail(StorageError::Failed, path, "cannot be written: no temporary file: " + ErrnoText());
     }
     TempFile temp(std::move(tempPath), fd);
-    if (!WriteFully(temp.fd(), bytes) || ::fsync(temp.fd()) != 0 || !temp.Close()) {
+    if (!write(temp.fd()) || ::fsync(temp.fd()) != 0 || !temp.Close()) {
         return StorageStatus::Fail(StorageError::Failed, path, "cannot be written: " + ErrnoText());
     }
     if (::rename(temp.path().c_str(), path.c_str()) != 0) {
@@ -205,12 +229,23 @@ StorageStatus Storage::WriteAll(const fs::path& path, std::string_view bytes) {
     return {};
 }
 
+StorageStatus Storage::WriteAll(const fs::path& path, std::string_view bytes) {
+    return Replace(path, [bytes](int fd) { return WriteFully(fd, bytes); });
+}
+
+// Written like a save, so the copy is whole or absent and readable only by its owner, as
+// the save itself is.
 StorageStatus Storage::CopyAside(const fs::path& path, const fs::path& newPath) {
-    std::error_code ec;
-    fs::copy_file(path, newPath, fs::copy_options::overwrite_existing, ec);
-    if (ec) {
-        return StorageStatus::Fail(StorageError::Failed, path,
-                                   "cannot be copied to " + newPath.string() + ": " + ec.message());
+    const FileDescriptor source(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat info {};
+    if (source.get() < 0 || ::fstat(source.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return StorageStatus::Fail(StorageError::Failed, path, "cannot be copied to " + newPath.string() + ": " +
+                                                                   (source.get() < 0 ? ErrnoText() : "not a file"));
+    }
+    const StorageStatus copied = Replace(newPath, [&source](int fd) { return CopyAll(source.get(), fd); });
+    if (!copied.ok()) {
+        return StorageStatus::Fail(StorageError::Failed, path, "cannot be copied to " + newPath.string() + ": " +
+                                                                   copied.message);
     }
     return {};
 }

@@ -3,6 +3,7 @@
 // status with one line naming the path and the reason; nothing here logs, the caller does.
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,8 +58,14 @@ public:
     static StorageStatus WriteAll(const std::filesystem::path& path, std::string_view bytes);
 
     // Copies a file to newPath (replacing what is there), for keeping a file that could
-    // not be used before it is overwritten.
+    // not be used before it is overwritten. Written as WriteAll writes, so the copy is whole
+    // or absent, and readable by its owner only, as the save is.
     static StorageStatus CopyAside(const std::filesystem::path& path, const std::filesystem::path& newPath);
+
+private:
+    // The temporary-file-and-rename replacement behind WriteAll and CopyAside; `write` fills
+    // the temporary file's descriptor and says whether it succeeded.
+    static StorageStatus Replace(const std::filesystem::path& path, const std::function<bool(int fd)>& write);
 };
 
 }  // namespace platform

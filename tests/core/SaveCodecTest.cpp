@@ -91,14 +91,18 @@ TEST(SaveCodec, MergesStoredValuesElementByElement) {
         {"levels without counts", R"({"m_lGameLevel":[6]})", SaveStatus::Ok,
          [](GameSetting& r) { r.m_lGameLevel[0] = 6; }},
         {"counts without levels", R"({"m_lGameLevelCount":[1]})", SaveStatus::Ok, [](GameSetting&) {}},
-        // Loading stops at the first element with no place; arrays merge in field order,
-        // whatever the order of the keys in the text.
+        // An element with no place is left out; everything else still loads.
         {"over-long first array", R"({"m_bTutorial":[true],"m_nUserData":[1,2,3,4,5]})", SaveStatus::Incomplete,
          [](GameSetting& r) {
              r.m_nUserData = {1, 2, 3, 4};
+             r.m_bTutorial[0] = true;
          }},
         {"over-long purchase flags", "{\"m_arrbGameBuy\":" + Repeated(18, "false") + ",\"m_lGameLevel\":[9]}",
-         SaveStatus::Incomplete, [](GameSetting& r) { r.m_arrbGameBuy.fill(false); }},
+         SaveStatus::Incomplete,
+         [](GameSetting& r) {
+             r.m_arrbGameBuy.fill(false);
+             r.m_lGameLevel[0] = 9;
+         }},
         {"over-long level list", "{\"m_lGameLevel\":" + Repeated(17, "7") + "}", SaveStatus::Incomplete,
          [](GameSetting& r) { r.m_lGameLevel.assign(16, 7); }},
         {"counts shorter than levels", R"({"m_lGameLevel":[8,9],"m_lGameLevelCount":[1]})", SaveStatus::Incomplete,
@@ -106,13 +110,35 @@ TEST(SaveCodec, MergesStoredValuesElementByElement) {
              r.m_lGameLevel[0] = 8;
              r.m_lGameLevelCount[0] = 1;
          }},
-        // A value of the wrong kind stops loading like an element with no place.
+        // A value of the wrong kind keeps its own value only: the settings, purchases and
+        // levels stored after it still load.
         {"string for an int", R"({"m_nUserData":[1,"2",3],"m_bTutorial":[true]})", SaveStatus::Incomplete,
-         [](GameSetting& r) { r.m_nUserData[0] = 1; }},
+         [](GameSetting& r) {
+             r.m_nUserData[0] = 1;
+             r.m_nUserData[2] = 3;
+             r.m_bTutorial[0] = true;
+         }},
+        {"1.0 for the coins",
+         R"({"m_nUserData":[1.0,7,8,0],"m_bGameSetting":[true,true],"m_arrbGameBuy":[true,true,true,true,true,true,true,true],"m_lGameLevel":[6],"m_lGameLevelCount":[1]})",
+         SaveStatus::Incomplete,
+         [](GameSetting& r) {
+             r.m_nUserData = {r.m_nUserData[0], 7, 8, 0};
+             r.m_bGameSetting[0] = r.m_bGameSetting[1] = true;
+             r.m_arrbGameBuy[7] = true;
+             r.m_lGameLevel[0] = 6;
+             r.m_lGameLevelCount[0] = 1;
+         }},
+        {"1 for the music switch", R"({"m_bGameSetting":[1,true],"m_arrbGameBuy":[true,true,true,true,true,true,true,true,true]})",
+         SaveStatus::Incomplete,
+         [](GameSetting& r) {
+             r.m_bGameSetting[1] = true;
+             r.m_arrbGameBuy[7] = r.m_arrbGameBuy[8] = true;
+         }},
         {"fraction for an int", R"({"m_nUserData":[1.5]})", SaveStatus::Incomplete, [](GameSetting&) {}},
         {"int beyond int", R"({"m_nUserData":[4294967296]})", SaveStatus::Incomplete, [](GameSetting&) {}},
         {"number for a bool", R"({"m_bGameSetting":[1]})", SaveStatus::Incomplete, [](GameSetting&) {}},
-        {"not an array", R"({"m_nUserData":5,"m_bTutorial":[true]})", SaveStatus::Incomplete, [](GameSetting&) {}},
+        {"not an array", R"({"m_nUserData":5,"m_bTutorial":[true]})", SaveStatus::Incomplete,
+         [](GameSetting& r) { r.m_bTutorial[0] = true; }},
         {"null array", R"({"m_nUserData":null})", SaveStatus::Incomplete, [](GameSetting&) {}},
         {"bad level", R"({"m_lGameLevel":[2,"x"],"m_lGameLevelCount":[1,1]})", SaveStatus::Incomplete,
          [](GameSetting& r) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -152,6 +153,17 @@ TEST_F(StorageTest, CopyAsideKeepsTheBytesAndReplacesAnOlderCopy) {
     ASSERT_TRUE(Storage::CopyAside(File(), folder() / "File.json.bad").ok());
     EXPECT_EQ(Storage::ReadAll(folder() / "File.json.bad", 1024).bytes, "unreadable save");
     EXPECT_EQ(Storage::CopyAside(folder() / "missing", folder() / "x").error, StorageError::Failed);
+}
+
+// The copy of an unreadable save holds the player's progress: only its owner may read it.
+TEST_F(StorageTest, CopyAsideIsReadableByItsOwnerOnlyLikeTheSave) {
+    ASSERT_TRUE(Storage::WriteAll(File(), "a save").ok());
+    ASSERT_TRUE(Storage::CopyAside(File(), folder() / "File.json.unreadable").ok());
+    for (const auto& path : {File(), folder() / "File.json.unreadable"}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << path;
+    }
 }
 
 }  // namespace
