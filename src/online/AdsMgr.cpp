@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "core/DataMgr.h"
+#include "core/ScenesMgr.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "online/SdkFactory.h"
@@ -124,7 +125,21 @@ bool AdsMgr::RewardShow(REWARD _eRewardName) {
 void AdsMgr::RewardEarned(const platform::Reward& reward) {
     eng::Log::Info("Rewarded ad rewarded the user. Type: " + reward.type + ", amount: " + AmountText(reward.amount) +
                    ".");
+    if (eRewardName == REWARD_CONTINUE && !HoldSceneForContinue()) {
+        RequestRewardAd();
+        return;
+    }
     StartRoutine(ShowRewardAd());
+}
+
+// From the reward on, the run leaves the end-of-run panel only through the continue: restart
+// and home are shut (they wait for the change the continue starts). A reward earned after one
+// of them was taken finds the run already leaving, and nothing is granted.
+bool AdsMgr::HoldSceneForContinue() {
+    ScenesMgr* scenes = ScenesMgr::Instance();
+    if (scenes == nullptr || scenes->m_bSceneChanging || scenes->TransitionRunning()) return false;
+    scenes->m_bSceneChanging = true;
+    return true;
 }
 
 eng::Routine AdsMgr::ShowRewardAd() {

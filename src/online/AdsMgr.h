@@ -57,6 +57,7 @@ private:
     void RewardLoaded(std::shared_ptr<platform::RewardedAd> ad, const platform::AdError* error);
     void RewardEarned(const platform::Reward& reward);
     eng::Routine ShowRewardAd();
+    bool HoldSceneForContinue();
 
     std::unique_ptr<platform::AdsSdk> m_sdk;
     static inline eng::Ref<AdsMgr> s_instance;

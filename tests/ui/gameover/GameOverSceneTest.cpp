@@ -176,6 +176,27 @@ TEST_F(GameOverSceneTest, TheContinueIsGrantedOnceAndRefusedAtTheEndOfTheNextRun
     EXPECT_EQ(data.m_nHeart, 0);
 }
 
+// Between the rewarded ad's close and the grant, the other ways out are already shut: a
+// restart there would start a second scene change and a fresh run at stage 2.
+TEST_F(GameOverSceneTest, AfterTheRewardNoOtherButtonLeadsOut) {
+    EndOfRun(5, 800);
+    DataMgr& data = *DataMgr::Instance();
+    const int handedOut = ScenesMgr::Instance()->m_nMiniGameCount;
+    TapUi(*Find(kContinueButtonName));
+    ASSERT_TRUE(Shown("AdFullScreen"));
+    Seconds(5.2f);
+    TapUi(*Find("AdClose"));
+    Frames(1);
+    TapUi(*Find(kRestartButtonName));
+    TapUi(*Find(kHomeButtonName));
+    Seconds(kSceneChange);
+    EXPECT_TRUE(InAMiniGame());
+    EXPECT_EQ(data.m_nStage, 6) << "the continue, not a restart";
+    EXPECT_EQ(data.m_nScore, 800);
+    EXPECT_EQ(data.m_nHeart, 3);
+    EXPECT_EQ(ScenesMgr::Instance()->m_nMiniGameCount, handedOut + 1) << "one scene change";
+}
+
 TEST_F(GameOverSceneTest, RestartAndHomeWaitForAnyChangeUnderWay) {
     EndOfRun(9, 300);
     DataMgr& data = *DataMgr::Instance();
