@@ -4,22 +4,24 @@
 #include <optional>
 
 #include "engine/Engine.h"
+#include "engine/Transform.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "minigames/game12/Game12_Player.h"
-#include "minigames/game12/Game12_Weinbeere.h"
 #include "services/Effect_Star0.h"
 
 namespace bot {
 namespace {
 
-// The x of the star still to collect that is nearest to x, if one is out.
-std::optional<float> LiveStarX(float x) {
+// The x of the star still to collect that is nearest to x, if one is out. Stars out in play
+// ride the seesaw as its children (resting ones are the pool's).
+std::optional<float> LiveStarX(const Game12_Player& player, float x) {
     std::optional<float> best;
-    for (const Game12_Weinbeere* fade : eng::FindObjectsOfType<Game12_Weinbeere>()) {
-        const auto* star = fade->GetComponent<Effect_Star0>();
-        if (star == nullptr || star->m_bCollision) continue;
-        const float sx = fade->transform().position().x;
+    if (player.m_gObject_Seesaw == nullptr) return best;
+    for (const eng::Transform* child : player.m_gObject_Seesaw->transform().children()) {
+        const auto* star = child->sceneObject().GetComponent<Effect_Star0>();
+        if (star == nullptr || !child->sceneObject().activeSelf() || star->m_bCollision) continue;
+        const float sx = child->position().x;
         if (!best || std::fabs(sx - x) < std::fabs(*best - x)) best = sx;
     }
     return best;
@@ -34,7 +36,7 @@ int Toward(float from, float to, float reach) {
 
 int Game12Solver::Want(const Game12_Player& player, Goal goal) {
     const float x = player.transform().position().x;
-    const std::optional<float> star = LiveStarX(x);
+    const std::optional<float> star = LiveStarX(player, x);
     if (goal == Goal::Lose) return star && *star > x ? -1 : 1;
     return star ? Toward(x, *star, kReach) : Toward(x, 0, kWaitZone);
 }

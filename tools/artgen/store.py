@@ -15,6 +15,7 @@ import game4
 import game5
 import game6
 import game8
+import game12
 import game13
 from compose import embed, eyes, mask, sparkle
 from palette import (BUTTONS, CHARACTERS, DETAIL, GOLD, GOLD_SHADE, GRASS, GRASS_SHADE, HEART, INK, LEAF, OUTLINE, PANEL,
@@ -274,16 +275,15 @@ def thumb_game11():
 
 
 def thumb_game12():
-    """Collect the stars on the seesaw."""
+    """Collect the stars on the seesaw: Zubo running up the tipped board on its pillar."""
     defs = Defs()
-    plank = transform(rect(14, 104, 142, 14, 7), "rotate(-12 85 111)")
+    tilt = "rotate(-12 85 104)"
     return tile(sky(defs), [
-        paint(rect(0, 150, SIZE, 20), GRASS),
-        outlined(path("M 66 150 L 85 116 L 104 150 Z"), "#A9B8CC", width=3),
-        outlined(plank, "#C98A4B", width=3),
-        transform(character_at("Zubo", "Run0", 70, 80, 0.5, defs), "rotate(-12 85 111)"),
-        outlined(star_path(140, 70, 15), GOLD, width=3), outlined(star_path(30, 92, 11), GOLD, width=3),
-        paint(sparkle(152, 48, 6), WHITE),
+        paint(rect(0, 146, SIZE, 24), game12.SEA[0]),
+        embed(game12.pillar(), 85, 104 + 81, 0.14),
+        transform(embed(game12.plank(), 85, 104, 0.15) + character_at("Zubo", "Run0", 58, 76, 0.42, defs), tilt),
+        embed(game1.star(True), 142, 58, 0.28), embed(game1.star(False), 26, 112, 0.2),
+        motion([(22, 62, 36, 62), (20, 74, 34, 74)], colour=WHITE),
     ], defs)
 
 

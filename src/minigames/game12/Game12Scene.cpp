@@ -5,7 +5,7 @@
 
 #include "core/CounterPill.h"
 #include "core/SceneKit.h"
-#include "core/SpriteFrames.h"
+#include "core/AnimatorFrames.h"
 #include "core/Timer.h"
 #include "engine/Animator.h"
 #include "engine/BoxCollider2D.h"
@@ -93,7 +93,7 @@ eng::SceneObject* CreateStar() {
     animator->AddTransition("Twinkle", Effect_Star0::kEndState).If(Game12_Player::kStarEndBool);
     std::vector<std::string> pictures = twinkle;
     pictures.insert(pictures.end(), burst.begin(), burst.end());
-    scenekit::ShowFrames(*animator, *renderer, pictures);
+    scenekit::ShowAnimatorFrames(*animator, *renderer, pictures);
     star->AddComponent<Effect_Star0>()->m_PoolName = Game12_Seesaw::kStarPool;
     star->AddComponent<Game12_Weinbeere>();
     return star;
@@ -135,7 +135,7 @@ void BuildFigure(eng::SceneObject& character) {
     animator->AddTransition("Idle", "Run").If(Game12_Player::kRunBool);
     animator->AddTransition("Run", "Idle").IfNot(Game12_Player::kRunBool);
     run.insert(run.begin(), {folder + "Stand", folder + "Blink"});
-    scenekit::ShowFrames(*animator, *renderer, run);
+    scenekit::ShowAnimatorFrames(*animator, *renderer, run);
 }
 
 Game12_Player* BuildCharacter(eng::SceneObject& seesaw) {

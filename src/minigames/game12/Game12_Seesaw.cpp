@@ -9,7 +9,7 @@
 
 void Game12_Seesaw::Awake() { m_body = GetComponent<eng::RigidBody2D>(); }
 
-void Game12_Seesaw::Start() { InitFristWeinBeere(); }
+void Game12_Seesaw::Start() { InitFirstWeinBeere(); }
 
 void Game12_Seesaw::FixedUpdate() {
     transform().SetPosition({0, 0, 0});
@@ -50,7 +50,7 @@ void Game12_Seesaw::LimitTilt() {
     }
 }
 
-void Game12_Seesaw::InitFristWeinBeere() {
+void Game12_Seesaw::InitFirstWeinBeere() {
     m_iRandom = eng::Random::Range(0, 2);
     PlaceStar(kFirstSpots[m_iRandom]);
 }

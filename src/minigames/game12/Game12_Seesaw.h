@@ -43,7 +43,7 @@ protected:
     void FixedUpdate() override;
 
 private:
-    void InitFristWeinBeere();
+    void InitFirstWeinBeere();
     void SwingSound();
     void PlaceStar(float x);
 

@@ -1,5 +1,6 @@
 #include "minigames/game12/Game12_Weinbeere.h"
 
+#include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 
@@ -9,15 +10,16 @@ void Game12_Weinbeere::FadeIn(float fadeOutTime) {
 }
 
 eng::Routine Game12_Weinbeere::CoFadeIn(float t) {
-    auto* renderer = GetComponent<eng::SpriteRenderer>();
-    if (renderer == nullptr) co_return;
-    for (;;) {
-        co_await eng::NextFrame{};
-        const float alpha = renderer->color().a + eng::Time::deltaTime() / t;
-        if (alpha >= 1) break;
+    for (float alpha = Alpha(); alpha < 1; alpha = Alpha() + eng::Time::deltaTime() / t) {
         SetAlpha(alpha);
+        co_await eng::NextFrame{};
     }
     SetAlpha(1);
+}
+
+float Game12_Weinbeere::Alpha() const {
+    const auto* renderer = GetComponent<eng::SpriteRenderer>();
+    return renderer != nullptr ? renderer->color().a : 1;
 }
 
 void Game12_Weinbeere::SetAlpha(float alpha) {

@@ -9,5 +9,6 @@ public:
 
 private:
     eng::Routine CoFadeIn(float t);
+    float Alpha() const;
     void SetAlpha(float alpha);
 };

@@ -1,0 +1,29 @@
+#pragma once
+// The engine a mini-game's frame benchmark plays in: the long-lived services, a quiet log,
+// the design screen size, the benchmarks' own data folder and the stage's scene registered.
+// Include it instead of FrameBench.h (which it includes, once per program).
+#include <string>
+#include <utility>
+
+#include "FrameBench.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Screen.h"
+#include "platform/Storage.h"
+#include "services/LongLivedServices.h"
+
+namespace framebench {
+
+struct StageEngine {
+    StageEngine(const std::string& scene, eng::SceneBuilder build) {
+        eng::Log::SetPrintLevel(eng::LogLevel::Error);
+        platform::Storage::UseFolder(BenchFolder());
+        eng::Screen::SetSize(eng::Screen::kDesignWidth, eng::Screen::kDesignHeight);
+        engine.scenes().Register("Boot", [] { CreateLongLivedServices(); });
+        engine.scenes().Register(scene, std::move(build));
+        eng::SceneManager::LoadScene("Boot");
+    }
+    eng::Engine engine;
+};
+
+}  // namespace framebench
