@@ -1,0 +1,67 @@
+// Switch lanes to dodge the cars (Game8): the cost of a frame of play on the hardest setting,
+// update only (headless), with the heap allocations its frames make; and the scene load.
+#include "FrameBench.h"
+#include "bot/BotInput.h"
+#include "bot/Game8Solver.h"
+#include "core/DataMgr.h"
+#include "core/SceneKit.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Screen.h"
+#include "minigames/game08/Game8Scene.h"
+#include "platform/Storage.h"
+#include "services/LongLivedServices.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+// From the second frame to half a second before the bar runs out, so neither the set-up nor
+// the clear and its scene change fall inside the timing.
+constexpr int kPlayFrames = 560;
+
+struct Game {
+    Game() {
+        Log::SetPrintLevel(LogLevel::Error);
+        platform::Storage::UseFolder(framebench::BenchFolder());
+        Screen::SetSize(Screen::kDesignWidth, Screen::kDesignHeight);
+        engine.scenes().Register("Boot", [] { CreateLongLivedServices(); });
+        engine.scenes().Register("GameOver", [] { scenekit::CreateFade(scenekit::CreateCanvas()); });
+        engine.scenes().Register("Game8", BuildGame8Scene);
+        SceneManager::LoadScene("Boot");
+        DataMgr::Instance()->m_bDifficulty = true;
+    }
+    void Start() {
+        SceneManager::LoadScene("Game8");
+        engine.Frame(kFrame);
+    }
+    Engine engine;
+};
+
+void BM_Game8SceneLoadAndFirstFrame(benchmark::State& state) {
+    Game game;
+    for (auto _ : state) game.Start();
+}
+BENCHMARK(BM_Game8SceneLoadAndFirstFrame)->Unit(benchmark::kMicrosecond);
+
+// Play as the autoplayer plays it: a wave every 0.65 s, eight cars on the road, the road
+// scrolling, horns, and the finger changing lanes. The solver's reading is inside the timing.
+void BM_Game8DodgingFrame(benchmark::State& state) {
+    Game game;
+    bot::BotInput finger;
+    bot::Game8Solver solver;
+    game.Start();
+    int frames = 0;
+    framebench::RunFrames(state, [&] {
+        finger.BeginFrame();
+        solver.Step(bot::Goal::Win, finger);
+        game.engine.Frame(kFrame);
+        return ++frames % kPlayFrames != 0;
+    }, [&] { game.Start(); });
+}
+BENCHMARK(BM_Game8DodgingFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
