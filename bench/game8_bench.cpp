@@ -1,16 +1,10 @@
 // Switch lanes to dodge the cars (Game8): the cost of a frame of play on the hardest setting,
 // update only (headless), with the heap allocations its frames make; and the scene load.
-#include "FrameBench.h"
-#include "bot/BotInput.h"
+#include "StageBench.h"
 #include "bot/Game8Solver.h"
 #include "core/DataMgr.h"
 #include "core/SceneKit.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Screen.h"
 #include "minigames/game08/Game8Scene.h"
-#include "platform/Storage.h"
-#include "services/LongLivedServices.h"
 
 using namespace eng;
 
@@ -21,22 +15,16 @@ constexpr float kFrame = 1.0f / 60;
 // the clear and its scene change fall inside the timing.
 constexpr int kPlayFrames = 560;
 
-struct Game {
-    Game() {
-        Log::SetPrintLevel(LogLevel::Error);
-        platform::Storage::UseFolder(framebench::BenchFolder());
-        Screen::SetSize(Screen::kDesignWidth, Screen::kDesignHeight);
-        engine.scenes().Register("Boot", [] { CreateLongLivedServices(); });
+// On hard, the fastest waves.
+struct Game : framebench::StageEngine {
+    Game() : StageEngine("Game8", BuildGame8Scene) {
         engine.scenes().Register("GameOver", [] { scenekit::CreateFade(scenekit::CreateCanvas()); });
-        engine.scenes().Register("Game8", BuildGame8Scene);
-        SceneManager::LoadScene("Boot");
         DataMgr::Instance()->m_bDifficulty = true;
     }
     void Start() {
         SceneManager::LoadScene("Game8");
         engine.Frame(kFrame);
     }
-    Engine engine;
 };
 
 void BM_Game8SceneLoadAndFirstFrame(benchmark::State& state) {
@@ -49,16 +37,9 @@ BENCHMARK(BM_Game8SceneLoadAndFirstFrame)->Unit(benchmark::kMicrosecond);
 // scrolling, horns, and the finger changing lanes. The solver's reading is inside the timing.
 void BM_Game8DodgingFrame(benchmark::State& state) {
     Game game;
-    bot::BotInput finger;
     bot::Game8Solver solver;
     game.Start();
-    int frames = 0;
-    framebench::RunFrames(state, [&] {
-        finger.BeginFrame();
-        solver.Step(bot::Goal::Win, finger);
-        game.engine.Frame(kFrame);
-        return ++frames % kPlayFrames != 0;
-    }, [&] { game.Start(); });
+    framebench::RunSolverFrames(state, game.engine, solver, kPlayFrames, [&] { game.Start(); });
 }
 BENCHMARK(BM_Game8DodgingFrame)->Unit(benchmark::kMicrosecond);
 
