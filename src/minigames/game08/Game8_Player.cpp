@@ -10,6 +10,7 @@
 #include "engine/EventSystem.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
+#include "engine/Time.h"
 #include "engine/Tweens.h"
 #include "minigames/game08/Game8_Monster.h"
 #include "services/CameraExtents.h"
@@ -31,7 +32,8 @@ void Game8_Player::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
 
 void Game8_Player::Update() {
     CheerAtTheClear();
-    if (m_bIsDead || !m_tTimer->m_bTimering) return;
+    // Paused (time scale 0), the road stands still and so does the character.
+    if (m_bIsDead || !m_tTimer->m_bTimering || eng::Time::deltaTime() <= 0) return;
     const int count = eng::Input::touchCount();
     if (count == 0) return;
     m_Touchs = eng::Input::GetTouch(count - 1);

@@ -16,6 +16,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/Slider.h"
+#include "engine/Time.h"
 #include "engine/SpriteRenderer.h"
 #include "minigames/game08/Game8Scene.h"
 #include "minigames/game08/Game8_Mgr.h"
@@ -197,11 +198,15 @@ TEST_F(Game8Test, OnlyTheTouchDownMovesOneLanePerTouch) {
     EXPECT_FLOAT_EQ(RunnerX(), 0) << "a held, moved or lifted finger changes nothing";
 }
 
-TEST_F(Game8Test, NoMoveOverTheInterfaceNorOnceTheStageIsDecided) {
+TEST_F(Game8Test, NoMoveOverTheInterfaceWhilePausedNorOnceTheCountStops) {
     Game8_Mgr* mgr = Play();
     PassThrough();
     Tap(scenekit::ScreenCenter(mgr->m_tTimer->sceneObject()));
     EXPECT_FLOAT_EQ(RunnerX(), 0) << "a tap on the timer bar";
+    Time::setTimeScale(0);
+    TapAcross(0.9f);
+    Time::setTimeScale(1);
+    EXPECT_FLOAT_EQ(RunnerX(), 0) << "paused";
     mgr->m_tTimer->m_bTimering = false;
     TapAcross(0.9f);
     EXPECT_FLOAT_EQ(RunnerX(), 0) << "the count stopped";
