@@ -28,9 +28,8 @@ public:
     float m_fSpeed = 0;
     bool m_bIsDead = false;
     eng::Vec2 m_vParentCenter;
-    // Set in the scene.
-    std::string m_strPoolName;
-    eng::BoxCollider2D* m_bBoxCollider2D = nullptr;
+    std::string m_strPoolName;  // set in the scene
+    eng::BoxCollider2D* m_bBoxCollider2D = nullptr;  // taken on the first frame
     // The pictures at kCarPath + colour, loaded once when the scene is built, so placing a car
     // loads nothing.
     std::array<std::shared_ptr<eng::Sprite>, kColours> m_sprCar;
