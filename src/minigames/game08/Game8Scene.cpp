@@ -64,7 +64,8 @@ constexpr eng::Vec2 kInstructionFromBottom{0, 150};
 
 eng::ObjectTemplate CarTemplate() {
     std::array<std::shared_ptr<eng::Sprite>, Game8_Monster::kColours> pictures;
-    for (int i = 0; i < Game8_Monster::kColours; ++i) pictures[i] = scenekit::Art(Game8_Monster::kCarPath + std::to_string(i));
+    for (int i = 0; i < Game8_Monster::kColours; ++i)
+        pictures[i] = scenekit::Art(Game8_Monster::kCarPath + std::to_string(i));
     return [pictures] {
         eng::SceneObject* obj = eng::CreateObject(Game8_Mgr::kCarPool);
         obj->SetTag("Monster");

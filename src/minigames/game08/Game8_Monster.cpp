@@ -34,7 +34,8 @@ void Game8_Monster::Update() {
         return;
     }
     if (!m_bIsDead) {
-        transform().SetLocalPosition(transform().localPosition() - transform().up() * (m_fSpeed * eng::Time::deltaTime()));
+        transform().SetLocalPosition(transform().localPosition() -
+                                     transform().up() * (m_fSpeed * eng::Time::deltaTime()));
     }
 }
 

@@ -28,7 +28,7 @@ public:
     float m_fSpeed = 0;
     bool m_bIsDead = false;
     eng::Vec2 m_vParentCenter;
-    std::string m_strPoolName;  // set in the scene
+    std::string m_strPoolName;                       // set in the scene
     eng::BoxCollider2D* m_bBoxCollider2D = nullptr;  // taken on the first frame
     // The pictures at kCarPath + colour, loaded once when the scene is built, so placing a car
     // loads nothing.

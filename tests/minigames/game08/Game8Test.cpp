@@ -16,8 +16,8 @@
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/Slider.h"
-#include "engine/Time.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Time.h"
 #include "minigames/game08/Game8Scene.h"
 #include "minigames/game08/Game8_Mgr.h"
 #include "minigames/game08/Game8_Monster.h"
@@ -86,9 +86,9 @@ TEST_F(Game8Test, TheBandSetsTheWavesTheRoadAndTheCars) {
         bool hard;
         float between, road, car;
     };
-    const Case cases[] = {{1, false, 1.4f, 2, 5.5f},    {9, false, 1.4f, 2, 5.5f},   {10, false, 1.2f, 2.5f, 6.5f},
-                          {19, false, 1.2f, 2.5f, 6.5f}, {20, false, 1.0f, 3, 7.5f},  {29, false, 1.0f, 3, 7.5f},
-                          {30, false, 0.65f, 4, 12},     {44, false, 0.65f, 4, 12},   {1, true, 0.65f, 4, 12}};
+    const Case cases[] = {{1, false, 1.4f, 2, 5.5f},     {9, false, 1.4f, 2, 5.5f},  {10, false, 1.2f, 2.5f, 6.5f},
+                          {19, false, 1.2f, 2.5f, 6.5f}, {20, false, 1.0f, 3, 7.5f}, {29, false, 1.0f, 3, 7.5f},
+                          {30, false, 0.65f, 4, 12},     {44, false, 0.65f, 4, 12},  {1, true, 0.65f, 4, 12}};
     for (const Case& c : cases) {
         Game8_Mgr* mgr = Play(c.stage, c.hard);
         Frames(1);  // the first cars' own first frame
