@@ -212,7 +212,11 @@ bool CopyAll(int from, int to) {
 // the whole new one, never a part.
 StorageStatus Storage::Replace(const fs::path& path, const std::function<bool(int fd)>& write) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    std::string tempPath = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    // Appended step by step: GCC 12's optimiser warns (-Wrestrict, falsely) on "." + name.
+    std::string tempName = ".";
+    tempName += path.filename().string();
+    tempName += ".XXXXXX";
+    std::string tempPath = (folder / tempName).string();
     const int fd = ::mkstemp(tempPath.data());
     if (fd < 0) {
         return StorageStatus::Fail(StorageError::Failed, path, "cannot be written: no temporary file: " + ErrnoText());
