@@ -1,14 +1,12 @@
 // Frame costs of keying in the code (Game13) and of the aim-and-shoot toy, update only
 // (headless), with the heap allocations each steady frame makes; and their scene loads.
 #include "StageBench.h"
-#include "bot/BotInput.h"
 #include "bot/Game13Solver.h"
 #include "core/DataMgr.h"
 #include "core/SceneKit.h"
 #include "engine/Input.h"
 #include "minigames/game13/Game13Scene.h"
 #include "minigames/game13/Game13ToyScene.h"
-#include "minigames/game13/Game13_Calculator_Window.h"
 
 using namespace eng;
 
@@ -18,6 +16,8 @@ constexpr float kFrame = 1.0f / 60;
 
 // Shots a finger fires: one press every this many frames, about twenty arrows in the air.
 constexpr int kShotEvery = 8;
+// Eleven of the twelve keys at the solver's pace of a key every eighth frame.
+constexpr int kKeyingFrames = 11 * 8;
 // The toy is loaded again this many frames after its count starts, before its bar runs out.
 constexpr int kToyFrames = 480;
 
@@ -61,25 +61,17 @@ void BM_Game13ColdLoadAndFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_Game13ColdLoadAndFirstFrame)->Unit(benchmark::kMicrosecond);
 
 // Keying as the autoplayer keys: the right key tapped as fast as its finger goes, on the
-// hardest band's twelve symbols with the bar counting; the stage is loaded again once the
-// code is in.
+// hardest band's twelve symbols with the bar counting; the stage is loaded again before the
+// last key, so no outcome falls inside the timing.
 void BM_Game13KeyingFrame(benchmark::State& state) {
     Game bench;
-    bot::BotInput finger;
     bot::Game13Solver solver;
-    const Game13_Calculator_Window* window = nullptr;
     auto reload = [&] {
         DataMgr::Instance()->m_nStage = 30;
         bench.Load("Game13", 0.05f);
-        window = FindObjectOfType<Game13_Calculator_Window>();
     };
     reload();
-    framebench::RunFrames(state, [&] {
-        finger.BeginFrame();
-        solver.Step(bot::Goal::Win, finger);
-        bench.engine.Frame(kFrame);
-        return !window->m_bGameEnd;
-    }, reload);
+    framebench::RunSolverFrames(state, bench.engine, solver, kKeyingFrames, reload);
 }
 BENCHMARK(BM_Game13KeyingFrame)->Unit(benchmark::kMicrosecond);
 
