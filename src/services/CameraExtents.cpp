@@ -1,5 +1,6 @@
 #include "services/CameraExtents.h"
 
+#include "core/SceneKit.h"
 #include "engine/Camera.h"
 #include "engine/Log.h"
 
@@ -11,4 +12,9 @@ eng::Vec2 MainCameraHalfExtents() {
     }
     const float size = camera->orthographicSize();
     return {size * camera->aspect(), size};
+}
+
+float TopBarWorldDepth() {
+    constexpr float kCanvasWidth = 1080;
+    return scenekit::kTopBarDepth * 2 * MainCameraHalfExtents().x / kCanvasWidth;
 }

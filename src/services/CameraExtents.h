@@ -5,3 +5,7 @@
 #include "engine/Math.h"
 
 eng::Vec2 MainCameraHalfExtents();
+
+// The depth of the stage's top bar (scenekit::kTopBarDepth) in world units of the main camera:
+// the canvas is 1080 units wide, so its units scale with the view's width.
+float TopBarWorldDepth();

@@ -35,6 +35,10 @@ constexpr float kAnswerSize = 190;
 constexpr float kAnswerPitch = 250;
 constexpr float kAnswerRowsY[] = {-520, -750};
 constexpr int kAnswerFontSize = 96;
+// The instruction shows over the answer buttons: they read "?" and take no tap until the
+// tent has closed, while the board it would otherwise cover opens within the first second on
+// the fast bands.
+constexpr eng::Vec2 kInstructionAt{0, (kAnswerRowsY[0] + kAnswerRowsY[1]) / 2};
 // Before the tent opens the target is a silhouette: the player learns what to count only
 // as the board is revealed.
 constexpr unsigned kSilhouetteColour = 0x3B2C4F;
@@ -96,6 +100,6 @@ void BuildGame0Scene() {
     BuildBoard(canvas, *control);
     BuildAnswers(canvas, *control);
     control->m_tTimer = scenekit::CreateTimerBar(canvas, kStageSeconds);
-    scenekit::CreateInstruction(canvas, "COUNT!");
+    scenekit::CreateInstruction(canvas, "COUNT!", kInstructionAt);
     scenekit::CreateFade(canvas);
 }

@@ -11,6 +11,7 @@
 void Game1_Effect_Star::Awake() {
     Effect::Awake();
     m_vScreenCenter = MainCameraHalfExtents();
+    m_fTopBar = TopBarWorldDepth();
 }
 
 void Game1_Effect_Star::OnEnable() {
@@ -25,7 +26,7 @@ void Game1_Effect_Star::OnDisable() { eng::Tweens::Kill(transform()); }
 void Game1_Effect_Star::SetRandomPlace() {
     const float cx = m_vScreenCenter.x;
     const float cy = m_vScreenCenter.y;
-    transform().SetPosition({eng::Random::Range(kInset - cx, cx - kInset), eng::Random::Range(kInset - cy, cy - kTopInset), 0});
+    transform().SetPosition({eng::Random::Range(kInset - cx, cx - kInset), eng::Random::Range(kInset - cy, cy - m_fTopBar - kInset), 0});
     m_fScale = eng::Random::Range(kMinScale, kMaxScale);
     transform().SetLocalScale({m_fScale, m_fScale, 1});
 }

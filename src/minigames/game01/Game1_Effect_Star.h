@@ -18,13 +18,11 @@ public:
     static constexpr float kInset = 0.7f;        // from the edges of the view
     static constexpr float kMinScale = 0.3f;
     static constexpr float kMaxScale = 0.6f;
-    // From the top of the view: below the timer bar and the star counter, so no star shows
-    // up under them (they take the top 3.4 units at 9:16, less on taller screens).
-    static constexpr float kTopInset = 3.5f;
     // The pop when the star shows up, from nothing to its scale.
     static constexpr float kAppearSeconds = 0.25f;
 
     eng::Vec2 m_vScreenCenter;
+    float m_fTopBar = 0;  // below the timer bar and the star counter, no star shows under them
     float m_fScale = 0;
 
     const std::string& GetPoolName() const { return m_PoolName; }

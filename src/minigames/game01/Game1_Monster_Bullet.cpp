@@ -1,11 +1,13 @@
 #include "minigames/game01/Game1_Monster_Bullet.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
+#include "services/CameraExtents.h"
 
 void Game1_Monster_Bullet::GameBalance() { m_fMaxSpeed = kMaxSpeed.Current(); }
 
@@ -29,7 +31,9 @@ void Game1_Monster_Bullet::SetInit() {
         m_vEndPos = {eng::Random::Range(-cx - o, cx - o), cy + o, 0};
     }
     const bool mirrored = m_nRandomIndex == 1 || m_nRandomIndex == 2;
-    const eng::Vec3 at = mirrored ? -m_vEndPos : m_vEndPos;
+    eng::Vec3 at = mirrored ? -m_vEndPos : m_vEndPos;
+    // Stones come in under the top bar's edge, not from behind it: the play area ends there.
+    at.y = std::min(at.y, cy - TopBarWorldDepth() + o);
     transform().SetLocalPosition(at);
     // Up axis toward the origin, the centre of the play area.
     const float heading = std::atan2(-at.y, -at.x) * eng::kRad2Deg - 90.0f;

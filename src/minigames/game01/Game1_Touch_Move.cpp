@@ -10,6 +10,7 @@ void Game1_Touch_Move::Awake() { Expose("GameStart", &Game1_Touch_Move::GameStar
 
 void Game1_Touch_Move::Start() {
     m_vParentCenter = MainCameraHalfExtents();
+    m_fTopBar = TopBarWorldDepth();
     Invoke("GameStart", kInputDelay);
 }
 
@@ -68,7 +69,7 @@ void Game1_Touch_Move::MoveStep() {
     const float cx = m_vParentCenter.x;
     const float cy = m_vParentCenter.y;
     at.x = eng::mathf::Clamp(at.x, kSideMargin - cx, cx - kSideMargin);
-    at.y = eng::mathf::Clamp(at.y, kBottomMargin - cy, cy - kTopMargin);
+    at.y = eng::mathf::Clamp(at.y, kBottomMargin - cy, cy - m_fTopBar - kTopMargin);
     at.z = 0;
     transform().SetLocalPosition(at);
 }

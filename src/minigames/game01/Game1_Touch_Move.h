@@ -16,10 +16,11 @@ public:
     // How close to the edges of the view the character may come.
     static constexpr float kSideMargin = 0.35f;
     static constexpr float kBottomMargin = 0.55f;
-    static constexpr float kTopMargin = 1.0f;
+    static constexpr float kTopMargin = 0.55f;  // below the top bar, which nothing enters
 
     eng::Vec3 vecCursorPosition;
     eng::Vec2 m_vParentCenter;
+    float m_fTopBar = 0;  // the top bar's depth in world units
     eng::Touch m_Touchs;
     bool m_bIsTouch = false;
     bool m_bUITouchCheck = false;

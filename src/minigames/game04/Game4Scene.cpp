@@ -35,6 +35,8 @@ constexpr float kBunchY = -2.1f;
 constexpr float kCrateY = -8.8f;
 constexpr int kCrateSortingOrder = 3;
 constexpr unsigned kSkyColour = 0xBFE6FF;
+// The instruction shows on the grass between the bunches and the crate, clear of the vine.
+constexpr eng::Vec2 kInstructionAt{0, -450};
 
 eng::SpriteRenderer* WorldSprite(eng::SceneObject& obj, const std::string& path, int sortingOrder) {
     auto* renderer = obj.AddComponent<eng::SpriteRenderer>();
@@ -76,6 +78,6 @@ void BuildGame4Scene() {
 
     eng::Transform& canvas = scenekit::CreateCanvas();
     control->m_tTimer = scenekit::CreateTimerBar(canvas, kSceneBarSeconds);
-    scenekit::CreateInstruction(canvas, "TAP!");
+    scenekit::CreateInstruction(canvas, "TAP!", kInstructionAt);
     scenekit::CreateFade(canvas);
 }

@@ -35,6 +35,8 @@ constexpr float kNubbiY = -60;
 constexpr eng::Vec2 kMouthSize{160, 120};
 constexpr float kMouthBelowNubbi = 160;
 constexpr unsigned kWallColour = 0xBFE4F7;
+// The instruction shows on the wall under the window box: the grime is what is rubbed.
+constexpr eng::Vec2 kInstructionAt{0, -760};
 
 }  // namespace
 
@@ -66,6 +68,6 @@ void BuildGame6Scene() {
     scratch->m_ImageScratch = &layer.sceneObject();
 
     control->m_tTimer = scenekit::CreateTimerBar(canvas, kSceneBarSeconds);
-    scenekit::CreateInstruction(canvas, "WIPE!");
+    scenekit::CreateInstruction(canvas, "WIPE!", kInstructionAt);
     scenekit::CreateFade(canvas);
 }

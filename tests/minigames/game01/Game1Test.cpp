@@ -169,10 +169,13 @@ TEST_F(Game1Test, AFadingStarPassesThroughALiveOneIsTaken) {
     EXPECT_FALSE(fresh->sceneObject().activeSelf()) << "back in its pool";
 }
 
+// The play area ends at the top bar: the character never hides under the timer, the star
+// counter or the settings button.
 TEST_F(Game1Test, TheCharacterGlidesAndStaysInsideThePlayArea) {
     Game1_Player* player = Play(4);
     Seconds(Game1_Touch_Move::kInputDelay + 0.05f);
     const Vec2 half = MainCameraHalfExtents();
+    const float top = half.y - TopBarWorldDepth() - 0.55f;
     struct Corner {
         Vec2 screen;
         Vec2 clamped;
@@ -180,8 +183,8 @@ TEST_F(Game1Test, TheCharacterGlidesAndStaysInsideThePlayArea) {
     const Corner corners[] = {
         {{0, 0}, {0.35f - half.x, 0.55f - half.y}},
         {{1079, 0}, {half.x - 0.35f, 0.55f - half.y}},
-        {{0, 1919}, {0.35f - half.x, half.y - 1.0f}},
-        {{1079, 1919}, {half.x - 0.35f, half.y - 1.0f}},
+        {{0, 1919}, {0.35f - half.x, top}},
+        {{1079, 1919}, {half.x - 0.35f, top}},
     };
     for (const Corner& c : corners) {
         const Vec3 before = player->transform().position();
@@ -230,13 +233,15 @@ TEST_F(Game1Test, AStonePastTheMarginReentersFromAnEdgeHeadingForTheCentre) {
     const Vec2 half = MainCameraHalfExtents();
     const float edgeX = half.x + stone->m_fOffset;
     const float edgeY = half.y + stone->m_fOffset;
+    const float topEdge = half.y - TopBarWorldDepth() + stone->m_fOffset;  // stones enter below the top bar
     const Vec3 outside[] = {{edgeX + 0.11f, 0, 0}, {-edgeX - 0.11f, 0, 0}, {0, edgeY + 0.11f, 0}, {0, -edgeY - 0.11f, 0}};
     for (int round = 0; round < 8; ++round) {
         stone->transform().SetLocalPosition(outside[round % 4]);
         Frames(1);
         const Vec3 p = stone->transform().localPosition();
-        const bool onSide = std::abs(std::abs(p.x) - edgeX) < 0.1f && std::abs(p.y) <= edgeY + 0.1f;
-        const bool onTopOrBottom = std::abs(std::abs(p.y) - edgeY) < 0.1f && std::abs(p.x) <= edgeX + 0.1f;
+        const bool onSide = std::abs(std::abs(p.x) - edgeX) < 0.1f && p.y <= topEdge + 0.1f && p.y >= -edgeY - 0.1f;
+        const bool onTopOrBottom =
+            (std::abs(p.y - topEdge) < 0.1f || std::abs(p.y + edgeY) < 0.1f) && std::abs(p.x) <= edgeX + 0.1f;
         EXPECT_TRUE(onSide || onTopOrBottom) << p.x << ", " << p.y;
         const Vec3 toCentre = (-p).Normalized();
         EXPECT_GT(Vec3::Dot(stone->transform().up(), toCentre), 0.999f);
