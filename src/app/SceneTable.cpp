@@ -10,6 +10,7 @@
 #include "minigames/game06/Game6Scene.h"
 #include "minigames/game08/Game8Scene.h"
 #include "minigames/game09/Game9Scene.h"
+#include "minigames/game11/Game11Scene.h"
 #include "minigames/game12/Game12Scene.h"
 #include "minigames/game13/Game13Scene.h"
 #include "minigames/game13/Game13ToyScene.h"
@@ -31,6 +32,7 @@ void RegisterScenes(eng::SceneManager& scenes) {
     scenes.Register("Game6", WithStageSettings(BuildGame6Scene));
     scenes.Register("Game8", WithStageSettings(BuildGame8Scene));
     scenes.Register("Game9", WithStageSettings(BuildGame9Scene));
+    scenes.Register("Game11", WithStageSettings(BuildGame11Scene));
     scenes.Register("Game12", WithStageSettings(BuildGame12Scene));
     scenes.Register("Game13", WithStageSettings(BuildGame13Scene));
     // A toy outside the rotation and the store, for a menu that offers it to play with.

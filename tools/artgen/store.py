@@ -15,6 +15,7 @@ import game4
 import game5
 import game6
 import game8
+import game11
 import game12
 import game13
 from compose import embed, eyes, mask, sparkle
@@ -254,23 +255,19 @@ def thumb_game10():
     ], defs)
 
 
-def platform(x, y, w):
-    return (outlined(rect(x - w / 2, y - 7, w, 16, 7), "#B7804F", width=3)
-            + paint(rect(x - w / 2, y - 7, w, 7, 3.5), GRASS))
-
-
 def thumb_game11():
-    """Jump up the platforms with the power bar."""
+    """Jump up the platforms with the power bar: Fippa hopping between the game's own
+    platforms, the bar below with its needle in the zone."""
     defs = Defs()
-    arc = group(path("M 56 104 Q 96 40 118 70"), fill="none", stroke=WHITE, stroke_width=4,
+    arc = group(path("M 56 100 Q 92 34 118 64"), fill="none", stroke=WHITE, stroke_width=4,
                 stroke_dasharray="3 9", stroke_linecap="round")
     return tile(sky(defs), [
-        platform(50, 112, 56), platform(122, 78, 56), platform(52, 44, 50),
+        embed(game11.platform(), 50, 114, 0.3), embed(game11.platform(), 120, 80, 0.3),
+        embed(game11.platform(), 50, 46, 0.3),
         arc,
-        character_at("Fippa", "Jump", 100, 52, 0.42, defs),
-        outlined(rect(20, 136, 130, 18, 9), TROUGH, width=3),
-        paint(rect(66, 139, 38, 12, 4), BUTTONS["Green"][0]),
-        outlined(rect(80, 130, 8, 30, 3), WHITE, width=3),
+        character_at("Fippa", "Jump", 100, 46, 0.42, defs),
+        embed(game11.bar(game11.ZONES[0]), 85, 146, 0.16),
+        embed(game11.needle(), 85 + (game11.bar_x(5.2) - game11.BAR_W / 2) * 0.16, 146, 0.16),
     ], defs)
 
 

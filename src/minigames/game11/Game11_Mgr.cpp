@@ -1,0 +1,154 @@
+#include "minigames/game11/Game11_Mgr.h"
+
+#include "core/DataMgr.h"
+#include "core/SceneKit.h"
+#include "core/Timer.h"
+#include "engine/Camera.h"
+#include "engine/Collider2D.h"
+#include "engine/EventSystem.h"
+#include "engine/Image.h"
+#include "engine/Random.h"
+#include "engine/SceneObject.h"
+#include "engine/Slider.h"
+#include "engine/Time.h"
+#include "engine/Tweens.h"
+#include "minigames/game11/Game11_Monster.h"
+#include "minigames/game11/Game11_Player.h"
+#include "services/ObjectPoolMgr.h"
+#include "services/SoundMgr.h"
+
+void Game11_Mgr::Awake() {
+    Expose("GameOver", &Game11_Mgr::GameOver);
+    m_gMonsterList.reserve(static_cast<size_t>(m_nMonsterCount));
+}
+
+void Game11_Mgr::Start() {
+    if (DataMgr* data = DataMgr::Instance()) data->m_eCharacterName = DataMgr::CHARACTER_FIPPA;
+    GameBalance();
+    m_gMonsterList.clear();
+    StartRoutine(CreateMonster(0));
+    if (auto* bar = m_tTimer->GetComponent<eng::Slider>()) {
+        bar->SetMaxValue(kStageSeconds);
+        bar->SetValue(kStageSeconds);
+    }
+    m_timeout.Subscribe(*m_tTimer, [this] { TimerGameOver(); });
+    stagekit::StartCount(*m_tTimer);
+}
+
+void Game11_Mgr::GameBalance() {
+    const Game11_Balance& band = kBalance.Current();
+    m_fMinvalue = band.fMinvalue;
+    m_fMaxValue = band.fMaxValue;
+    m_fSliderSpeed = band.fSliderSpeed;
+    eng::Transform* picture = m_gSlider->transform().childCount() > 0 ? m_gSlider->transform().GetChild(0) : nullptr;
+    if (auto* image = picture != nullptr ? picture->sceneObject().GetComponent<eng::Image>() : nullptr) {
+        image->SetSprite(scenekit::Art(band.sBarSprite));
+    }
+}
+
+void Game11_Mgr::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
+
+bool Game11_Mgr::HasNextPlatform() const {
+    return m_nPlayerJumpCount + 1 < static_cast<int>(m_gMonsterList.size());
+}
+
+eng::Routine Game11_Mgr::CreateMonster(float fTime) {
+    co_await eng::WaitSeconds{fTime};
+    ObjectPoolMgr* pools = ObjectPoolMgr::Instance();
+    for (int i = 0; i < m_nMonsterCount && pools != nullptr; ++i) {
+        eng::SceneObject* platform = pools->PopPool(kMonsterPool, nullptr);
+        if (platform == nullptr) break;
+        if (auto* monster = platform->GetComponent<Game11_Monster>()) {
+            monster->SetInit({i % 2 == 0 ? kPlatformX : -kPlatformX, 2.0f * static_cast<float>(i) - 3.0f, 0});
+        }
+        platform->SetActive(true);
+        m_gMonsterList.push_back(platform);
+    }
+}
+
+void Game11_Mgr::Update() {
+    TouchStop();
+    CheckValue();
+    MoveValue();
+}
+
+void Game11_Mgr::TouchStop() {
+    const auto& touches = eng::Input::touches();
+    if (touches.empty()) return;
+    m_Touchs = touches.back();
+    if (eng::EventSystem::IsPointerOverGameObject(m_Touchs.fingerId)) return;
+    if (m_Touchs.phase != eng::TouchPhase::Began || m_bIsStop || m_bGameEnd) return;
+    // The platforms are laid out a frame after the start: a tap before that has nowhere to go.
+    if (!HasNextPlatform()) return;
+    const eng::Vec3 next = m_gMonsterList[static_cast<size_t>(m_nPlayerJumpCount + 1)]->transform().localPosition();
+    PlayEffect("Game14_Jump");
+    m_gPlayer->Jump({next.x, next.y + m_fPlayerOffsetY, 0});
+    if (InZone(m_gSlider->value())) Hit();
+    else Miss();
+}
+
+void Game11_Mgr::Hit() {
+    StartRoutine(StartTimer(kPauseSeconds));
+    m_bIsStop = true;
+    ++m_nPlayerJumpCount;
+    if (m_nPlayerJumpCount >= kCameraClimbsFrom) ClimbCamera();
+}
+
+void Game11_Mgr::Miss() {
+    StartRoutine(DiePlayer(kFallDelay));
+    m_bIsStop = true;
+}
+
+void Game11_Mgr::ClimbCamera() {
+    eng::Camera* camera = eng::Camera::main();
+    const auto* collider = m_gPlayer->GetComponent<eng::Collider2D>();
+    if (camera == nullptr || collider == nullptr) return;
+    eng::Transform& t = camera->transform();
+    eng::Tweens::MoveY(t, t.position().y + 2 * collider->bounds().height, kCameraClimbSeconds);
+}
+
+void Game11_Mgr::CheckValue() {
+    const float value = m_gSlider->value();
+    if (value >= m_gSlider->maxValue()) m_bIsCheckValue = true;
+    else if (value <= m_gSlider->minValue()) m_bIsCheckValue = false;
+}
+
+void Game11_Mgr::MoveValue() {
+    if (m_bIsStop) return;
+    const float step = m_fSliderSpeed * eng::Time::deltaTime();
+    m_gSlider->SetValue(m_gSlider->value() + (m_bIsCheckValue ? -step : step));
+}
+
+eng::Routine Game11_Mgr::StartTimer(float fTime) {
+    co_await eng::WaitSeconds{fTime};
+    // A stage the timer decided during the pause stays lost: its count is not restarted and
+    // no clear follows the fail.
+    if (m_bGameEnd) co_return;
+    m_tTimer->m_bTimering = true;
+    m_bIsStop = false;
+    m_nRandomIndex = eng::Random::Range(0, 2);
+    m_gSlider->SetValue(m_nRandomIndex == 1 ? m_gSlider->minValue() : m_gSlider->maxValue());
+    m_bIsCheckValue = m_nRandomIndex != 1;
+    if (m_nPlayerJumpCount > m_nMonsterCount - 2) {
+        m_bIsStop = true;
+        m_bGameEnd = true;
+        m_gPlayer->Cheer();
+        stagekit::ReportClear(*m_tTimer, kPointsPerPlatform * m_nPlayerJumpCount);
+    }
+}
+
+eng::Routine Game11_Mgr::DiePlayer(float fTime) {
+    co_await eng::WaitSeconds{fTime};
+    PlayEffect("Game11_Fall");
+    m_gPlayer->Die();
+    Invoke("GameOver", kReportDelay);
+}
+
+void Game11_Mgr::GameOver() {
+    if (m_bGameEnd) return;
+    m_bGameEnd = true;
+    stagekit::ReportLoss(*m_tTimer);
+}
+
+// The timeout ends the stage as a fall does: "Fail", the count stopped, the loss reported.
+void Game11_Mgr::TimerGameOver() { GameOver(); }
