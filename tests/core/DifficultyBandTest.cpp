@@ -18,6 +18,7 @@
 #include "minigames/game06/Game6_Control.h"
 #include "minigames/game08/Game8_Mgr.h"
 #include "minigames/game09/Game9_Control.h"
+#include "minigames/game11/Game11_Mgr.h"
 #include "minigames/game12/Game12_Player.h"
 #include "minigames/game13/Game13_Calculator_Window.h"
 
@@ -69,6 +70,12 @@ const std::vector<Row>& Rows() {
          {10, 10, 12, 12, 14, 14, 15, 15, 15, 15}},
         {"Game9 bar", [](int s, bool h) { return Game9_Control::kBalance.For(s, h).fSeconds; },
          {8, 8, 8, 8, 8, 8, 7, 7, 7, 7}},
+        {"Game11 zone bottom", [](int s, bool h) { return Game11_Mgr::kBalance.For(s, h).fMinvalue; },
+         {3.1, 3.1, 3.75, 3.75, 3.75, 3.75, 4.4, 4.4, 4.4, 4.4}},
+        {"Game11 zone top", [](int s, bool h) { return Game11_Mgr::kBalance.For(s, h).fMaxValue; },
+         {6.9, 6.9, 6.25, 6.25, 6.25, 6.25, 5.6, 5.6, 5.6, 5.6}},
+        {"Game11 bar speed", [](int s, bool h) { return Game11_Mgr::kBalance.For(s, h).fSliderSpeed; },
+         {9, 9, 9, 9, 10, 10, 11, 11, 11, 11}},
         {"Game12 stars", [](int s, bool h) { return Game12_Player::kBalance.For(s, h).stars; },
          {2, 2, 3, 3, 4, 4, 4, 4, 4, 4}},
         {"Game12 bar", [](int s, bool h) { return Game12_Player::kBalance.For(s, h).seconds; },
