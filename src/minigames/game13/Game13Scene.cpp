@@ -12,6 +12,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "minigames/game13/Game13_Calculator_Window.h"
+#include "services/Object_Shake.h"
 
 namespace {
 // The bar's length as placed; the controller sets it per band (at most 6 s).
@@ -65,6 +66,7 @@ Game13_Calculator_Window* BuildWindow(eng::Transform& canvas) {
     row.sceneObject().AddComponent<eng::HorizontalLayoutGroup>()->SetChildAlignment(eng::TextAnchor::MiddleCenter);
     auto* control = row.sceneObject().AddComponent<Game13_Calculator_Window>();
     control->m_gText = CreateSymbol;
+    control->m_sWindowShake = window->sceneObject().AddComponent<Object_Shake>();
     return control;
 }
 

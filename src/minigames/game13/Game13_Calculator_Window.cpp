@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "services/Object_Shake.h"
 #include "services/SoundMgr.h"
 
 void Game13_Calculator_Window::Awake() { Expose("GameStart", &Game13_Calculator_Window::GameStart); }
@@ -53,6 +54,7 @@ void Game13_Calculator_Window::SetBtnTouch(std::string_view strBtnName) {
     eng::Text* next = m_tText[static_cast<size_t>(m_iTextInd)];
     if (next->text() != strBtnName) {
         Decide(true, "Fail");
+        if (m_sWindowShake != nullptr) m_sWindowShake->Shake(Object_Shake::DIRECTION_X, kWrongShake, kWrongShakeSeconds);
         return;
     }
     PlayEffect("Game13_Calculator_Input");

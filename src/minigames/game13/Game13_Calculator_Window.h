@@ -17,6 +17,7 @@
 namespace eng {
 class Text;
 }
+class Object_Shake;
 class Timer;
 
 class Game13_Calculator_Window : public eng::Component {
@@ -35,6 +36,9 @@ public:
     static constexpr float kReportDelay = 1.0f;
     // (255, 0, 0, 1) as the colour is written: channels above 1 clamp, so opaque red.
     static constexpr eng::Color kKeyedColour{1, 0, 0, 1};
+    // A wrong key shakes the window sideways, so the miss is seen as well as heard.
+    static constexpr float kWrongShake = 18.0f;  // canvas units
+    static constexpr float kWrongShakeSeconds = 0.3f;
 
     eng::ObjectTemplate m_gText;  // one symbol: an object with a text component (set in the scene)
     Timer* m_tTimer = nullptr;    // set in the scene
@@ -42,6 +46,7 @@ public:
     int m_iTextInd = 0;
     int m_nTextCount = 0;
     bool m_bGameEnd = false;
+    Object_Shake* m_sWindowShake = nullptr;  // the window's shake (set in the scene; may be null)
 
     void SetBtnTouch(std::string_view strBtnName);
     void GameStart();

@@ -78,15 +78,20 @@ TEST_F(Game13Test, AWrongKeyLosesAtOnceAndLaterKeysChangeNothing) {
     SetCode(*w, {"1", "2", "3", "4", "5", "6", "7"});
     Seconds(Window::kStartDelay);
     Key("1");
+    Transform& window = Find("Window")->transform();
+    const float restX = window.localPosition().x;
     Key("#");
+    EXPECT_NE(window.localPosition().x, restX) << "the window shakes";
     EXPECT_TRUE(w->m_bGameEnd);
     EXPECT_FALSE(w->m_tTimer->m_bTimering);
+    Seconds(Window::kWrongShakeSeconds + 0.1f);
+    EXPECT_FLOAT_EQ(window.localPosition().x, restX) << "and comes to rest";
     SoundMgr::Instance()->EffectStop();
     Key("2");  // the right key, too late
     EXPECT_EQ(w->m_iTextInd, 1);
     EXPECT_EQ(RedSymbols(*w), 1);
     EXPECT_FALSE(SoundMgr::Instance()->EffectisPlayer()) << "no clip after the outcome";
-    Seconds(Window::kReportDelay);
+    Seconds(Window::kReportDelay - Window::kWrongShakeSeconds);
     EXPECT_TRUE(Reported());
     EXPECT_TRUE(Lost());
 }
