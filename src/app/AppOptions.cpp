@@ -4,6 +4,10 @@
 #include <cmath>
 #include <functional>
 
+#include "app/SceneTable.h"
+#include "engine/SceneManager.h"
+#include "ui/menu/StoreCatalogue.h"
+
 namespace {
 
 template <typename T>
@@ -140,6 +144,23 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     return out;
 }
 
+namespace {
+
+// The names --only takes, each with its one-line goal; a mini-game this build lacks says so.
+std::string MiniGameList() {
+    eng::SceneManager scenes;
+    RegisterScenes(scenes);
+    std::string text = "Mini-games (for --only):\n";
+    for (const store::Entry& entry : store::kEntries) {
+        const std::string name = "Game" + std::to_string(entry.game);
+        text += "  " + name + std::string(8 - name.size(), ' ') + std::string(entry.title) + ": " +
+                std::string(entry.blurb) + (scenes.Has(name) ? "" : " (not in this build)") + "\n";
+    }
+    return text;
+}
+
+}  // namespace
+
 std::string UsageText() {
     return "usage: minigames [options]\n"
            "  --data-dir DIR        folder of the save file (default: the per-user data folder)\n"
@@ -156,6 +177,10 @@ std::string UsageText() {
            "  --ads-fill F          share of ad requests the local ad network fills, 0 to 1\n"
            "  --ads-offline         the local ad network never answers\n"
            "  --signin-fail         signing in to the game services fails\n"
-           "  --help                this text\n"
-           "In the window: mouse or touch; F11 toggles fullscreen; Esc opens the pause panel during a stage.\n";
+           "  --help                this text\n" +
+           MiniGameList() +
+           "In the window: mouse or touch; F11 toggles fullscreen. Esc opens the pause panel during a stage\n"
+           "and closes it again; in the menu it closes the open panel or leaderboard (the top-most first),\n"
+           "and on the bare menu opens the settings. To quit, press QUIT in the menu's settings or close\n"
+           "the window: every change is saved as it happens, so nothing is lost.\n";
 }

@@ -10,6 +10,8 @@
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
+#include "online/HouseAdScreen.h"
+#include "online/LeaderboardScreen.h"
 #include "ui/menu/Btn_Game_Start.h"
 #include "ui/menu/Scene_Main.h"
 #include "ui/menu/StorePanel.h"
@@ -82,9 +84,21 @@ void CreateStartButtons(eng::Transform& canvas, eng::SceneObject& mainScene) {
     }
 }
 
-// Esc closes what is open, the top-most first, and otherwise opens the settings.
+// The leaderboard screen over the menu, when it is open: Esc closes it like its close button.
+bool CloseLeaderboard() {
+    eng::SceneObject* close = eng::Find(LeaderboardScreen::kCloseName);
+    auto* button = close != nullptr ? close->GetComponent<eng::Button>() : nullptr;
+    if (button == nullptr) return false;
+    button->Click();
+    return true;
+}
+
+// Esc closes what is open, the top-most first, and otherwise opens the settings. Over a
+// full-screen ad it does nothing: an ad is closed by its own button.
 void BindEscape(eng::SceneObject& mainScene, UI_Main_Top_Menu& top, Btn_Game_Settings& settings, UI_Buy& buy) {
     mainScene.AddComponent<EscapeKey>()->m_onEscape = [&top, &settings, &buy] {
+        if (eng::Find(HouseAdScreen::kFullScreenName) != nullptr) return;
+        if (CloseLeaderboard()) return;
         if (settings.sceneObject().activeSelf()) settings.SetBack();
         else if (buy.sceneObject().activeSelf()) buy.OnBtnCancel();
         else if (top.m_gStore->activeSelf()) top.ShowStorePanel(false);

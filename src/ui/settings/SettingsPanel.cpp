@@ -62,7 +62,10 @@ void CreateAction(eng::Transform& frame, const std::string& name, const std::str
 
 void CreateActions(eng::Transform& frame, Btn_Game_Settings& panel, SettingsPanelKind kind) {
     if (kind == SettingsPanelKind::Menu) {
-        CreateAction(frame, "Btn_Back", "Round_Green", "Back", "BACK", 0, [&panel] { panel.SetBack(); });
+        CreateAction(frame, "Btn_Back", "Round_Green", "Back", "BACK", -kButtonPitch / 2, [&panel] { panel.SetBack(); });
+        // Every change is saved as it happens, so quitting loses nothing.
+        CreateAction(frame, "Btn_Quit", "Round_Pink", "Close", "QUIT", kButtonPitch / 2,
+                     [] { eng::Engine::Current().RequestQuit(); });
         return;
     }
     CreateAction(frame, "Btn_Back", "Round_Green", "Play", "RESUME", -kButtonPitch, [&panel] { panel.SetBack(); });
