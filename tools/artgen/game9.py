@@ -60,6 +60,20 @@ def glassbottle_front(fruit):
     ])
 
 
+def bottle_miniature(fruit, level, defs):
+    """A whole bottle filled to `level` (of 364) in the bottle's own canvas units, drawn
+    without embedded documents so a thumbnail can scale it in place."""
+    shape = bottle_shape()
+    base, _, surface = KINDS[fruit][2]
+    top = 562 - level
+    return (outlined(shape, GLASS)
+            + group([paint(rect(40, top, FILL_W, level + 28, 30), base), paint(rect(40, top, FILL_W, SURFACE), surface)],
+                    clip_path=defs.clip(shape))
+            + stroke(shape, width=2 * OUTLINE)
+            + paint(rect(50, 226, 18, 300, 9), WHITE, opacity="0.55")
+            + outlined(rect(116, 10, 68, 44, 10), CORK))
+
+
 def fill(fruit):
     """The juice: flat rounded bottom corners (kept by the slicing), a light surface band on
     top, a lit left side and a shaded right side that stretch with the level."""

@@ -15,6 +15,7 @@ import game4
 import game5
 import game6
 import game8
+import game9
 import game11
 import game12
 import game13
@@ -204,27 +205,21 @@ def thumb_game8():
     ], defs)
 
 
-def bottle(x, y, fill, level, defs):
-    body = path("M %s %s L %s %s Q %s %s %s %s L %s %s Q %s %s %s %s L %s %s Q %s %s %s %s L %s %s Q %s %s %s %s Z"
-                % tuple(num(v) for v in (x - 8, y - 44, x - 8, y - 28, x - 28, y - 22, x - 28, y - 2,
-                                         x - 28, y + 36, x - 28, y + 46, x, y + 46, x + 28, y + 46, x + 28, y + 36,
-                                         x + 28, y - 2, x + 28, y - 22, x + 8, y - 28, x + 8, y - 44)))
-    clip = defs.clip(body)
-    return (outlined(body, "#E8F6FF", width=4)
-            + group(paint(rect(x - 40, y + 46 - level, 80, level + 10), fill), clip_path=clip)
-            + paint(rect(x - 20, y - 14, 6, 40, 3), WHITE, opacity="0.7")
-            + outlined(rect(x - 11, y - 52, 22, 10, 3), "#C98A4B", width=3))
-
-
 def thumb_game9():
-    """Send each character to its bottle: grapes for Nubbi, pineapple for Yorri."""
+    """Send each character to its bottle: the queue between the grape and pineapple bottles,
+    a Nubbi running off to the grapes."""
     defs = Defs()
-    return tile(flat("#FFF1DA"), [
-        paint(rect(0, 128, SIZE, 42), "#F0D9B5"),
-        bottle(44, 66, CHARACTERS["Nubbi"]["base"], 44, defs),
-        bottle(126, 66, CHARACTERS["Yorri"]["base"], 26, defs),
-        character_at("Nubbi", "Run0", 46, 130, 0.44, defs),
-        character_at("Yorri", "Run0", 124, 130, 0.44, defs, flip=True),
+    bottles = [transform(game9.bottle_miniature(fruit, level, defs), "translate(%d 14) scale(0.2)" % x)
+               for fruit, level, x in (("Grape", 250, 4), ("Pineapple", 140, 106))]
+    return tile(flat("#FFEBCF"), [
+        paint(rect(0, 132, SIZE, 38), "#E9BF8A"),
+        paint(path("M 66 170 L 104 170 L 96 40 L 74 40 Z"), "#F28C82"),
+    ] + bottles + [
+        character_at("Yorri", "Stand", 85, 70, 0.36, defs),
+        character_at("Nubbi", "Stand", 85, 96, 0.36, defs),
+        character_at("Yorri", "Stand", 85, 122, 0.36, defs),
+        character_at("Nubbi", "Run1", 40, 142, 0.36, defs, flip=True),
+        motion([(62, 134, 74, 134), (60, 146, 72, 146)], colour=WHITE, width=3),
     ], defs)
 
 

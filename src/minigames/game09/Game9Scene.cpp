@@ -72,7 +72,8 @@ void BuildAnimator(eng::Animator& animator, eng::SpriteRenderer& renderer, const
     idle.frames.assign(kIdleStandFrames, folder + "Stand");
     idle.frames.push_back(folder + "Blink");
     eng::AnimatorState& run = animator.AddState("Run", kRunCycleSeconds);
-    std::vector<std::string> paths = {folder + "Stand", folder + "Blink"};
+    animator.AddState(Game9_Player::kMissState, 1).frames = {folder + "Fall"};
+    std::vector<std::string> paths = {folder + "Stand", folder + "Blink", folder + "Fall"};
     for (int i = 0; i < 4; ++i) run.frames.push_back(folder + "Run" + std::to_string(i));
     paths.insert(paths.end(), run.frames.begin(), run.frames.end());
     animator.AddTransition("", "Run").If("Run_R");

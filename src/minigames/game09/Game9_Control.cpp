@@ -90,6 +90,7 @@ void Game9_Control::SetBtn(int nCharacter) {
     Game9_Player* front = m_LGame9_Player.front();
     if (nCharacter != front->m_eCharacter) {
         m_bGameEnd = true;
+        front->ShowMiss();
         stagekit::ReportLoss(*m_tTimer);
         return;
     }

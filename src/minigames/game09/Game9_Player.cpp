@@ -51,6 +51,10 @@ void Game9_Player::GoMove(float fTime) {
     eng::PathMover::MoveAlong(sceneObject(), *m_tPath, fTime, eng::Ease::OutSine, &sceneObject(), "PushPool");
 }
 
+void Game9_Player::ShowMiss() {
+    if (m_Animator != nullptr) m_Animator->Play(kMissState);
+}
+
 void Game9_Player::PushPool() {
     if (ObjectPoolMgr* pools = ObjectPoolMgr::Instance()) pools->PushPool(m_strObjectPoolName, &sceneObject(), nullptr);
 }

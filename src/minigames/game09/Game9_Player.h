@@ -23,6 +23,7 @@ public:
 
     static constexpr float kRunSeconds = 1.5f;
     static constexpr float kFillDelay = 1.0f;
+    static constexpr const char* kMissState = "Miss";
 
     PLAYER_CHARACTER m_eCharacter = CHARACTER_NUBBI;
     std::string m_strObjectPoolName;
@@ -35,6 +36,8 @@ public:
     void SetMove();
     void PushPool();
     void GoMove(float fTime);
+    // The wrong press: the front character flinches while the stage fades out.
+    void ShowMiss();
 
 protected:
     void Awake() override;
