@@ -1,16 +1,16 @@
 // Frame cost of sorting the column (Game9), update only (headless), with the heap
 // allocations its frames make; and the cost of loading the scene.
+#include <memory>
+#include <vector>
+
 #include "FrameBench.h"
+#include "BenchGame.h"
 #include "core/DataMgr.h"
 #include "core/SceneKit.h"
-#include "engine/Engine.h"
 #include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/Screen.h"
+#include "engine/Sprite.h"
 #include "minigames/game09/Game9Scene.h"
 #include "minigames/game09/Game9_Control.h"
-#include "platform/Storage.h"
-#include "services/LongLivedServices.h"
 
 using namespace eng;
 
@@ -20,16 +20,8 @@ constexpr float kFrame = 1.0f / 60;
 // The bot's pace: a press every eighth frame, about seven a second.
 constexpr int kFramesPerPress = 8;
 
-struct Game {
-    Game() {
-        Log::SetPrintLevel(LogLevel::Error);
-        platform::Storage::UseFolder(framebench::BenchFolder());
-        Screen::SetSize(Screen::kDesignWidth, Screen::kDesignHeight);
-        engine.scenes().Register("Boot", [] { CreateLongLivedServices(); });
-        engine.scenes().Register("GameOver", [] { scenekit::CreateFade(scenekit::CreateCanvas()); });
-        engine.scenes().Register("Game9", BuildGame9Scene);
-        SceneManager::LoadScene("Boot");
-    }
+struct Game : framebench::BenchGame {
+    Game() : BenchGame("Game9", BuildGame9Scene) {}
     // The hardest band's column of 15, its count started.
     Game9_Control* Start() {
         DataMgr::Instance()->m_nStage = 30;
@@ -37,17 +29,29 @@ struct Game {
         engine.RunSeconds(Game9_Control::kStartDelay + 0.05f);
         return FindObjectOfType<Game9_Control>();
     }
-    Engine engine;
 };
 
-void BM_Game9SceneLoadAndFirstFrame(benchmark::State& state) {
+// With held_art the scene's own art stays decoded between the loads, so the figure is the
+// building alone; without, each load decodes the art again, as it does after another scene.
+void BM_Game9SceneLoadAndFirstFrame(benchmark::State& state, bool heldArt) {
     Game game;
+    std::vector<std::shared_ptr<Sprite>> held;
+    if (heldArt) {
+        for (const char* path : {"Game/Game9/Background", "Game/Game9/Glassbottle", "Game/Game9/Glassbottle_Front_Grape",
+                                 "Game/Game9/Glassbottle_Front_Pineapple", "Game/Game9/Btn_Grape/Normal",
+                                 "Game/Game9/Btn_Grape/Pressed", "Game/Game9/Btn_Grape/Disabled",
+                                 "Game/Game9/Btn_Pineapple/Normal", "Game/Game9/Btn_Pineapple/Pressed",
+                                 "Game/Game9/Btn_Pineapple/Disabled"}) {
+            held.push_back(scenekit::Art(path));
+        }
+    }
     for (auto _ : state) {
         SceneManager::LoadScene("Game9");
         game.engine.Frame(kFrame);
     }
 }
-BENCHMARK(BM_Game9SceneLoadAndFirstFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Game9SceneLoadAndFirstFrame, decoding_art, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Game9SceneLoadAndFirstFrame, held_art, true)->Unit(benchmark::kMicrosecond);
 
 // Sorting: the front kind's button pressed at the bot's pace, characters running to their
 // bottles and the column stepping down; the stage is reloaded before the column runs out.
