@@ -10,6 +10,7 @@
 #include "minigames/game06/Game6Scene.h"
 #include "minigames/game08/Game8Scene.h"
 #include "minigames/game09/Game9Scene.h"
+#include "minigames/game10/Game10Scene.h"
 #include "minigames/game11/Game11Scene.h"
 #include "minigames/game12/Game12Scene.h"
 #include "minigames/game13/Game13Scene.h"
@@ -32,6 +33,7 @@ void RegisterScenes(eng::SceneManager& scenes) {
     scenes.Register("Game6", WithStageSettings(BuildGame6Scene));
     scenes.Register("Game8", WithStageSettings(BuildGame8Scene));
     scenes.Register("Game9", WithStageSettings(BuildGame9Scene));
+    scenes.Register("Game10", WithStageSettings(BuildGame10Scene));
     scenes.Register("Game11", WithStageSettings(BuildGame11Scene));
     scenes.Register("Game12", WithStageSettings(BuildGame12Scene));
     scenes.Register("Game13", WithStageSettings(BuildGame13Scene));

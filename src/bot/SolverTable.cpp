@@ -9,6 +9,7 @@
 #include "bot/Game6Solver.h"
 #include "bot/Game8Solver.h"
 #include "bot/Game9Solver.h"
+#include "bot/Game10Solver.h"
 #include "bot/Game11Solver.h"
 #include "bot/Game12Solver.h"
 #include "bot/Game13Solver.h"
@@ -36,6 +37,7 @@ const Entry kSolvers[] = {
     {"Game6", Make<Game6Solver>},
     {"Game8", Make<Game8Solver>},
     {"Game9", Make<Game9Solver>},
+    {"Game10", Make<Game10Solver>},
     {"Game11", Make<Game11Solver>},
     {"Game12", Make<Game12Solver>},
     {"Game13", Make<Game13Solver>},

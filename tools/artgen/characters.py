@@ -190,9 +190,10 @@ def body_layer(look, colours, pose, defs):
             + highlight(-22, -20, 11, 7))
 
 
-def pose_content(look, pose_name, defs):
-    """The pose drawn in its 180 x 180 canvas, as SVG content using `defs`."""
-    pose = POSE_TABLE[pose_name]
+def pose_content(look, pose_name, defs, pose=None, feet=True):
+    """The pose drawn in its 180 x 180 canvas, as SVG content using `defs`. A scene may pass a
+    pose of its own, and leave the feet out to draw them itself (feet that animate)."""
+    pose = pose or POSE_TABLE[pose_name]
     colours = CHARACTERS[look.name]
     back_shoulder, front_shoulder = look.shoulders
     behind = look.back(colours, pose) if look.back else ""
@@ -211,8 +212,8 @@ def pose_content(look, pose_name, defs):
         ]
     placed = transform(inner, "translate(%s %s) rotate(%s) scale(%s %s) translate(0 %s)" % (
         CENTRE_X, num(GROUND - 10 + pose.dy), num(pose.lean), num(pose.sx), num(pose.sy), num(-look.bottom)))
-    return "".join([foot(look, colours, pose.back_foot), foot(look, colours, pose.front_foot), placed,
-                    extras(pose)])
+    soles = [foot(look, colours, pose.back_foot), foot(look, colours, pose.front_foot)] if feet else []
+    return "".join(soles + [placed, extras(pose)])
 
 
 def pose_svg(look, pose_name):

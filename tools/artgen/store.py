@@ -16,6 +16,7 @@ import game5
 import game6
 import game8
 import game9
+import game10
 import game11
 import game12
 import game13
@@ -223,31 +224,10 @@ def thumb_game9():
     ], defs)
 
 
-def curved_arrow(cx, cy, r, start, end, head_dir):
-    a0, a1 = math.radians(start), math.radians(end)
-    arc = path("M %s %s A %s %s 0 0 %d %s %s" % (num(cx + r * math.cos(a0)), num(cy + r * math.sin(a0)), num(r), num(r),
-                                                1 if end > start else 0, num(cx + r * math.cos(a1)),
-                                                num(cy + r * math.sin(a1))))
-    tip = (cx + r * math.cos(a1), cy + r * math.sin(a1))
-    t = a1 + (math.pi / 2 if end > start else -math.pi / 2)
-    head = path("M %s %s L %s %s L %s %s Z" % (
-        num(tip[0] + 12 * math.cos(t)), num(tip[1] + 12 * math.sin(t)),
-        num(tip[0] + 9 * math.cos(t + 2.2)), num(tip[1] + 9 * math.sin(t + 2.2)),
-        num(tip[0] + 9 * math.cos(t - 2.2)), num(tip[1] + 9 * math.sin(t - 2.2))))
-    return (stroke(arc, colour=INK, width=8 + 2 * 3) + stroke(arc, colour=WHITE, width=8)
-            + outlined(head, WHITE, width=3))
-
-
 def thumb_game10():
-    """Keep the character balanced."""
+    """Keep the character balanced: Fippa on the drum, leaning towards a red fall zone."""
     defs = Defs()
-    figure = transform(character_at("Fippa", "Stand", 85, 88, 0.62, defs), "rotate(-18 85 138)")
-    return tile(sky(defs, "#FFD9C2", "#FFF1E6"), [
-        paint(path("M 62 170 L 85 138 L 108 170 Z"), "#C98A4B"),
-        outlined(circle(85, 138, 6), "#A86A38", width=3),
-        figure,
-        curved_arrow(85, 92, 62, 200, 240, 0), curved_arrow(85, 92, 62, -20, -60, 0),
-    ], defs)
+    return tile(flat(game10.TENT), game10.thumbnail_scene(85, 122, 0.3, 22), defs)
 
 
 def thumb_game11():

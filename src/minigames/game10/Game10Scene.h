@@ -1,0 +1,3 @@
+#pragma once
+// Builds scene "Game10": keep the character balanced.
+void BuildGame10Scene();
