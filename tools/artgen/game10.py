@@ -226,12 +226,13 @@ def background():
 
 
 def thumbnail_scene(cx, cy, scale, lean):
-    """Dial, drum and leaning Fippa for the store tile: the figure drawn `scale` of its size
+    """Dial, drum and leaning Fippa with its pointer for the store tile: the figure drawn `scale` of its size
     with its soles at (cx, cy)."""
     dial_doc = embed(dial(), cx, cy - (DIAL_C[1] - DIAL_H / 2) * scale, scale)
     drum_doc = embed(drum(), cx, cy + (DRUM_H / 2 - DRUM_TOP) * scale, scale)
     sole_dy = (FIGURE / 2 - (FIGURE - 28)) * scale
-    figure = group(embed(feet("R1"), cx, cy + sole_dy, scale) + embed(fippa(), cx, cy + sole_dy, scale),
+    pointer = embed(needle(), cx, cy - NEEDLE_H / 2 * scale, scale)
+    figure = group(pointer + embed(feet("R1"), cx, cy + sole_dy, scale) + embed(fippa(), cx, cy + sole_dy, scale),
                    transform="rotate(%s %s %s)" % (num(-lean), num(cx), num(cy)))
     return [dial_doc, drum_doc, figure]
 

@@ -227,7 +227,7 @@ def thumb_game9():
 def thumb_game10():
     """Keep the character balanced: Fippa on the drum, leaning towards a red fall zone."""
     defs = Defs()
-    return tile(flat(game10.TENT), game10.thumbnail_scene(85, 122, 0.3, 22), defs)
+    return tile(flat(game10.TENT), game10.thumbnail_scene(85, 112, 0.28, 24), defs)
 
 
 def thumb_game11():

@@ -84,20 +84,26 @@ TEST_F(Game10Test, WithNoFingerTheFigureTipsOnTheWayItLeans) {
     EXPECT_TRUE(player->m_FootAnimator->GetBool(Game10_Player::kFootR));
 }
 
+// Pressing towards upright plays the stepping foot backwards ("Reverse" −1) until the finger
+// lifts.
 TEST_F(Game10Test, AHeldFingerTurnsAtTheSpeedInItsDirectionWhateverTheLean) {
     struct Case {
         float lean;
         bool left;
         float sign;  // of the turn
+        float reverse;
     };
-    for (const Case c : {Case{20, true, 1}, Case{20, false, -1}, Case{345, true, 1}, Case{345, false, -1}}) {
+    for (const Case c : {Case{20, true, 1, 1}, Case{20, false, -1, -1}, Case{345, true, 1, -1}, Case{345, false, -1, 1}}) {
         Game10_Player* player = PlayStarted();
         Lean(*player, c.lean);
+        Frames(1);  // the feet take the side of the lean
         const Vec2 at = c.left ? Left(*player) : Right(*player);
         TouchDown(at);
+        EXPECT_FLOAT_EQ(player->m_FootAnimator->GetFloat(Game10_Player::kReverse), c.reverse) << c.lean;
         EXPECT_NEAR(TurnOver(*player, 6), c.sign * player->speed() * 6 * kFrame, 0.01f) << c.lean << (c.left ? " left" : " right");
         TouchUp(at);
         EXPECT_TRUE(player->m_bRotation) << "lifting the finger lets it tip on by itself";
+        EXPECT_FLOAT_EQ(player->m_FootAnimator->GetFloat(Game10_Player::kReverse), 1);
     }
 }
 
