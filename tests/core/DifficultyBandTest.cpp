@@ -18,6 +18,7 @@
 #include "minigames/game06/Game6_Control.h"
 #include "minigames/game08/Game8_Mgr.h"
 #include "minigames/game09/Game9_Control.h"
+#include "minigames/game10/Game10_Player.h"
 #include "minigames/game11/Game11_Mgr.h"
 #include "minigames/game12/Game12_Player.h"
 #include "minigames/game13/Game13_Calculator_Window.h"
@@ -70,6 +71,10 @@ const std::vector<Row>& Rows() {
          {10, 10, 12, 12, 14, 14, 15, 15, 15, 15}},
         {"Game9 bar", [](int s, bool h) { return Game9_Control::kBalance.For(s, h).fSeconds; },
          {8, 8, 8, 8, 8, 8, 7, 7, 7, 7}},
+        {"Game10 slowest turn", [](int s, bool h) { return Game10_Player::kSpeedBands.For(s, h).from; },
+         {40, 40, 50, 50, 60, 60, 70, 70, 70, 70}},
+        {"Game10 turn bound", [](int s, bool h) { return Game10_Player::kSpeedBands.For(s, h).to; },
+         {50, 50, 60, 60, 70, 70, 80, 80, 80, 80}},
         {"Game11 zone bottom", [](int s, bool h) { return Game11_Mgr::kBalance.For(s, h).fMinvalue; },
          {3.1, 3.1, 3.75, 3.75, 3.75, 3.75, 4.4, 4.4, 4.4, 4.4}},
         {"Game11 zone top", [](int s, bool h) { return Game11_Mgr::kBalance.For(s, h).fMaxValue; },
