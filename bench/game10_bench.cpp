@@ -1,8 +1,7 @@
 // Frame cost of keeping the character balanced (Game10), update only (headless), with the heap
 // allocations each steady frame makes, and the scene load.
-#include "FrameBench.h"
+#include "StageBench.h"
 
-#include "BenchGame.h"
 #include "bot/BotInput.h"
 #include "bot/Game10Solver.h"
 #include "minigames/game10/Game10Scene.h"
@@ -14,11 +13,9 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-using Game = framebench::BenchGame;
-
 // Loading the scene and its first frame, where the figure sets up.
 void BM_Game10SceneLoadAndFirstFrame(benchmark::State& state) {
-    Game game{{{"Game10", BuildGame10Scene}}};
+    framebench::StageEngine game("Game10", BuildGame10Scene);
     for (auto _ : state) {
         SceneManager::LoadScene("Game10");
         game.engine.Frame(kFrame);
@@ -29,7 +26,7 @@ BENCHMARK(BM_Game10SceneLoadAndFirstFrame)->Unit(benchmark::kMicrosecond);
 // Balancing: the solver's finger pressing one half and the other, the figure turning and
 // tipping, the feet stepping; the stage is reloaded outside the timing when it ends.
 void BM_Game10BalancingFrame(benchmark::State& state) {
-    Game game{{{"Game10", BuildGame10Scene}}};
+    framebench::StageEngine game("Game10", BuildGame10Scene);
     bot::BotInput finger;
     bot::Game10Solver solver;
     const Game10_Player* player = nullptr;
