@@ -1,6 +1,8 @@
 // The program's session from the logo on, played by the autoplayer through injected input
 // only: runs started from the menu, stages lost and cleared, full-screen ads closed, a
 // continue bought with a rewarded ad, a restart, and the command line's session overrides.
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,10 @@
 #include "core/DataMgr.h"
 #include "core/JsonMgr.h"
 #include "core/ScenesMgr.h"
+#include "core/SaveCodec.h"
 #include "online/OnlineSettings.h"
+#include "platform/BuildSettings.h"
+#include "platform/Storage.h"
 #include "support/GameTest.h"
 
 using namespace eng;
@@ -85,6 +90,47 @@ TEST_F(WholeRunTest, HardAndOnlyShapeTheSessionButNotTheSave) {
     EXPECT_TRUE(DataMgr::Instance()->m_bDifficulty) << "the run was started with the hard button";
     EXPECT_EQ(save().m_arrbGameBuy, before.m_arrbGameBuy) << "--only buys nothing";
     EXPECT_EQ(save().m_nUserData[1], 0) << "hard stays locked in the save";
+}
+
+// With every mini-game owned, three passes of the shuffle play each one three times, never the
+// same one twice in a row (across passes too), with one outcome a stage; the coins the run
+// reports are the coins saved.
+TEST_F(WholeRunTest, EveryOwnedMiniGamePlaysInTurn) {
+    GameSetting owner;
+    owner.AppendLevelEntries(GameSetting::kLevelEntryCount);
+    owner.m_arrbGameBuy.fill(true);
+    ASSERT_TRUE(platform::Storage::WriteAll(SavePath(), SaveCodec::Encode(owner, build_settings::SAVE_KEY)).ok());
+    SceneManager table;
+    RegisterScenes(table);
+    int built = 0;
+    for (int n = 0; n < 15; ++n) built += table.Has(ScenesMgr::MiniGameSceneName(n));
+    AppOptions options;
+    options.autoplay = AutoplayMode::Win;
+    options.seed = 5;
+    options.stages = 3 * built;
+    Begin(options).Start();
+    PlayUntilDone(60.0f * 3 * built);
+
+    ASSERT_EQ(lines.size(), static_cast<size_t>(3 * built + 1));
+    std::map<std::string, int> plays;
+    std::string previous;
+    for (int i = 0; i < 3 * built; ++i) {
+        std::istringstream line(lines[i]);
+        std::string word, scene, outcome;
+        int stage = 0;
+        line >> word >> stage >> scene >> outcome;
+        EXPECT_EQ(stage, i + 1) << lines[i];
+        EXPECT_EQ(outcome, "clear") << lines[i];
+        EXPECT_NE(scene, previous) << "stage " << stage << " repeats the one before";
+        previous = scene;
+        ++plays[scene];
+    }
+    EXPECT_EQ(plays.size(), static_cast<size_t>(built));
+    for (const auto& [scene, count] : plays) EXPECT_EQ(count, 3) << scene;
+    EXPECT_EQ(DataMgr::Instance()->m_nHeart, DataMgr::kStartHearts);
+    JsonMgr::Instance()->Load();
+    EXPECT_NE(lines.back().find(" coins " + std::to_string(save().m_nUserData[0])), std::string::npos)
+        << lines.back();
 }
 
 TEST_F(WholeRunTest, AnOnlyOfAMissingMiniGameIsRefused) {
