@@ -17,6 +17,8 @@ MARK_FACE, MARK_SHADE, MARK_LIP = "#FFAA3B", "#E98A25", "#C0661A"
 
 BODY_W, BODY_H = 1000, 1440      # the casing; its top TUFT px are the leaves above the case
 TUFT = 120
+BODY_TOP_H, BODY_BOTTOM_H = 560, 200   # the pieces above and below the plain, stretched part
+BODY_ROW = 16                          # the rows baked for the stretched part
 WINDOW_W, WINDOW_H = 920, 230
 KEY_W, KEY_H = 270, 210
 KEY_LIP_H, KEY_PRESS_LIP = 16, 6
@@ -25,10 +27,11 @@ BOW_SIZE = 160
 ARROW_W, ARROW_H = 130, 30
 
 
-def casing():
-    """The keypad's casing: a chunky yellow case with the pineapple's leafy tuft on top, a
-    dark recess where the window sits and two screws at the bottom."""
-    defs = Defs()
+def casing_drawing(defs):
+    """The keypad's case as one drawing (BODY_W x BODY_H): a chunky yellow case with the
+    pineapple's leafy tuft on top, a dark recess where the window sits, two screws at the
+    bottom. Between the recess and the screws every row is the same, so the case is baked
+    in three pieces: its top, one row to stretch, its bottom."""
     w, h = BODY_W, BODY_H
     crown = "translate(%s %s)" % (num(w / 2), num(TUFT + 30))
     leaves = [characters.leaf(a, s) for a, s in ((-52, 70), (52, 70), (-24, 92), (24, 92), (0, 100))]
@@ -36,24 +39,23 @@ def casing():
     veins = transform(stroke([transform(path("M 0 -10 L 0 -70"), "translate(0 -36) rotate(%d)" % a) for a in (-24, 24)],
                              colour=LEAF_SHADE, width=DETAIL), crown)
     case = rect(OUTLINE, TUFT, w - 2 * OUTLINE, h - TUFT - OUTLINE, 80)
-    ticks = []
-    for row in range(9):
-        for col in range(2):
-            x = 40 + col * (w - 80) + (14 if row % 2 else 0) * (1 if col == 0 else -1)
-            y = TUFT + 240 + row * 120
-            ticks.append(path("M %s %s l 8 8 l 8 -8" % (num(x - 8), num(y))))
     recess_y = TUFT + 24
-    return document(w, h, [
+    return [
         tuft, veins,
         shaded(case, YORRI["base"], YORRI["shade"], defs, light_offset=(-10, -12)),
-        stroke(ticks, colour=YORRI["shade"], width=DETAIL),
         paint(rect(24, recess_y, w - 48, WINDOW_H + 32, 40), YORRI["shade"]),
         paint(rect(24, recess_y + WINDOW_H + 20, w - 48, 12, 6), YORRI["light"], opacity="0.7"),
         highlight(110, TUFT + 13, 40, 6, rot=-4, dot=False),
         outlined([circle(70, h - 70, 14), circle(w - 70, h - 70, 14)], YORRI["light"], width=4),
         stroke([path("M 62 %s L 78 %s" % (num(h - 70), num(h - 70))),
                 path("M %s %s L %s %s" % (num(w - 78), num(h - 70), num(w - 62), num(h - 70)))], width=3),
-    ], defs)
+    ]
+
+
+def casing_piece(top, bottom):
+    """Rows top … bottom of the case's drawing as a sprite of their own."""
+    defs = Defs()
+    return document(BODY_W, bottom - top, [transform(casing_drawing(defs), "translate(0 %s)" % num(-top))], defs)
 
 
 def window():
@@ -179,7 +181,9 @@ def meadow():
 
 def files():
     out = {
-        "Game/Game13/Body": casing(),
+        "Game/Game13/Body_Top": casing_piece(0, BODY_TOP_H),
+        "Game/Game13/Body_Middle": casing_piece(BODY_TOP_H, BODY_TOP_H + BODY_ROW),
+        "Game/Game13/Body_Bottom": casing_piece(BODY_H - BODY_BOTTOM_H, BODY_H),
         "Game/Game13/Window": window(),
         "Game/Game13/Dash": dash(),
         "Game/Game13/Background": background(),

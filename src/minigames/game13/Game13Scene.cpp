@@ -22,8 +22,14 @@ constexpr float kSceneBarSeconds = 6.0f;
 // the keypad's case fills the screen under the timer bar and the settings button, the window
 // across its top, the keys in the phone order below it, the instruction over the leafy tuft
 // between the bar and the window, where it hides neither the code nor a key.
-constexpr eng::Vec2 kBodyAt{0, -40};
-constexpr eng::Vec2 kBodySize{1000, 1440};
+constexpr float kBodyWidth = 1000;
+constexpr float kBodyTop = 680;      // the tuft's top; the case's top edge is 120 lower
+constexpr float kBodyBottom = -760;
+// The case comes in three pieces (docs/art.md): its top and bottom as drawn, and between them
+// one row of its plain middle stretched, so a third of the pixels are decoded at each load.
+constexpr float kBodyTopHeight = 560;
+constexpr float kBodyBottomHeight = 200;
+constexpr float kBodySeamOverlap = 4;  // the stretched middle reaches under both ends
 constexpr eng::Vec2 kWindowAt{0, 405};
 constexpr eng::Vec2 kWindowSize{920, 230};
 constexpr eng::Vec2 kInstructionAt{0, 640};
@@ -58,6 +64,20 @@ eng::SceneObject* CreateSymbol() {
     text->SetRaycastTarget(false);
     scenekit::CreateImage("Dash", obj->transform(), "Game/Game13/Dash", kDashAt, kDashSize)->SetRaycastTarget(false);
     return obj;
+}
+
+void CasePiece(const char* name, eng::Transform& canvas, float top, float bottom) {
+    scenekit::CreateImage(name, canvas, std::string("Game/Game13/") + name, {0, (top + bottom) / 2},
+                          {kBodyWidth, top - bottom})
+        ->SetRaycastTarget(false);
+}
+
+void BuildCase(eng::Transform& canvas) {
+    const float middleTop = kBodyTop - kBodyTopHeight;
+    const float middleBottom = kBodyBottom + kBodyBottomHeight;
+    CasePiece("Body_Middle", canvas, middleTop + kBodySeamOverlap, middleBottom - kBodySeamOverlap);
+    CasePiece("Body_Top", canvas, kBodyTop, middleTop);
+    CasePiece("Body_Bottom", canvas, middleBottom, kBodyBottom);
 }
 
 Game13_Calculator_Window* BuildWindow(eng::Transform& canvas) {
@@ -101,7 +121,7 @@ void BuildGame13Scene() {
     scenekit::CreateWorldBackground(*camera, "Game/Game13/Background");
 
     eng::Transform& canvas = scenekit::CreateCanvas();
-    scenekit::CreateImage("Body", canvas, "Game/Game13/Body", kBodyAt, kBodySize)->SetRaycastTarget(false);
+    BuildCase(canvas);
     Game13_Calculator_Window* control = BuildWindow(canvas);
     BuildKeypad(canvas, *control);
     control->m_tTimer = scenekit::CreateTimerBar(canvas, kSceneBarSeconds);
