@@ -1,6 +1,7 @@
 #include "core/SceneKit.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/Canvas.h"
 #include "core/FadeInOut.h"
@@ -36,11 +37,15 @@ constexpr int kInstructionFontSize = 150;
 
 std::shared_ptr<eng::Sprite> Art(const std::string& path) { return eng::Resources::Load<eng::Sprite>(path); }
 
-eng::SpriteRenderer* WorldSprite(eng::SceneObject& obj, const std::string& path, int sortingOrder) {
+eng::SpriteRenderer* WorldSprite(eng::SceneObject& obj, std::shared_ptr<eng::Sprite> sprite, int sortingOrder) {
     auto* renderer = obj.AddComponent<eng::SpriteRenderer>();
-    renderer->SetSprite(Art(path));
+    renderer->SetSprite(std::move(sprite));
     renderer->SetSortingOrder(sortingOrder);
     return renderer;
+}
+
+eng::SpriteRenderer* WorldSprite(eng::SceneObject& obj, const std::string& path, int sortingOrder) {
+    return WorldSprite(obj, Art(path), sortingOrder);
 }
 
 eng::SceneObject* CreateMainCamera(eng::Color background) {

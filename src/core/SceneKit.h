@@ -37,6 +37,7 @@ inline constexpr float kTopBarDepth = 340;
 std::shared_ptr<eng::Sprite> Art(const std::string& path);
 // A sprite renderer on a world object, showing the art at the path in that sorting order.
 eng::SpriteRenderer* WorldSprite(eng::SceneObject& obj, const std::string& path, int sortingOrder);
+eng::SpriteRenderer* WorldSprite(eng::SceneObject& obj, std::shared_ptr<eng::Sprite> sprite, int sortingOrder);
 
 eng::SceneObject* CreateMainCamera(eng::Color background);
 // A screen-space canvas carrying the display set-up; returns its transform.

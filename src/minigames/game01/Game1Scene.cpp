@@ -73,14 +73,9 @@ constexpr eng::Vec2 kCounterNumberAt{55, 4};
 constexpr int kCounterFontSize = 72;
 constexpr unsigned kSkyColour = 0x27336B;
 
-std::shared_ptr<eng::Sprite> Art(const std::string& path) { return eng::Resources::Load<eng::Sprite>(path); }
+using scenekit::Art;
 
-eng::SpriteRenderer* WorldSprite(eng::SceneObject& obj, std::shared_ptr<eng::Sprite> sprite, int sortingOrder) {
-    auto* renderer = obj.AddComponent<eng::SpriteRenderer>();
-    renderer->SetSprite(std::move(sprite));
-    renderer->SetSortingOrder(sortingOrder);
-    return renderer;
-}
+using scenekit::WorldSprite;
 
 // Shows the animator's frames on the sprite renderer; the pictures are looked up once, so a
 // frame change costs no allocation.

@@ -52,7 +52,7 @@ constexpr float kSlotSize = 170;
 constexpr eng::Vec2 kInstructionAt{0, 520};
 constexpr unsigned kWallColour = 0xDDF1CF;
 
-std::shared_ptr<eng::Sprite> Art(const std::string& path) { return eng::Resources::Load<eng::Sprite>(path); }
+using scenekit::Art;
 
 std::string FruitPath(const char* name, int kind) { return "Game/Game2/" + std::string(name) + std::to_string(kind); }
 

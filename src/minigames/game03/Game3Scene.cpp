@@ -83,7 +83,7 @@ constexpr unsigned kSkyColour = 0x5FC0F5;  // the top of the background's sky
 // The widest view the scene shows: the knock-off's.
 constexpr float kWidestCameraSize = Game3_Player::kKnockedOffCameraSize;
 
-std::shared_ptr<eng::Sprite> Art(const std::string& path) { return eng::Resources::Load<eng::Sprite>(path); }
+using scenekit::Art;
 
 // The animator's frames shown on a renderer, every sprite loaded once when the scene is built.
 void BindFrames(eng::Animator& animator, eng::SpriteRenderer& renderer, const std::vector<std::string>& paths) {

@@ -38,12 +38,7 @@ constexpr unsigned kSkyColour = 0xBFE6FF;
 // The instruction shows on the grass between the bunches and the crate, clear of the vine.
 constexpr eng::Vec2 kInstructionAt{0, -450};
 
-eng::SpriteRenderer* WorldSprite(eng::SceneObject& obj, const std::string& path, int sortingOrder) {
-    auto* renderer = obj.AddComponent<eng::SpriteRenderer>();
-    renderer->SetSprite(eng::Resources::Load<eng::Sprite>(path));
-    renderer->SetSortingOrder(sortingOrder);
-    return renderer;
-}
+using scenekit::WorldSprite;
 
 // Children are put in so that the left-most bunch, the last child, drops first.
 void HangBunches(eng::Transform& stem) {

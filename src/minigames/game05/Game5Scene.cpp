@@ -72,7 +72,7 @@ constexpr int kCounterFontSize = 64;
 constexpr eng::Vec2 kInstructionAt{0, 60};
 constexpr unsigned kSkyColour = 0x86D3FF;
 
-std::shared_ptr<eng::Sprite> Art(const std::string& path) { return eng::Resources::Load<eng::Sprite>(path); }
+using scenekit::Art;
 
 eng::SceneObject* WorldSprite(const std::string& name, eng::Transform* parent, const std::string& path, int order) {
     eng::SceneObject* obj = eng::CreateObject(name, parent);
