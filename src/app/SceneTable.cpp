@@ -15,6 +15,7 @@
 #include "minigames/game12/Game12Scene.h"
 #include "minigames/game13/Game13Scene.h"
 #include "minigames/game13/Game13ToyScene.h"
+#include "minigames/game14/Game14Scene.h"
 #include "ui/gameover/GameOverScene.h"
 #include "ui/logo/LogoScene.h"
 #include "ui/menu/MainScene.h"
@@ -39,4 +40,5 @@ void RegisterScenes(eng::SceneManager& scenes) {
     scenes.Register("Game13", WithStageSettings(BuildGame13Scene));
     // A toy outside the rotation and the store, for a menu that offers it to play with.
     scenes.Register(kGame13ToySceneName, WithStageSettings(BuildGame13ToyScene));
+    scenes.Register("Game14", WithStageSettings(BuildGame14Scene));
 }

@@ -13,6 +13,7 @@
 #include "bot/Game11Solver.h"
 #include "bot/Game12Solver.h"
 #include "bot/Game13Solver.h"
+#include "bot/Game14Solver.h"
 
 namespace bot {
 namespace {
@@ -41,6 +42,7 @@ const Entry kSolvers[] = {
     {"Game11", Make<Game11Solver>},
     {"Game12", Make<Game12Solver>},
     {"Game13", Make<Game13Solver>},
+    {"Game14", Make<Game14Solver>},
 };
 
 const Entry* Find(std::string_view scene) {

@@ -21,13 +21,14 @@ import game10
 import game11
 import game12
 import game13
+import game14
 import icons
 import scenes
 import store
 import ui
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art"))
-MODULES = [characters, ui, icons, scenes, game0, game1, game2, game3, game4, game5, game6, game8, game10, game11, game12, game13, store, game4_extra, game6_extra, game9]
+MODULES = [characters, ui, icons, scenes, game0, game1, game2, game3, game4, game5, game6, game8, game10, game11, game12, game13, store, game4_extra, game6_extra, game9, game14]
 
 
 def main():

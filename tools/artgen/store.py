@@ -20,6 +20,7 @@ import game10
 import game11
 import game12
 import game13
+import game14
 from compose import embed, eyes, mask, sparkle
 from palette import (BUTTONS, CHARACTERS, DETAIL, GOLD, GOLD_SHADE, GRASS, GRASS_SHADE, HEART, INK, LEAF, OUTLINE, PANEL,
                      PANEL_EDGE, SKY_BOTTOM, SKY_TOP, TROUGH, WHITE)
@@ -283,33 +284,18 @@ def thumb_game13():
     ] + [text(52 + 22 * i, 68, ch, 24, colour) for i, (ch, colour) in enumerate(code)] + keys, defs)
 
 
-FOOTHOLDS = [  # shape, face colour: the three kinds differ by shape first
-    (lambda x, y, r: circle(x, y, r), "#FF6F8E"),
-    (lambda x, y, r: path("M %s %s L %s %s L %s %s Z" % (num(x), num(y - r), num(x + r), num(y + r * 0.8), num(x - r),
-                                                         num(y + r * 0.8))), "#63D65E"),
-    (lambda x, y, r: rect(x - r * 0.85, y - r * 0.85, r * 1.7, r * 1.7, 3), "#4FB4F8"),
-]
-
-
-def foothold(kind, x, y, r):
-    shape, colour = FOOTHOLDS[kind]
-    return outlined(shape(x, y, r), colour, width=3)
-
-
 def thumb_game14():
-    """Climb the steps by matching footholds."""
+    """Climb the steps by matching footholds: Yorri on a column of floating steps, the goal flag
+    on top, the three shaped buttons below."""
     defs = Defs()
     steps = []
-    for i, kind in enumerate([2, 0, 1, 2]):
-        y = 118 - 32 * i
-        steps.append(outlined(rect(60, y - 9, 50, 18, 6), "#B9B2C6", width=3))
-        steps.append(foothold(kind, 85, y - 1, 6))
-    buttons = []
-    for i in range(3):
-        x = 40 + 45 * i
-        buttons.append(embed(round_button(180, "Orange", "Normal"), x, 150, 0.2))
-        buttons.append(foothold(i, x, 147, 8))
-    return tile(sky(defs), steps + [character_at("Yorri", "BackRun1", 85, 104, 0.4, defs)] + buttons, defs)
+    for i, kind in enumerate([2, 0, 1]):
+        y = 112 - 34 * i
+        steps.append(embed(game14.step(), 85, y, 0.26))
+        steps.append(embed(game14.foothold(kind), 85, y - 2, 0.26))
+    buttons = [embed(game14.button(kind, "Normal"), 40 + 45 * kind, 148, 0.17) for kind in range(3)]
+    return tile(sky(defs), steps + [embed(game14.flag(), 106, 34, 0.26),
+                                    character_at("Yorri", "BackRun1", 85, 100, 0.36, defs)] + buttons, defs)
 
 
 THUMBS = [thumb_game0, thumb_game1, thumb_game2, thumb_game3, thumb_game4, thumb_game5, thumb_game6, thumb_game7,

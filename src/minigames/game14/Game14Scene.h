@@ -1,0 +1,3 @@
+#pragma once
+// Builds scene "Game14": climb the steps by matching footholds.
+void BuildGame14Scene();

@@ -1,0 +1,145 @@
+#include "minigames/game14/Game14_Mgr.h"
+
+#include <string>
+
+#include "core/DataMgr.h"
+#include "core/ScenesMgr.h"
+#include "core/Timer.h"
+#include "engine/Camera.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/Slider.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Tweens.h"
+#include "minigames/game14/Game14_BtnJump.h"
+#include "minigames/game14/Game14_Hole.h"
+#include "minigames/game14/Game14_Monster.h"
+#include "minigames/game14/Game14_Player.h"
+#include "services/ObjectPoolMgr.h"
+#include "services/SoundMgr.h"
+
+namespace {
+
+constexpr const char* kMonsterPool = "Game14_Monster";
+constexpr const char* kBtnPool = "Game14_Btn";
+constexpr const char* kHolePool = "Game14_Hole";
+constexpr const char* kFootholdPaths[Game14_Mgr::kFootholdKinds] = {
+    "Game/Game14/Game14_UI/Foothold0", "Game/Game14/Game14_UI/Foothold1", "Game/Game14/Game14_UI/Foothold2"};
+
+eng::SceneObject* Take(const char* pool) {
+    ObjectPoolMgr* pools = ObjectPoolMgr::Instance();
+    return pools != nullptr ? pools->PopPool(pool, nullptr) : nullptr;
+}
+
+}  // namespace
+
+void Game14_Mgr::Start() {
+    if (DataMgr* data = DataMgr::Instance()) data->m_eCharacterName = DataMgr::CHARACTER_YORRI;
+    GameBalance();
+    m_gMonsterList.clear();
+    m_gBtnList.clear();
+    StartRoutine(CreateMonster(0));
+    if (auto* slider = m_tTimer->sceneObject().GetComponent<eng::Slider>()) {
+        slider->SetMaxValue(kStageSeconds);
+        slider->SetValue(kStageSeconds);
+    }
+    m_timeout.Subscribe(*m_tTimer, [this] { TimerGameOver(); });
+    stagekit::StartCount(*m_tTimer);
+}
+
+void Game14_Mgr::GameBalance() { m_nMonsterCount = kMonsterCounts.Current(); }
+
+eng::Routine Game14_Mgr::CreateMonster(float fTime) {
+    co_await eng::WaitSeconds{fTime};
+    m_gMonsterList.reserve(static_cast<size_t>(m_nMonsterCount));
+    m_gBtnList.reserve(static_cast<size_t>(m_nMonsterCount));
+    for (int i = 0; i < m_nMonsterCount; ++i) PlaceStep(i);
+    PlaceGoalFlag();
+}
+
+void Game14_Mgr::PlaceStep(int i) {
+    eng::SceneObject* step = Take(kMonsterPool);
+    eng::SceneObject* foothold = Take(kBtnPool);
+    if (step == nullptr || foothold == nullptr) return;
+    auto* stepScript = step->GetComponent<Game14_Monster>();
+    stepScript->SetInit({0, StepY(i), 0});
+    m_nRandomIndex = eng::Random::Range(0, kFootholdKinds);
+    stepScript->SetIndex(m_nRandomIndex);
+    foothold->GetComponent<Game14_Monster>()->SetInit({0, FootholdY(i), 0});
+    if (auto* renderer = foothold->GetComponent<eng::SpriteRenderer>()) {
+        renderer->SetSprite(eng::Resources::Load<eng::Sprite>(kFootholdPaths[m_nRandomIndex]));
+    }
+    foothold->SetActive(true);
+    step->SetActive(true);
+    m_gBtnList.push_back(foothold);
+    m_gMonsterList.push_back(step);
+}
+
+void Game14_Mgr::PlaceGoalFlag() {
+    if (m_gGoalFlag == nullptr || m_gMonsterList.empty()) return;
+    const eng::Vec3 top = m_gMonsterList.back()->transform().position();
+    m_gGoalFlag->transform().SetPosition(top + kGoalFlagOffset);
+    m_gGoalFlag->SetActive(true);
+}
+
+// A press before the column exists, or once the character stands on the top step, has no
+// next step to match and changes nothing.
+void Game14_Mgr::BtnSelect(int nIndex) {
+    const size_t nextIndex = static_cast<size_t>(m_nPlayerJumpCount) + 1;
+    if (nextIndex >= m_gMonsterList.size()) return;
+    eng::SceneObject& next = *m_gMonsterList[nextIndex];
+    if (m_bIsStop) return;
+    if (nIndex == next.GetComponent<Game14_Monster>()->m_BtnIndex) JumpTo(next);
+    else Fall();
+    if (m_nMonsterCount != m_nPlayerJumpCount + 1) return;
+    m_bIsStop = true;
+    m_tTimer->m_bTimering = false;
+    StartRoutine(Victory(kVictoryDelaySeconds));
+}
+
+void Game14_Mgr::JumpTo(eng::SceneObject& next) {
+    PlayEffect("Game14_Jump");
+    m_bIsStop = true;
+    m_gPlayer->Jump({0, next.transform().localPosition().y + kStandHeight, 0});
+    m_gMonsterList[static_cast<size_t>(m_nPlayerJumpCount)]->SetActive(false);
+    m_gBtnList[static_cast<size_t>(m_nPlayerJumpCount)]->SetActive(false);
+    ++m_nPlayerJumpCount;
+    if (eng::Camera* camera = eng::Camera::main()) {
+        eng::Transform& t = camera->transform();
+        eng::Tweens::MoveY(t, t.position().y + kStepPitch, kCameraClimbSeconds);
+    }
+    StartRoutine(JumpDelay(kJumpDelaySeconds));
+}
+
+void Game14_Mgr::Fall() {
+    PlayEffect("Game14_Fall");
+    m_bIsStop = true;
+    m_gPlayer->Die();
+    if (eng::SceneObject* hole = Take(kHolePool)) {
+        hole->SetActive(true);
+        const eng::Vec3 at = m_gMonsterList[static_cast<size_t>(m_nPlayerJumpCount)]->transform().localPosition();
+        hole->GetComponent<Game14_Hole>()->SetInit(at);
+    }
+    if (auto* buttons = m_gBtn_Jump->GetComponent<Game14_BtnJump>()) buttons->SetInteractable(0, false);
+    stagekit::ReportLoss(*m_tTimer);
+}
+
+eng::Routine Game14_Mgr::JumpDelay(float fTime) {
+    co_await eng::WaitSeconds{fTime};
+    m_bIsStop = false;
+}
+
+eng::Routine Game14_Mgr::Victory(float fTime) {
+    co_await eng::WaitSeconds{fTime};
+    stagekit::ReportClear(*m_tTimer, ScoreFor(m_nMonsterCount));
+}
+
+void Game14_Mgr::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
+
+// The presses stop with the loss: a fall after the bar ran out would sound a second "Fail".
+void Game14_Mgr::TimerGameOver() {
+    m_bIsStop = true;
+    stagekit::ReportLoss(*m_tTimer);
+}

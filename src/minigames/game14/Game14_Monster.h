@@ -1,0 +1,13 @@
+#pragma once
+// One step of the column, and the foothold image that lies on it (both carry this component
+// so the controller places them the same way): which of the three buttons leads onto it.
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+class Game14_Monster : public eng::Component {
+public:
+    int m_BtnIndex = 0;
+
+    void SetInit(eng::Vec3 pVecPos);
+    void SetIndex(int nIndex);
+};
