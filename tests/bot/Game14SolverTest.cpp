@@ -1,31 +1,21 @@
-// The autoplayer's Game14 solver climbs every column on normal and hard, and falls when told
-// to lose.
-#include "bot/Game14Solver.h"
+// The autoplayer's Game14 solver climbs every column, from the shortest to the hardest, well
+// inside the bar, and falls when told to lose.
 #include "minigames/game14/Game14Scene.h"
-#include "support/GameTest.h"
+#include "minigames/game14/Game14_Mgr.h"
 #include "support/SolverPlay.h"
 
 namespace {
 
-class Game14SolverTest : public testsupport::GameTest {
+class Game14SolverTest : public testsupport::SolverStageTest {
 protected:
-    void SetUp() override {
-        engine().scenes().Register("Game14", BuildGame14Scene);
-        RegisterPlainScene("GameOver");
-        StartServices();
-    }
+    Game14SolverTest() : SolverStageTest("Game14", BuildGame14Scene) {}
 };
 
 TEST_F(Game14SolverTest, WinsOnNormalAndHardAndLosesOnRequest) {
-    for (const auto& [stage, hard] : {std::pair{1, false}, {15, false}, {25, false}, {35, false}, {1, true}}) {
-        for (bot::Goal goal : {bot::Goal::Win, bot::Goal::Lose}) {
-            bot::Game14Solver solver;
-            const auto out = testsupport::PlayStage(engine(), "Game14", stage, hard, solver, goal);
-            EXPECT_TRUE(out.fingerUp) << "stage " << stage;
-            EXPECT_TRUE(out.decided) << "stage " << stage;
-            EXPECT_EQ(out.lost, goal == bot::Goal::Lose) << "stage " << stage << (hard ? " hard" : "");
-        }
-    }
+    ExpectWinsAndLoses({{1, false}, {15, false}, {25, false}, {35, false}, {1, true}},
+                       [](const testsupport::StageOutcome& out, bot::Goal goal) {
+                           if (goal == bot::Goal::Win) EXPECT_LT(out.seconds, Game14_Mgr::kStageSeconds);
+                       });
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "minigames/game11/Game11_Mgr.h"
 #include "minigames/game12/Game12_Player.h"
 #include "minigames/game13/Game13_Calculator_Window.h"
+#include "minigames/game14/Game14_Mgr.h"
 
 namespace {
 
@@ -89,6 +90,8 @@ const std::vector<Row>& Rows() {
          {7, 7, 8, 8, 10, 10, 12, 12, 12, 12}},
         {"Game13 bar", [](int s, bool h) { return Game13_Calculator_Window::kBalance.For(s, h).barSeconds; },
          {5, 5, 5, 5, 6, 6, 6, 6, 6, 6}},
+        {"Game14 steps", [](int s, bool h) { return Game14_Mgr::kMonsterCounts.For(s, h); },
+         {7, 7, 10, 10, 13, 13, 17, 17, 17, 17}},
     };
     return rows;
 }
