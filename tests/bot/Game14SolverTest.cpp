@@ -14,7 +14,9 @@ protected:
 TEST_F(Game14SolverTest, WinsOnNormalAndHardAndLosesOnRequest) {
     ExpectWinsAndLoses({{1, false}, {15, false}, {25, false}, {35, false}, {1, true}},
                        [](const testsupport::StageOutcome& out, bot::Goal goal) {
-                           if (goal == bot::Goal::Win) EXPECT_LT(out.seconds, Game14_Mgr::kStageSeconds);
+                           if (goal == bot::Goal::Win) {
+                               EXPECT_LT(out.seconds, Game14_Mgr::kStageSeconds);
+                           }
                        });
 }
 
