@@ -1,6 +1,6 @@
 // Climb the steps (Game14): the cost of a frame of play, update only (headless), with the heap
 // allocations a steady frame makes, and the cost of loading the scene.
-#include "SolverBench.h"
+#include "StageBench.h"
 #include "bot/Game14Solver.h"
 #include "core/DataMgr.h"
 #include "minigames/game14/Game14Scene.h"
@@ -17,7 +17,7 @@ struct Game : framebench::StageEngine {
     Game() : StageEngine("Game14", BuildGame14Scene) { DataMgr::Instance()->m_bDifficulty = true; }
     void Load() {
         eng::SceneManager::LoadScene("Game14");
-        engine().RunFrames(kSetUpFrames);
+        engine.RunFrames(kSetUpFrames);
     }
 };
 
@@ -25,7 +25,8 @@ struct Game : framebench::StageEngine {
 void BM_Game14ClimbFrame(benchmark::State& state) {
     Game game;
     bot::Game14Solver solver;
-    framebench::RunSolverFrames(state, game.engine(), solver, kPlayFrames, [&] { game.Load(); });
+    game.Load();
+    framebench::RunSolverFrames(state, game.engine, solver, kPlayFrames, [&] { game.Load(); });
 }
 BENCHMARK(BM_Game14ClimbFrame)->Unit(benchmark::kMicrosecond);
 
