@@ -3,11 +3,11 @@
 #include <string>
 
 #include "core/DataMgr.h"
+#include "core/SceneKit.h"
 #include "core/ScenesMgr.h"
 #include "core/Timer.h"
 #include "engine/Camera.h"
 #include "engine/Random.h"
-#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Slider.h"
 #include "engine/Sprite.h"
@@ -69,7 +69,7 @@ void Game14_Mgr::PlaceStep(int i) {
     stepScript->SetIndex(m_nRandomIndex);
     foothold->GetComponent<Game14_Monster>()->SetInit({0, FootholdY(i), 0});
     if (auto* renderer = foothold->GetComponent<eng::SpriteRenderer>()) {
-        renderer->SetSprite(eng::Resources::Load<eng::Sprite>(kFootholdPaths[m_nRandomIndex]));
+        renderer->SetSprite(scenekit::Art(kFootholdPaths[m_nRandomIndex]));
     }
     foothold->SetActive(true);
     step->SetActive(true);
