@@ -2,8 +2,14 @@
 // allocations each steady frame makes, and the scene load.
 #include "StageBench.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "bot/BotInput.h"
 #include "bot/Game10Solver.h"
+#include "core/SceneKit.h"
+#include "engine/Sprite.h"
 #include "minigames/game10/Game10Scene.h"
 #include "minigames/game10/Game10_Player.h"
 
@@ -13,15 +19,25 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-// Loading the scene and its first frame, where the figure sets up.
-void BM_Game10SceneLoadAndFirstFrame(benchmark::State& state) {
+// Loading the scene and its first frame, where the figure sets up. With held_art the scene's
+// own art stays decoded between the loads, so the figure is the building alone; without, each
+// load decodes the art again, as it does after another scene.
+void BM_Game10SceneLoadAndFirstFrame(benchmark::State& state, bool heldArt) {
     framebench::StageEngine game("Game10", BuildGame10Scene);
+    std::vector<std::shared_ptr<Sprite>> held;
+    if (heldArt) {
+        for (const char* name : {"Background", "Dial", "Drum", "Fippa", "Needle", "Hint_Left", "Hint_Right", "Feet/Stand",
+                                 "Feet/R0", "Feet/R1", "Feet/R2", "Feet/L0", "Feet/L1", "Feet/L2"}) {
+            held.push_back(scenekit::Art(std::string("Game/Game10/") + name));
+        }
+    }
     for (auto _ : state) {
         SceneManager::LoadScene("Game10");
         game.engine.Frame(kFrame);
     }
 }
-BENCHMARK(BM_Game10SceneLoadAndFirstFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Game10SceneLoadAndFirstFrame, decoding_art, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Game10SceneLoadAndFirstFrame, held_art, true)->Unit(benchmark::kMicrosecond);
 
 // Balancing: the solver's finger pressing one half and the other, the figure turning and
 // tipping, the feet stepping; the stage is reloaded outside the timing when it ends.
