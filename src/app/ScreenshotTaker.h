@@ -22,6 +22,8 @@ public:
     static constexpr double kGameOverAt = 3.6;
 
     const std::set<std::string>& taken() const { return taken_; }
+    // A picture that could not be written (logged when it happened).
+    bool failed() const { return failed_; }
 
     void SceneLoaded() override;
     void LateFrame() override;
@@ -34,4 +36,5 @@ private:
     std::string scene_;
     double loadedAt_ = 0;
     std::set<std::string> taken_;
+    bool failed_ = false;
 };

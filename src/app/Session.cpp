@@ -2,11 +2,13 @@
 
 #include <random>
 
+#include "app/SaveProblemNotice.h"
 #include "app/SceneTable.h"
 #include "app/ScreenshotTaker.h"
 #include "app/SessionOverrides.h"
 #include "bot/Autoplayer.h"
 #include "bot/RunRecorder.h"
+#include "core/JsonMgr.h"
 #include "core/ScenesMgr.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
@@ -50,7 +52,8 @@ std::string Session::Prepare() {
         engine_.AddSystem<bot::Autoplayer>(settings);
         recorder_->SetListener([this](const bot::StageResult& r) { print_(bot::RunRecorder::StageLine(r)); });
     }
-    if (!options_.screenshotDir.empty()) engine_.AddSystem<ScreenshotTaker>(options_.screenshotDir);
+    if (!options_.screenshotDir.empty()) screenshots_ = engine_.AddSystem<ScreenshotTaker>(options_.screenshotDir);
+    engine_.AddSystem<SaveProblemNotice>();
     return {};
 }
 
@@ -62,6 +65,12 @@ bool Session::Done(long frames) const {
     return options_.stages && recorder_ != nullptr && recorder_->stages() >= *options_.stages;
 }
 
-void Session::Finish() {
-    if (options_.autoplay && recorder_ != nullptr) print_(recorder_->RunLine());
+int Session::Finish() {
+    const JsonMgr* json = JsonMgr::Registered();
+    const std::string problem = json != nullptr ? json->SaveProblem() : std::string();
+    if (options_.autoplay && recorder_ != nullptr) {
+        print_(recorder_->RunLine());
+        if (!problem.empty()) print_(bot::RunRecorder::NotSavedLine(problem));
+    }
+    return problem.empty() && (screenshots_ == nullptr || !screenshots_->failed()) ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 namespace eng {
 class Engine;
 }
+class ScreenshotTaker;
 namespace bot {
 class RunRecorder;
 }
@@ -27,12 +28,14 @@ public:
     void Start();
     // True once a stop the options asked for is reached (frames, game seconds or stages).
     bool Done(long frames) const;
-    // The session's last line (with --autoplay).
-    void Finish();
+    // The session's last lines (with --autoplay) and the program's exit status: 0, or 1 when
+    // the progress is not saved or a screenshot could not be written.
+    int Finish();
 
 private:
     eng::Engine& engine_;
     AppOptions options_;
     PrintLine print_;
     bot::RunRecorder* recorder_ = nullptr;
+    ScreenshotTaker* screenshots_ = nullptr;
 };

@@ -1,4 +1,7 @@
 // The desktop program: the game in a window, or headless for the bot and measurements.
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -32,6 +35,9 @@ std::string PrepareScreenshotFolder(const std::string& folder) {
     if (ec || !std::filesystem::is_directory(folder)) {
         return "cannot use the screenshot folder " + folder + ": " + (ec ? ec.message() : "not a folder");
     }
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        return "cannot use the screenshot folder " + folder + ": " + std::generic_category().message(errno);
+    }
     return {};
 }
 
@@ -61,6 +67,5 @@ int main(int argc, char** argv) {
     session.Start();
     long frames = 0;
     while (!session.Done(frames) && engineHost.Step()) ++frames;
-    session.Finish();
-    return 0;
+    return session.Finish();
 }

@@ -31,6 +31,8 @@ public:
     static std::string StageLine(const StageResult& r);
     // "run stages <n> clears <c> losses <l> score <m_nScore> coins <coins>"
     std::string RunLine() const;
+    // "progress not saved: <why>", printed after the run line only when saves failed.
+    static std::string NotSavedLine(const std::string& why) { return "progress not saved: " + why; }
 
     void SceneLoaded() override;
     void LateFrame() override;

@@ -1,6 +1,7 @@
 #include "core/DataMgr.h"
 
 #include "core/JsonMgr.h"
+#include "core/Saturating.h"
 #include "core/ScenesMgr.h"
 
 namespace {
@@ -29,7 +30,7 @@ void DataMgr::SetDie(bool bDie, int nGameScore) {
 void DataMgr::SetContinue() {
     m_bReward = true;
     m_nHeart = kStartHearts;
-    m_nStage += 1;
+    m_nStage = SaturatingAdd(m_nStage, 1);
     if (ScenesMgr* scenes = ScenesMgr::Instance()) scenes->MiniGameSceneChange();
 }
 
@@ -39,11 +40,13 @@ void DataMgr::JsonCheck() {
     if (json == nullptr) return;
     GameSetting& save = json->m_GameSetting;
     const int reward = TopRate() ? kTopCoinReward : kCoinsPerBand * (m_nStage / kStagesPerBand + 1);
-    save.m_nUserData[0] += reward;
+    save.m_nUserData[0] = SaturatingAdd(save.m_nUserData[0], reward);
     const int g = m_nScene;
     if (g >= 0 && g < static_cast<int>(save.m_lGameLevelCount.size())) {
-        save.m_lGameLevelCount[g] += 1;
-        if (save.m_lGameLevelCount[g] >= kClearsPerLevel * save.m_lGameLevel[g]) {
+        save.m_lGameLevelCount[g] = SaturatingAdd(save.m_lGameLevelCount[g], 1);
+        // The top level keeps counting clears instead of rising past where its goal fits.
+        if (save.m_lGameLevel[g] < GameSetting::kMaxLevel &&
+            save.m_lGameLevelCount[g] >= kClearsPerLevel * save.m_lGameLevel[g]) {
             save.m_lGameLevelCount[g] = 0;
             save.m_lGameLevel[g] += 1;
         }

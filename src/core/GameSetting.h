@@ -2,6 +2,7 @@
 // The save record: everything that outlives a process. The public fields are the save
 // file's keys, in the file's order; the array lengths never change, whatever a file holds.
 #include <array>
+#include <climits>
 #include <vector>
 
 struct GameSetting {
@@ -20,8 +21,16 @@ struct GameSetting {
     std::vector<int> m_lGameLevel;
     std::vector<int> m_lGameLevelCount;
 
+    // A level's goal is 3 × level clears, so the level stays where that product is an int.
+    static constexpr int kMaxLevel = INT_MAX / 3;
+
     // Appends count entries to each list: level 1, no clears yet.
     void AppendLevelEntries(int count);
+
+    // Brings every value into its valid range (coins, bests and clear counts not negative,
+    // levels 1 … kMaxLevel); true when something had to change. Stored values are read
+    // through it, so every later addition starts from a sane value.
+    bool ClampToValidRanges();
 
     bool operator==(const GameSetting&) const = default;
 };

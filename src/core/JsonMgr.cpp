@@ -29,7 +29,10 @@ void JsonMgr::Awake() {
     folderPath = folder.folder.string();
     InitList();
     GameSettingPath = folderPath + kFileName;
-    if (FileCheck(GameSettingPath)) {
+    if (folder.status.ok()) platform::Storage::RemoveStaleTemporaries(folderPath, IsSaveFileName);
+    // Whatever is in the way (a folder, a broken link) is read first, so it is never
+    // overwritten unseen.
+    if (FileCheck(GameSettingPath) || platform::Storage::Taken(GameSettingPath)) {
         Load();
         Save();
     } else {
@@ -44,26 +47,53 @@ void JsonMgr::InitList() {
 }
 
 void JsonMgr::Save() {
+    if (m_bSavesHeld) return;
     platform::StorageStatus status =
         platform::Storage::WriteAll(GameSettingPath, SaveCodec::Encode(m_GameSetting, key));
-    if (!status.ok()) eng::Log::Error("Save failed: " + status.message);
+    if (status.ok()) {
+        m_sSaveProblem.clear();
+        return;
+    }
+    // Said once while saves keep failing; a save that works again clears it.
+    if (m_sSaveProblem.empty()) eng::Log::Error("Save failed: " + status.message);
+    m_sSaveProblem = status.message;
 }
 
 void JsonMgr::Load() {
     platform::StorageRead read = platform::Storage::ReadAll(GameSettingPath, SaveCodec::kMaxFileBytes);
-    if (!read.status.ok()) {
-        if (read.status.error != platform::StorageError::NotFound) KeepUnreadableFile(read.status.message);
+    if (read.status.error == platform::StorageError::NotFound) return;
+    // A file we may not open or read is not a damaged one: it stays exactly as it is.
+    if (read.status.error == platform::StorageError::Failed) {
+        HoldSaves("Save file " + read.status.message + "; it is left as it is");
         return;
     }
-    SaveStatus status = SaveCodec::Decode(read.bytes, key, m_GameSetting);
-    if (status != SaveStatus::Ok) KeepUnreadableFile(std::string(SaveStatusText(status)));
+    const SaveStatus status =
+        read.status.ok() ? SaveCodec::Decode(read.bytes, key, m_GameSetting) : SaveStatus::NotDecodable;
+    if (status != SaveStatus::Ok) {
+        KeepUnreadableFile(read.status.ok() ? std::string(SaveStatusText(status)) : read.status.message);
+    }
 }
 
 void JsonMgr::KeepUnreadableFile(const std::string& why) {
-    const std::string aside = GameSettingPath + kUnreadableSuffix;
-    platform::StorageStatus copied = platform::Storage::CopyAside(GameSettingPath, aside);
-    eng::Log::Warning("Save file " + GameSettingPath + " could not be read (" + why + "); " +
-                      (copied.ok() ? "kept as " + aside : "could not keep a copy: " + copied.message));
+    const std::string what = "Save file " + GameSettingPath + " could not be read (" + why + ")";
+    platform::StorageCopy copied = platform::Storage::CopyAside(GameSettingPath, GameSettingPath + kUnreadableSuffix);
+    if (!copied.status.ok()) {
+        // Without a copy aside the next save would be the only loss: keep the original instead.
+        HoldSaves(what + " and could not be kept aside (" + copied.status.message + "); it is left as it is");
+        return;
+    }
+    eng::Log::Warning(what + "; kept as " + copied.copy.string());
+}
+
+void JsonMgr::HoldSaves(const std::string& line) {
+    m_bSavesHeld = true;
+    m_sSaveProblem = line;
+    eng::Log::Error(line + "; progress will not be saved in this session");
+}
+
+bool JsonMgr::IsSaveFileName(std::string_view name) {
+    const std::string save = std::string(kFileName).substr(1);  // without the leading '/'
+    return name == save || name.starts_with(save + kUnreadableSuffix);
 }
 
 bool JsonMgr::FileCheck(const std::string& name) const { return platform::Storage::Exists(name); }

@@ -102,6 +102,8 @@ SaveStatus SaveCodec::MergeJsonText(std::string_view jsonText, GameSetting& reco
     whole = MergeKey(stored, "m_bGameSetting", record.m_bGameSetting) && whole;
     whole = MergeKey(stored, "m_arrbGameBuy", record.m_arrbGameBuy) && whole;
     whole = MergeLevels(stored, record) && whole;
+    // A value out of its range is brought into it, and counts as one that did not fit.
+    whole = !record.ClampToValidRanges() && whole;
     return whole ? SaveStatus::Ok : SaveStatus::Incomplete;
 }
 

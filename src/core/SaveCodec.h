@@ -38,7 +38,9 @@ public:
     // - a missing key leaves its values as they are;
     // - an element that has no place in record or is of the wrong kind (a string or a
     //   fraction for an int, a number for a bool; a value that is not an array) keeps the
-    //   record's value, everything else still merges, and Incomplete is returned.
+    //   record's value, everything else still merges, and Incomplete is returned;
+    // - a value out of its valid range (GameSetting::ClampToValidRanges) is brought into it,
+    //   and Incomplete is returned too.
     static SaveStatus MergeJsonText(std::string_view jsonText, GameSetting& record);
 
     // The save file's text for the record: ToJsonText, encrypted with the key text, Base64.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 namespace platform {
 namespace {
@@ -15,6 +16,10 @@ constexpr std::size_t kGroupsPerPiece = 16 * 1024;
 
 bool IsAlphabet(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+}
+
+bool IsWhitespace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
 std::size_t PaddingOf(std::string_view text) {
@@ -38,6 +43,11 @@ std::string Base64::Encode(std::string_view bytes) {
 }
 
 std::optional<std::string> Base64::Decode(std::string_view text) {
+    if (std::any_of(text.begin(), text.end(), IsWhitespace)) {
+        std::string compact;
+        std::copy_if(text.begin(), text.end(), std::back_inserter(compact), [](char c) { return !IsWhitespace(c); });
+        return Decode(compact);
+    }
     const std::size_t padding = PaddingOf(text);
     if (text.size() % 4 != 0 || padding > 2 ||
         !std::all_of(text.begin(), text.end() - static_cast<std::ptrdiff_t>(padding), IsAlphabet)) {

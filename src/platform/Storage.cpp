@@ -17,9 +17,16 @@ namespace platform {
 namespace {
 
 constexpr const char* kFolderName = "minigames";
+// mkstemp's part of a temporary file's name: six letters or digits, after a dot.
+constexpr const char* kTemporaryPattern = ".XXXXXX";
+// More numbered copies than a player could ever need; past it, keeping a copy fails.
+constexpr int kMaxCopies = 1000;
 
-std::string ErrnoText() {
-    return std::generic_category().message(errno);
+// Taken when the static objects are made, that is when the program starts.
+const fs::file_time_type kProcessStart = fs::file_time_type::clock::now();
+
+std::string ErrnoText(int code = errno) {
+    return std::generic_category().message(code);
 }
 
 // Closes the descriptor and, unless kept, removes the temporary file it belongs to.
@@ -210,12 +217,12 @@ bool CopyAll(int from, int to) {
 // The content goes into a temporary file beside the target (created owner-only, as mkstemp
 // does), is flushed, and only then renamed over the target: the target is the old file or
 // the whole new one, never a part.
-StorageStatus Storage::Replace(const fs::path& path, const std::function<bool(int fd)>& write) {
+StorageStatus Storage::Replace(const fs::path& path, const std::function<bool(int fd)>& write, bool replace) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     // Appended step by step: GCC 12's optimiser warns (-Wrestrict, falsely) on "." + name.
     std::string tempName = ".";
     tempName += path.filename().string();
-    tempName += ".XXXXXX";
+    tempName += kTemporaryPattern;
     std::string tempPath = (folder / tempName).string();
     const int fd = ::mkstemp(tempPath.data());
     if (fd < 0) {
@@ -225,10 +232,15 @@ StorageStatus Storage::Replace(const fs::path& path, const std::function<bool(in
     if (!write(temp.fd()) || ::fsync(temp.fd()) != 0 || !temp.Close()) {
         return StorageStatus::Fail(StorageError::Failed, path, "cannot be written: " + ErrnoText());
     }
-    if (::rename(temp.path().c_str(), path.c_str()) != 0) {
-        return StorageStatus::Fail(StorageError::Failed, path, "cannot be replaced: " + ErrnoText());
+    // link() refuses an existing target where rename() would replace it.
+    if (replace ? ::rename(temp.path().c_str(), path.c_str()) != 0 : ::link(temp.path().c_str(), path.c_str()) != 0) {
+        const int code = errno;
+        return StorageStatus::Fail(code == EEXIST && !replace ? StorageError::Taken : StorageError::Failed, path,
+                                   "cannot be replaced: " + ErrnoText(code));
     }
-    temp.Keep();
+    if (replace) {
+        temp.Keep();
+    }
     SyncFolder(folder);
     return {};
 }
@@ -237,21 +249,81 @@ StorageStatus Storage::WriteAll(const fs::path& path, std::string_view bytes) {
     return Replace(path, [bytes](int fd) { return WriteFully(fd, bytes); });
 }
 
+bool Storage::Taken(const fs::path& path) {
+    std::error_code ec;
+    return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
+}
+
+namespace {
+
+fs::path NumberedName(const fs::path& path, int number) {
+    return number == 0 ? path : fs::path(path.string() + "." + std::to_string(number));
+}
+
+}  // namespace
+
 // Written like a save, so the copy is whole or absent and readable only by its owner, as
 // the save itself is.
-StorageStatus Storage::CopyAside(const fs::path& path, const fs::path& newPath) {
+StorageCopy Storage::CopyAside(const fs::path& path, const fs::path& newPath) {
     const FileDescriptor source(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat info {};
     if (source.get() < 0 || ::fstat(source.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return StorageStatus::Fail(StorageError::Failed, path, "cannot be copied to " + newPath.string() + ": " +
-                                                                   (source.get() < 0 ? ErrnoText() : "not a file"));
+        return {StorageStatus::Fail(StorageError::Failed, path,
+                                    "cannot be copied to " + newPath.string() + ": " +
+                                        (source.get() < 0 ? ErrnoText() : "not a file")),
+                {}};
     }
-    const StorageStatus copied = Replace(newPath, [&source](int fd) { return CopyAll(source.get(), fd); });
-    if (!copied.ok()) {
-        return StorageStatus::Fail(StorageError::Failed, path, "cannot be copied to " + newPath.string() + ": " +
-                                                                   copied.message);
+    const auto copyFromStart = [&source](int fd) { return ::lseek(source.get(), 0, SEEK_SET) == 0 && CopyAll(source.get(), fd); };
+    StorageStatus copied;
+    for (int number = 0; number < kMaxCopies; ++number) {
+        const fs::path name = NumberedName(newPath, number);
+        if (Taken(name)) {
+            continue;
+        }
+        copied = Replace(name, copyFromStart, false);
+        if (copied.ok()) {
+            return {{}, name};
+        }
+        if (copied.error != StorageError::Taken) {
+            break;
+        }
     }
-    return {};
+    const std::string why = copied.ok() ? "every numbered name is taken" : copied.message;
+    return {StorageStatus::Fail(StorageError::Failed, path, "cannot be copied to " + newPath.string() + ": " + why), {}};
+}
+
+namespace {
+
+bool IsTemporaryChar(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+// The target's name when `name` is a temporary file's name (".<target>.XXXXXX"), else empty.
+std::string_view TemporaryTarget(std::string_view name) {
+    const std::size_t suffix = std::string_view(kTemporaryPattern).size();
+    if (name.size() <= suffix + 1 || name.front() != '.' || name[name.size() - suffix] != '.' ||
+        !std::all_of(name.end() - static_cast<std::ptrdiff_t>(suffix) + 1, name.end(), IsTemporaryChar)) {
+        return {};
+    }
+    return name.substr(1, name.size() - suffix - 1);
+}
+
+}  // namespace
+
+int Storage::RemoveStaleTemporaries(const fs::path& folder, const std::function<bool(std::string_view name)>& isOurs) {
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const std::string_view target = TemporaryTarget(name);
+        std::error_code entryError;
+        if (target.empty() || !isOurs(target) || !it->is_regular_file(entryError) || it->is_symlink(entryError) ||
+            it->last_write_time(entryError) >= kProcessStart || entryError) {
+            continue;
+        }
+        removed += fs::remove(it->path(), entryError) ? 1 : 0;
+    }
+    return removed;
 }
 
 }  // namespace platform

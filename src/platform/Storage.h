@@ -10,7 +10,7 @@
 
 namespace platform {
 
-enum class StorageError { None, NotFound, TooLarge, Failed };
+enum class StorageError { None, NotFound, TooLarge, Taken, Failed };
 
 struct StorageStatus {
     StorageError error = StorageError::None;
@@ -23,6 +23,11 @@ struct StorageStatus {
 struct StorageRead {
     StorageStatus status;
     std::string bytes;
+};
+
+struct StorageCopy {
+    StorageStatus status;
+    std::filesystem::path copy;  // the name the copy was written under
 };
 
 struct StorageFolder {
@@ -46,6 +51,8 @@ public:
 
     // Whether a regular file (or a link to one) is at the path.
     static bool Exists(const std::filesystem::path& path);
+    // Whether anything at all is at the path: a file, a folder, a link (even a broken one).
+    static bool Taken(const std::filesystem::path& path);
 
     // The whole file, refused with TooLarge rather than read when it holds more than
     // maxBytes (checked while reading too, so a file that grows or lies about its size
@@ -57,15 +64,25 @@ public:
     // step leaves the old file as it was and no temporary file behind.
     static StorageStatus WriteAll(const std::filesystem::path& path, std::string_view bytes);
 
-    // Copies a file to newPath (replacing what is there), for keeping a file that could
-    // not be used before it is overwritten. Written as WriteAll writes, so the copy is whole
-    // or absent, and readable by its owner only, as the save is.
-    static StorageStatus CopyAside(const std::filesystem::path& path, const std::filesystem::path& newPath);
+    // Copies a file beside itself without replacing anything: to newPath, or when that name
+    // is taken to newPath.1, newPath.2, … Written as WriteAll writes, so the copy is whole or
+    // absent, and readable by its owner only, as the save is.
+    static StorageCopy CopyAside(const std::filesystem::path& path, const std::filesystem::path& newPath);
+
+    // Removes the temporary files that a write killed part-way left in the folder
+    // (".<name>.XXXXXX", as WriteAll names them), for the names `isOurs` accepts, and only
+    // those last written before this process started: a newer one may be another running
+    // copy's write in progress. Returns how many were removed.
+    static int RemoveStaleTemporaries(const std::filesystem::path& folder,
+                                      const std::function<bool(std::string_view name)>& isOurs);
 
 private:
     // The temporary-file-and-rename replacement behind WriteAll and CopyAside; `write` fills
     // the temporary file's descriptor and says whether it succeeded.
-    static StorageStatus Replace(const std::filesystem::path& path, const std::function<bool(int fd)>& write);
+    // With `replace` false the target must not exist yet (the temporary file is linked, not
+    // renamed, into place) and an existing one is the error Taken.
+    static StorageStatus Replace(const std::filesystem::path& path, const std::function<bool(int fd)>& write,
+                                 bool replace = true);
 };
 
 }  // namespace platform

@@ -4,9 +4,11 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/GameSetting.h"
 #include "core/SaveCodec.h"
@@ -19,20 +21,31 @@ namespace {
 struct Outcome {
     int status = -1;
     std::string errorText;
+    std::vector<std::string> lines;  // standard output
 };
 
-// Runs the built program with the arguments; standard error is captured, standard output dropped.
-Outcome RunProgram(const std::string& args, const testsupport::TempFolder& scratch) {
-    const std::string errFile = (scratch.path() / "stderr.txt").string();
-    const std::string command = "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " MINIGAMES_BUILD_DIR "/minigames " +
-                                args + " > /dev/null 2> " + errFile;
-    Outcome out;
-    const int raw = std::system(command.c_str());
-    out.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream err(errFile);
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path);
     std::stringstream text;
-    text << err.rdbuf();
-    out.errorText = text.str();
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs the built program with the arguments (after shell commands such as "ulimit -f 0;");
+// standard output and standard error are captured through pipes, so that a file size limit
+// on the program leaves them alone.
+Outcome RunProgram(const std::string& args, const testsupport::TempFolder& scratch, const std::string& prefix = "") {
+    const auto errFile = scratch.path() / "stderr.txt";
+    const auto outFile = scratch.path() / "stdout.txt";
+    const std::string command = "set -o pipefail; { (" + prefix + " SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy exec " MINIGAMES_BUILD_DIR
+                                "/minigames " + args + ") 2>&1 1>&3 | cat > " + errFile.string() + "; } 3>&1 | cat > " +
+                                outFile.string();
+    Outcome out;
+    const int raw = std::system(("bash -c '" + command + "'").c_str());
+    out.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    out.errorText = ReadText(errFile);
+    std::stringstream lines(ReadText(outFile));
+    for (std::string line; std::getline(lines, line);) out.lines.push_back(line);
     return out;
 }
 
@@ -56,6 +69,48 @@ TEST(ProgramTest, ABadCommandLineIsOneLineAndStatusTwo) {
         EXPECT_EQ(run.status, 2) << args;
         ASSERT_FALSE(run.errorText.empty()) << args;
         EXPECT_EQ(run.errorText.find('\n'), run.errorText.size() - 1) << "one line for " << args << ": " << run.errorText;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A session whose progress did not reach the disk never ends as a success: the run line
+// stays as scripts know it, a line after it says why, and the status is 1.
+TEST(ProgramTest, ProgressThatIsNotSavedIsNeverReportedAsSuccess) {
+    const struct {
+        const char* name;
+        const char* prefix;
+        bool folderInTheWay;
+    } cases[] = {
+        {"every save fails", "trap \"\" XFSZ; ulimit -f 0;", false},
+        {"a folder in the save's place", "", true},
+    };
+    for (const auto& c : cases) {
+        testsupport::TempFolder data, scratch;
+        if (c.folderInTheWay) std::filesystem::create_directory(data.path() / "File.json");
+        Outcome run = RunProgram("--headless --autoplay win --only 0 --stages 1 --data-dir " + data.path().string(),
+                                 scratch, c.prefix);
+        EXPECT_EQ(run.status, 1) << c.name << ": " << run.errorText;
+        ASSERT_EQ(run.lines.size(), 3u) << c.name;
+        EXPECT_EQ(run.lines[1].rfind("run stages 1 clears 1 losses 0 score ", 0), 0u) << run.lines[1];
+        EXPECT_EQ(run.lines[2].rfind("progress not saved: ", 0), 0u) << run.lines[2];
+        EXPECT_EQ(std::filesystem::is_directory(data.path() / "File.json"), c.folderInTheWay) << c.name;
+    }
+    testsupport::TempFolder data, scratch;
+    Outcome saved = RunProgram("--headless --autoplay win --only 0 --stages 1 --data-dir " + data.path().string(), scratch);
+    EXPECT_EQ(saved.status, 0) << saved.errorText;
+    EXPECT_EQ(saved.lines.size(), 2u);
+}
+
+TEST(ProgramTest, AScreenshotFolderThatCannotBeWrittenIsStatusOne) {
+    testsupport::TempFolder scratch;
+    // Root may write into any folder of its own, but not into /proc.
+    for (const char* folder : {"/proc/self", "/dev/null/shots"}) {
+        Outcome run = RunProgram(std::string("--headless --frames 60 --screenshot ") + folder, scratch);
+        EXPECT_EQ(run.status, 1) << folder;
+        EXPECT_NE(run.errorText.find("cannot use the screenshot folder"), std::string::npos) << run.errorText;
     }
 }
 

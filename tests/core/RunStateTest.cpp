@@ -1,5 +1,6 @@
 // The run state and the stage rotation: shuffled passes, outcome bookkeeping, coin rewards
 // and level counters.
+#include <climits>
 #include <set>
 
 #include "core/DataMgr.h"
@@ -128,6 +129,22 @@ TEST_F(RunStateTest, LevelRisesAfterThreeTimesLevelClears) {
     EXPECT_EQ(save->m_lGameLevelCount[3], 1);
     for (int i = 0; i < 5; ++i) data->SetDie(false, 0);
     EXPECT_EQ(save->m_lGameLevel[3], 3) << "level 2 is left after 6 clears";
+}
+
+// Stored values at int's edge: every sum stops at the limit, nothing turns negative.
+TEST_F(RunStateTest, ClearsAtTheLimitsSaturate) {
+    data->m_nScene = 3;
+    save->m_nUserData[0] = INT_MAX - 3;
+    save->m_lGameLevel[3] = GameSetting::kMaxLevel;
+    save->m_lGameLevelCount[3] = INT_MAX;
+    data->SetDie(false, 0);
+    data->SetDie(false, 0);
+    EXPECT_EQ(save->m_nUserData[0], INT_MAX);
+    EXPECT_EQ(save->m_lGameLevel[3], GameSetting::kMaxLevel);
+    EXPECT_EQ(save->m_lGameLevelCount[3], INT_MAX);
+    data->m_nStage = INT_MAX;
+    data->SetContinue();
+    EXPECT_EQ(data->m_nStage, INT_MAX);
 }
 
 TEST_F(RunStateTest, SetInitStartsAFreshRunWhateverTheLastOneLeft) {

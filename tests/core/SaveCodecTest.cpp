@@ -48,6 +48,20 @@ TEST(SaveCodec, EncodedRecordDecodesToTheSameRecord) {
     }
 }
 
+// Editors and tools wrap Base64 text and end it with a newline; the save still loads, and is
+// written back on one line as before.
+TEST(SaveCodec, WhitespaceInTheBase64TextIsIgnored) {
+    const std::string text = SaveCodec::Encode(PlayedRecord(), kKey);
+    std::string wrapped;
+    for (std::size_t at = 0; at < text.size(); at += 76) wrapped += text.substr(at, 76) + "\r\n";
+    for (const std::string& file : {wrapped, text + "\n", text + "\r", " \t" + text + " \n\n"}) {
+        GameSetting loaded = DefaultRecord();
+        EXPECT_EQ(SaveCodec::Decode(file, kKey, loaded), SaveStatus::Ok);
+        EXPECT_EQ(loaded, PlayedRecord());
+    }
+    EXPECT_EQ(text.find_first_of(" \r\n"), std::string::npos);
+}
+
 // A JSON array of n copies of value.
 std::string Repeated(int n, const char* value) {
     std::string text = "[";
@@ -147,6 +161,23 @@ TEST(SaveCodec, MergesStoredValuesElementByElement) {
          }},
         {"bad count", R"({"m_lGameLevel":[2],"m_lGameLevelCount":[true]})", SaveStatus::Incomplete,
          [](GameSetting&) {}},
+        // Values out of range are brought into it, so no later sum can overflow or go negative.
+        {"out-of-range values",
+         R"({"m_nUserData":[-5,-1,-9,-4],"m_lGameLevel":[2147483647,0,-3],"m_lGameLevelCount":[-1,2147483647,0]})",
+         SaveStatus::Incomplete,
+         [](GameSetting& r) {
+             r.m_nUserData = {0, 0, 0, -4};
+             r.m_lGameLevel[0] = GameSetting::kMaxLevel;
+             r.m_lGameLevel[1] = r.m_lGameLevel[2] = 1;
+             r.m_lGameLevelCount[0] = r.m_lGameLevelCount[2] = 0;
+             r.m_lGameLevelCount[1] = 2147483647;
+         }},
+        {"the limits themselves", R"({"m_nUserData":[2147483647,2147483647,2147483647,0],"m_lGameLevel":[715827882]})",
+         SaveStatus::Ok,
+         [](GameSetting& r) {
+             r.m_nUserData = {2147483647, 2147483647, 2147483647, 0};
+             r.m_lGameLevel[0] = GameSetting::kMaxLevel;
+         }},
     };
     for (const MergeCase& c : cases) {
         GameSetting merged = PlayedRecord();
@@ -177,7 +208,6 @@ TEST(SaveCodec, HostileFilesNeverChangeTheRecordAndReportWhy) {
     } cases[] = {
         {"empty file", "", SaveStatus::NotDecryptable},
         {"garbage text", "this is not a save file!", SaveStatus::NotDecodable},
-        {"line break inside", SaveCodec::Encode(DefaultRecord(), kKey).insert(8, "\n"), SaveStatus::NotDecodable},
         {"multi-megabyte file", std::string(4 << 20, 'A'), SaveStatus::NotDecodable},
         {"Base64 of garbage", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", SaveStatus::NotDecryptable},
         {"wrong key", SaveCodec::Encode(PlayedRecord(), "xyz"), SaveStatus::NotDecryptable},

@@ -80,10 +80,16 @@ TEST(Base64, RoundTripsEveryByteAcrossLargeInputs) {
 }
 
 TEST(Base64, RefusesAnythingButTheExactEncoding) {
-    for (const char* text :
-         {"Zm9", "Zm9v\n", " Zm9v", "Zm=v", "Zg=a", "Z===", "====", "Zm9v!A==", "Zm-_", "Zm9vYg==Zm9v"}) {
+    for (const char* text : {"Zm9", "Zm9\n", "Zm=v", "Zg=a", "Z===", "====", "Zm9v!A==", "Zm-_", "Zm9vYg==Zm9v"}) {
         EXPECT_EQ(Base64::Decode(text), std::nullopt) << text;
     }
+}
+
+TEST(Base64, SkipsWhitespaceAsCommonDecodersDo) {
+    for (const char* text : {"Zm9v\n", " Zm9v", "Zm\r\n9v", "Zm9vYg==\r\n", "\tZm9v Yg=="}) {
+        EXPECT_TRUE(Base64::Decode(text).has_value()) << text;
+    }
+    EXPECT_EQ(Base64::Decode("Zm9v\nYmFy\n"), "foobar");
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <csignal>
@@ -12,6 +11,7 @@
 #include <string>
 
 #include "platform/Storage.h"
+#include "support/FileSizeLimit.h"
 
 namespace fs = std::filesystem;
 
@@ -47,25 +47,7 @@ private:
     fs::path folder_;
 };
 
-// While alive, no file of this process may grow past `bytes`; the write that tries fails.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int);
-};
+using testsupport::FileSizeLimit;
 
 TEST_F(StorageTest, WriteReplacesTheWholeFileAndLeavesNoTemporaryFile) {
     ASSERT_TRUE(Storage::WriteAll(File(), "a longer first content").ok());
@@ -147,18 +129,53 @@ TEST_F(StorageTest, DefaultFolderFollowsTheXdgRules) {
     }
 }
 
-TEST_F(StorageTest, CopyAsideKeepsTheBytesAndReplacesAnOlderCopy) {
-    Put(File(), "unreadable save");
-    Put(folder() / "File.json.bad", "older copy");
-    ASSERT_TRUE(Storage::CopyAside(File(), folder() / "File.json.bad").ok());
-    EXPECT_EQ(Storage::ReadAll(folder() / "File.json.bad", 1024).bytes, "unreadable save");
-    EXPECT_EQ(Storage::CopyAside(folder() / "missing", folder() / "x").error, StorageError::Failed);
+// Every unreadable file is someone's progress: a later copy never replaces an earlier one,
+// and whatever is in the way of a name (a folder, a link) only moves the copy to the next.
+TEST_F(StorageTest, CopyAsideKeepsEveryCopyUnderANameOfItsOwn) {
+    const fs::path aside = folder() / "File.json.unreadable";
+    fs::create_directory(aside);
+    fs::create_symlink("nowhere", folder() / "File.json.unreadable.1");
+    for (const std::string bytes : {"first", "second"}) {
+        Put(File(), bytes);
+        ASSERT_TRUE(Storage::CopyAside(File(), aside).status.ok()) << bytes;
+    }
+    EXPECT_EQ(Storage::ReadAll(folder() / "File.json.unreadable.2", 1024).bytes, "first");
+    EXPECT_EQ(Storage::ReadAll(folder() / "File.json.unreadable.3", 1024).bytes, "second");
+    EXPECT_TRUE(fs::is_directory(aside));
+    EXPECT_TRUE(fs::is_symlink(folder() / "File.json.unreadable.1"));
+    EXPECT_EQ(Storage::CopyAside(folder() / "missing", folder() / "x").status.error, StorageError::Failed);
+}
+
+// A copy that cannot be finished (a full disk) names the cause and leaves nothing behind.
+TEST_F(StorageTest, CopyAsideThatCannotFinishLeavesNoPartialCopy) {
+    Put(File(), std::string(4096, 'x'));
+    const std::set<std::string> before = Entries();
+    FileSizeLimit limit(100);
+    const platform::StorageCopy copied = Storage::CopyAside(File(), folder() / "File.json.unreadable");
+    EXPECT_EQ(copied.status.error, StorageError::Failed);
+    EXPECT_NE(copied.status.message.find("File too large"), std::string::npos) << copied.status.message;
+    EXPECT_EQ(Entries(), before);
+}
+
+TEST_F(StorageTest, OnlyOurOwnStaleTemporaryFilesAreRemoved) {
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    const char* stale[] = {".File.json.a1B2c3", ".File.json.unreadable.2.ZZZZZZ"};
+    const char* kept[] = {".Other.json.a1B2c3", ".File.json.a1B2", ".File.json.a1B2c!", "File.json.a1B2c3", "File.json"};
+    for (const char* name : stale) Put(folder() / name, "torn");
+    for (const char* name : kept) Put(folder() / name, "keep");
+    for (const auto& entry : fs::directory_iterator(folder())) fs::last_write_time(entry.path(), old);
+    Put(folder() / ".File.json.NEWER1", "a write in progress");
+    const auto ours = [](std::string_view name) { return name.starts_with("File.json"); };
+    EXPECT_EQ(Storage::RemoveStaleTemporaries(folder(), ours), 2);
+    std::set<std::string> expected(std::begin(kept), std::end(kept));
+    expected.insert(".File.json.NEWER1");
+    EXPECT_EQ(Entries(), expected);
 }
 
 // The copy of an unreadable save holds the player's progress: only its owner may read it.
 TEST_F(StorageTest, CopyAsideIsReadableByItsOwnerOnlyLikeTheSave) {
     ASSERT_TRUE(Storage::WriteAll(File(), "a save").ok());
-    ASSERT_TRUE(Storage::CopyAside(File(), folder() / "File.json.unreadable").ok());
+    ASSERT_TRUE(Storage::CopyAside(File(), folder() / "File.json.unreadable").status.ok());
     for (const auto& path : {File(), folder() / "File.json.unreadable"}) {
         struct stat info {};
         ASSERT_EQ(::stat(path.c_str(), &info), 0);

@@ -4,6 +4,7 @@
 
 #include "core/DataMgr.h"
 #include "core/JsonMgr.h"
+#include "core/Saturating.h"
 #include "core/ScenesMgr.h"
 #include "engine/AudioSource.h"
 #include "engine/Random.h"
@@ -57,7 +58,8 @@ void GameOver_Heart::SetDie() {
         m_nRandomIndex = eng::Random::Range(kRandomBonusMin, kRandomBonusMax + 1);
         m_nStageCount += data->m_nAddScore + kPointsPerStage * data->m_nStage;
         const float current = static_cast<float>(data->m_nScore);
-        StartRoutine(Count(current + static_cast<float>(m_nStageCount + m_nRandomIndex), current));
+        const int target = SaturatingAdd(data->m_nScore, SaturatingAdd(m_nStageCount, m_nRandomIndex));
+        StartRoutine(Count(static_cast<float>(target), current));
     }
     Invoke("SceneChange", kMoveOnSeconds);
 }
@@ -66,12 +68,14 @@ eng::Routine GameOver_Heart::Count(float target, float current) {
     const float rate = (target - current) / kCountSeconds;
     while (current < target) {
         current += rate * eng::Time::deltaTime();
-        ShowScore(static_cast<int>(current));
+        ShowScore(SaturatingInt(current));
         co_await eng::NextFrame{};
     }
     PlayEffect("GameOver_Score");
-    ShowScore(static_cast<int>(target));
-    if (DataMgr* data = DataMgr::Instance()) data->m_nScore += m_nRandomIndex + m_nStageCount;
+    ShowScore(SaturatingInt(target));
+    if (DataMgr* data = DataMgr::Instance()) {
+        data->m_nScore = SaturatingAdd(data->m_nScore, SaturatingAdd(m_nRandomIndex, m_nStageCount));
+    }
 }
 
 void GameOver_Heart::SceneChange() {
@@ -83,7 +87,7 @@ void GameOver_Heart::SceneChange() {
         if (data->m_nStage % kInterstitialEvery == 0) {
             if (AdsMgr* ads = AdsMgr::Instance()) ads->ShowInterstitialAd();
         }
-        data->m_nStage += 1;
+        data->m_nStage = SaturatingAdd(data->m_nStage, 1);
         if (ScenesMgr* scenes = ScenesMgr::Instance()) scenes->MiniGameSceneChange();
         return;
     }

@@ -1,6 +1,7 @@
 // The game-over scene: the presentation's timings, the hearts, the count-up, moving the run
 // on (with the interstitial after every fifth stage) or ending it, the best records, and the
 // end-of-run panel's buttons, all through the scene as loaded.
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -111,6 +112,14 @@ TEST_F(GameOverSceneTest, AClearCountsUpInHalfASecondAndAddsTheScoreOnce) {
     EXPECT_EQ(data.m_nScore, total) << "added once";
     EXPECT_EQ(data.m_nHeart, 3);
     EXPECT_EQ(data.m_nStage, 8);
+}
+
+// After some 20,700 stages the score reaches int's limit: it stays there, as does the best.
+TEST_F(GameOverSceneTest, AScoreAtTheLimitStaysThere) {
+    DataMgr& data = Arrive({.die = false, .hearts = 1, .stage = 7, .score = INT_MAX - 20, .addScore = 100});
+    Seconds(kPanelAt + 0.7f);
+    EXPECT_EQ(data.m_nScore, INT_MAX);
+    EXPECT_EQ(ScoreShown(), INT_MAX);
 }
 
 TEST_F(GameOverSceneTest, TheInterstitialFollowsEveryFifthStage) {

@@ -1,0 +1,43 @@
+#include "app/SaveProblemNotice.h"
+
+#include "core/JsonMgr.h"
+#include "core/SceneKit.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
+#include "engine/UiCanvas.h"
+
+namespace {
+constexpr eng::Vec2 kStripSize{1080, 90};
+constexpr int kFontSize = 40;
+constexpr float kStripAlpha = 0.85f;
+constexpr unsigned kWarningRed = 0xC0392B;
+constexpr unsigned kWhite = 0xFFFFFF;
+}  // namespace
+
+void SaveProblemNotice::LateFrame() {
+    const JsonMgr* json = JsonMgr::Registered();
+    const bool show = json != nullptr && !json->SaveProblem().empty();
+    // Nothing is built until the first problem: a session whose saves work pays nothing.
+    if (!show && notice_.get() == nullptr) return;
+    eng::SceneObject& notice = Notice();
+    if (notice.activeSelf() != show) notice.SetActive(show);
+}
+
+eng::SceneObject& SaveProblemNotice::Notice() {
+    if (eng::SceneObject* built = notice_.get()) return *built;
+    eng::SceneObject* canvas = eng::UiCanvas::Create(kObjectName);
+    canvas->GetComponent<eng::UiCanvas>()->SetSortingOrder(kSortingOrder);
+    eng::DontDestroyOnLoad(canvas);
+    eng::Image* strip = scenekit::CreateImage("SaveProblemStrip", canvas->transform(), "", {0, 0}, kStripSize);
+    strip->SetColor(eng::Color::Hex(kWarningRed, kStripAlpha));
+    strip->SetRaycastTarget(false);
+    strip->rectTransform().SetAnchors({0.5f, 1}, {0.5f, 1});
+    strip->rectTransform().SetAnchoredPosition({0, -kStripSize.y / 2});
+    eng::Text* line = scenekit::CreateText("SaveProblemText", strip->transform(), kText, kFontSize, {0, 0}, kStripSize);
+    line->SetColor(eng::Color::Hex(kWhite));
+    line->SetRaycastTarget(false);
+    notice_ = canvas;
+    return *canvas;
+}
