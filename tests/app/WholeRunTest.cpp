@@ -133,6 +133,29 @@ TEST_F(WholeRunTest, EveryOwnedMiniGamePlaysInTurn) {
         << lines.back();
 }
 
+// No ad ever fills and signing in always fails: the game is played through two runs all the
+// same, and the continue offer gives nothing without a watched ad.
+TEST_F(WholeRunTest, WithoutAdsOrSignInTheGameIsFullyPlayableAndTheContinueHonest) {
+    AppOptions options = Options(AutoplayMode::Lose, false, 6);
+    options.adsFill = 0;
+    options.signinFail = true;
+    Session& session = Begin(options);
+    engine().GetSystem<bot::Autoplayer>()->SetTakeContinue(true);
+    LogCapture capture;
+    session.Start();
+    PlayUntilDone(150);
+    const std::vector<std::string> expected{
+        "stage 1 Game0 lose 0", "stage 2 Game0 lose 0", "stage 3 Game0 lose 0",  // continue offered, no ad
+        "stage 1 Game0 lose 0", "stage 2 Game0 lose 0", "stage 3 Game0 lose 0",
+        "run stages 6 clears 0 losses 6 score 0 coins 1000"};
+    EXPECT_EQ(lines, expected) << "no continue was granted: each run ended after three stages";
+    EXPECT_FALSE(DataMgr::Instance()->m_bReward);
+    EXPECT_EQ(capture.CountExact("실패"), 1);
+    EXPECT_FALSE(capture.Contains("Rewarded ad rewarded the user"));
+    EXPECT_TRUE(capture.Contains("Rewarded ad failed to load an ad with error : "));
+    EXPECT_EQ(session.Finish(), 0);
+}
+
 TEST_F(WholeRunTest, AnOnlyOfAMissingMiniGameIsRefused) {
     RegisterScenes(engine().scenes());
     int missing = 0;

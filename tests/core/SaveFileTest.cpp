@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -66,33 +67,91 @@ TEST_F(SaveFileTest, AStoredRecordIsReadBackAndRewritten) {
     EXPECT_EQ(JsonMgr::Instance()->m_GameSetting, stored);
 }
 
-// Each unreadable file is kept under a name of its own, byte for byte, owner-only like the save.
-TEST_F(SaveFileTest, UnreadableFilesLeaveTheDefaultsAndAreKeptAside) {
-    const std::string hostile[] = {
-        "not base64 at all!",
-        platform::SaveCipher::Encrypt("[1,2,3]", build_settings::SAVE_KEY),
-        platform::SaveCipher::Encrypt(std::string(5000, '['), build_settings::SAVE_KEY),
-        platform::SaveCipher::Encrypt(kDefaultJson, "another key"),
-        std::string("\0\xff\x01binary", 9),
+std::string Encrypted(const std::string& json) { return platform::SaveCipher::Encrypt(json, build_settings::SAVE_KEY); }
+
+std::string RandomBytes(std::size_t count) {
+    std::mt19937 bytes(7);
+    std::string out(count, '\0');
+    for (char& c : out) c = static_cast<char>(bytes());
+    return out;
+}
+
+std::string LongArray(int elements) {
+    std::string json = R"({"m_nUserData":[)";
+    for (int i = 0; i < elements; ++i) json += i ? ",1" : "1";
+    return json + "]}";
+}
+
+// Hostile files: each start survives, loads the defaults or the parts that are valid, and an
+// original that was not wholly valid is kept aside byte for byte, owner-only like the save,
+// each under a name of its own.
+TEST_F(SaveFileTest, HostileFilesLoadWhatIsValidAndAreKeptAside) {
+    const std::string deep(10'000, '[');
+    const struct {
+        const char* name;
+        std::string bytes;
+        int coins;
+        bool keptAside;
+    } cases[] = {
+        {"random bytes", RandomBytes(600), 1000, true},
+        {"empty", "", 1000, true},
+        {"not Base64", "not base64 at all!", 1000, true},
+        {"truncated", SaveCodec::Encode(GameSetting{}, build_settings::SAVE_KEY).substr(0, 200), 1000, true},
+        {"a byte-order mark", "\xEF\xBB\xBF" + Encrypted(R"({"m_nUserData":[5]})"), 1000, true},
+        {"NUL after the JSON", Encrypted(std::string(R"({"m_nUserData":[5]})") + '\0'), 1000, true},
+        {"another key", platform::SaveCipher::Encrypt(kDefaultJson, "another key"), 1000, true},
+        {"an array at the top", Encrypted("[1,2,3]"), 1000, true},
+        {"binary plaintext", Encrypted(std::string("\0\xff\x01binary", 9)), 1000, true},
+        {"wrong types", Encrypted(R"({"m_nUserData":["5",7],"m_bGameSetting":[1]})"), 1000, true},
+        {"nulls", Encrypted(R"({"m_nUserData":[null,7],"m_lGameLevel":null})"), 1000, true},
+        {"huge numbers", Encrypted(R"({"m_nUserData":[1e300,99999999999]})"), 1000, true},
+        {"negative coins", Encrypted(R"({"m_nUserData":[-50,3]})"), 0, true},
+        {"a million-element array", Encrypted(LongArray(1'000'000)), 1000, true},
+        {"10,000-deep nesting", Encrypted(deep + std::string(deep.size(), ']')), 1000, true},
+        {"non-UTF-8 text", Encrypted("{\"m_nUserData\":[5],\"x\":\"\xff\"}"), 1000, true},
+        {"over-long file", std::string(100'000, 'A'), 1000, true},
+        {"duplicate keys", Encrypted(R"({"m_nUserData":[5],"m_nUserData":[9]})"), 9, false},
+        {"unknown keys", Encrypted(R"({"m_nUserData":[5],"m_nGems":[9],"extra":{"a":1}})"), 5, false},
     };
-    std::vector<std::string> asides;
-    for (const auto& bytes : hostile) {
-        WriteFile(SavePath(), bytes);
+    int copies = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(SavePath(), c.bytes);
         LogCapture capture;
         StartCoreServices();
-        EXPECT_EQ(JsonMgr::Instance()->m_GameSetting.m_nUserData[0], 1000);
-        EXPECT_EQ(capture.Count(LogLevel::Warning), 1);
+        EXPECT_EQ(JsonMgr::Instance()->m_GameSetting.m_nUserData[0], c.coins);
+        EXPECT_EQ(capture.Count(LogLevel::Warning), c.keptAside ? 1 : 0);
         EXPECT_EQ(JsonMgr::Instance()->SaveProblem(), "");
-        auto rewritten = platform::SaveCipher::Decrypt(ReadFile(SavePath()), build_settings::SAVE_KEY);
-        EXPECT_EQ(rewritten.value_or(""), kDefaultJson);
-        asides.push_back(SavePath() + ".unreadable" + (asides.empty() ? "" : "." + std::to_string(asides.size())));
+        EXPECT_EQ(platform::SaveCipher::Decrypt(ReadFile(SavePath()), build_settings::SAVE_KEY),
+                  SaveCodec::ToJsonText(JsonMgr::Instance()->m_GameSetting));
+        if (c.keptAside) {
+            const std::string aside = SavePath() + ".unreadable" + (copies ? "." + std::to_string(copies) : "");
+            ++copies;
+            EXPECT_EQ(ReadFile(aside), c.bytes);
+            EXPECT_EQ(std::filesystem::status(aside).permissions(),
+                      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        }
         RestartServices();
+        std::filesystem::remove(SavePath());
     }
-    for (std::size_t i = 0; i < asides.size(); ++i) {
-        EXPECT_EQ(ReadFile(asides[i]), hostile[i]) << asides[i];
-        EXPECT_EQ(std::filesystem::status(asides[i]).permissions(), std::filesystem::perms::owner_read |
-                                                                         std::filesystem::perms::owner_write);
-    }
+}
+
+// A link in the save's place is followed for reading; the save written back replaces the link,
+// never the file it pointed to.
+TEST_F(SaveFileTest, ASymlinkedSaveIsReadAndItsTargetLeftAlone) {
+    GameSetting stored;
+    stored.AppendLevelEntries(GameSetting::kLevelEntryCount);
+    stored.m_nUserData[0] = 4321;
+    const std::string elsewhere = (dataFolder().path() / "elsewhere.json").string();
+    const std::string bytes = SaveCodec::Encode(stored, build_settings::SAVE_KEY);
+    WriteFile(elsewhere, bytes);
+    std::filesystem::create_symlink(elsewhere, SavePath());
+    StartCoreServices();
+    EXPECT_EQ(JsonMgr::Instance()->m_GameSetting.m_nUserData[0], 4321);
+    JsonMgr::Instance()->m_GameSetting.m_nUserData[0] = 1;
+    JsonMgr::Instance()->Save();
+    EXPECT_EQ(ReadFile(elsewhere), bytes);
+    EXPECT_FALSE(std::filesystem::is_symlink(SavePath()));
 }
 
 // A save we may not open is not a damaged one: it is never replaced, whatever the session
