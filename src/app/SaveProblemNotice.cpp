@@ -9,8 +9,8 @@
 #include "engine/UiCanvas.h"
 
 namespace {
-constexpr eng::Vec2 kStripSize{1080, 90};
-constexpr int kFontSize = 40;
+constexpr eng::Vec2 kStripSize{1080, 60};  // thin: it sits over the top bars of every scene
+constexpr int kFontSize = 34;
 constexpr float kStripAlpha = 0.85f;
 constexpr unsigned kWarningRed = 0xC0392B;
 constexpr unsigned kWhite = 0xFFFFFF;

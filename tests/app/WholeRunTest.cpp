@@ -1,11 +1,13 @@
 // The program's session from the logo on, played by the autoplayer through injected input
 // only: runs started from the menu, stages lost and cleared, full-screen ads closed, a
 // continue bought with a rewarded ad, a restart, and the command line's session overrides.
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/SaveProblemNotice.h"
 #include "app/SceneTable.h"
 #include "app/Session.h"
 #include "bot/Autoplayer.h"
@@ -14,6 +16,7 @@
 #include "core/JsonMgr.h"
 #include "core/ScenesMgr.h"
 #include "core/SaveCodec.h"
+#include "engine/Text.h"
 #include "online/OnlineSettings.h"
 #include "platform/BuildSettings.h"
 #include "platform/Storage.h"
@@ -154,6 +157,23 @@ TEST_F(WholeRunTest, WithoutAdsOrSignInTheGameIsFullyPlayableAndTheContinueHones
     EXPECT_FALSE(capture.Contains("Rewarded ad rewarded the user"));
     EXPECT_TRUE(capture.Contains("Rewarded ad failed to load an ad with error : "));
     EXPECT_EQ(session.Finish(), 0);
+}
+
+// A save the game may not replace: the game plays on, with one line on screen saying the
+// progress is not saved, and the session ends with status 1.
+TEST_F(WholeRunTest, UnsavedProgressIsShownOnScreenWhileTheGamePlaysOn) {
+    std::filesystem::create_directory(SavePath());
+    Session& session = Begin(Options(AutoplayMode::Win, false, 2));
+    session.Start();
+    PlayUntilDone(60);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "stage 2 Game0 clear 0");
+    EXPECT_EQ(lines[3].rfind("progress not saved: ", 0), 0u) << lines[3];
+    SceneObject* notice = Find("SaveProblemText");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->activeInHierarchy());
+    EXPECT_EQ(notice->GetComponent<Text>()->text(), SaveProblemNotice::kText);
+    EXPECT_EQ(session.Finish(), 1);
 }
 
 TEST_F(WholeRunTest, AnOnlyOfAMissingMiniGameIsRefused) {

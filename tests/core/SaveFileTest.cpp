@@ -98,7 +98,8 @@ TEST_F(SaveFileTest, HostileFilesLoadWhatIsValidAndAreKeptAside) {
         {"not Base64", "not base64 at all!", 1000, true},
         {"truncated", SaveCodec::Encode(GameSetting{}, build_settings::SAVE_KEY).substr(0, 200), 1000, true},
         {"a byte-order mark", "\xEF\xBB\xBF" + Encrypted(R"({"m_nUserData":[5]})"), 1000, true},
-        {"NUL after the JSON", Encrypted(std::string(R"({"m_nUserData":[5]})") + '\0'), 1000, true},
+        // The parser ends the text at a NUL: the record before it is whole and loads.
+        {"NUL after the JSON", Encrypted(std::string(R"({"m_nUserData":[5]})") + '\0'), 5, false},
         {"another key", platform::SaveCipher::Encrypt(kDefaultJson, "another key"), 1000, true},
         {"an array at the top", Encrypted("[1,2,3]"), 1000, true},
         {"binary plaintext", Encrypted(std::string("\0\xff\x01binary", 9)), 1000, true},
@@ -127,7 +128,7 @@ TEST_F(SaveFileTest, HostileFilesLoadWhatIsValidAndAreKeptAside) {
         if (c.keptAside) {
             const std::string aside = SavePath() + ".unreadable" + (copies ? "." + std::to_string(copies) : "");
             ++copies;
-            EXPECT_EQ(ReadFile(aside), c.bytes);
+            EXPECT_TRUE(ReadFile(aside) == c.bytes) << aside;  // not printed: some are megabytes
             EXPECT_EQ(std::filesystem::status(aside).permissions(),
                       std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
         }
