@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "bot/BotInput.h"
 #include "bot/Game10Solver.h"
 #include "core/SceneKit.h"
 #include "engine/Sprite.h"
@@ -18,6 +17,9 @@ using namespace eng;
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
+// Timed play starts half a second into the six-second stage and stops a second before its end.
+constexpr float kIntoStage = 0.5f;
+constexpr int kPlayFrames = 270;
 
 // Loading the scene and its first frame, where the figure sets up. With held_art the scene's
 // own art stays decoded between the loads, so the figure is the building alone; without, each
@@ -40,25 +42,17 @@ BENCHMARK_CAPTURE(BM_Game10SceneLoadAndFirstFrame, decoding_art, false)->Unit(be
 BENCHMARK_CAPTURE(BM_Game10SceneLoadAndFirstFrame, held_art, true)->Unit(benchmark::kMicrosecond);
 
 // Balancing: the solver's finger pressing one half and the other, the figure turning and
-// tipping, the feet stepping; the stage is reloaded outside the timing when it ends.
+// tipping, the feet stepping. The timed frames of a stage stop before its bar runs out, so no
+// outcome falls inside the timing.
 void BM_Game10BalancingFrame(benchmark::State& state) {
     framebench::StageEngine game("Game10", BuildGame10Scene);
-    bot::BotInput finger;
     bot::Game10Solver solver;
-    const Game10_Player* player = nullptr;
-    auto reload = [&] {
-        finger.Release();
+    auto load = [&] {
         SceneManager::LoadScene("Game10");
-        game.engine.RunSeconds(Game10_Player::kStartDelay + 0.5f);
-        player = FindObjectOfType<Game10_Player>();
+        game.engine.RunSeconds(Game10_Player::kStartDelay + kIntoStage);
     };
-    reload();
-    framebench::RunFrames(state, [&] {
-        finger.BeginFrame();
-        solver.Step(bot::Goal::Win, finger);
-        game.engine.Frame(kFrame);
-        return player->m_bGameStart;
-    }, reload);
+    load();
+    framebench::RunSolverFrames(state, game.engine, solver, kPlayFrames, load);
 }
 BENCHMARK(BM_Game10BalancingFrame)->Unit(benchmark::kMicrosecond);
 
