@@ -20,6 +20,7 @@ constexpr float kFrame = 1.0f / 60;
 // Timed play starts half a second into the six-second stage and stops a second before its end.
 constexpr float kIntoStage = 0.5f;
 constexpr int kPlayFrames = 270;
+constexpr float kSideLean = 10;
 
 // Loading the scene and its first frame, where the figure sets up. With held_art the scene's
 // own art stays decoded between the loads, so the figure is the building alone; without, each
@@ -55,6 +56,26 @@ void BM_Game10BalancingFrame(benchmark::State& state) {
     framebench::RunSolverFrames(state, game.engine, solver, kPlayFrames, load);
 }
 BENCHMARK(BM_Game10BalancingFrame)->Unit(benchmark::kMicrosecond);
+
+// No finger: the figure tipping on by itself, its lean put on the other side each frame so
+// that the feet switch every frame.
+void BM_Game10TippingFrame(benchmark::State& state) {
+    framebench::StageEngine game("Game10", BuildGame10Scene);
+    Game10_Player* player = nullptr;
+    auto load = [&] {
+        SceneManager::LoadScene("Game10");
+        game.engine.RunSeconds(Game10_Player::kStartDelay + kIntoStage);
+        player = FindObjectOfType<Game10_Player>();
+    };
+    load();
+    int frames = 0;
+    framebench::RunFrames(state, [&] {
+        player->transform().SetEulerAngles({0, 0, frames % 2 == 0 ? kSideLean : 360 - kSideLean});
+        game.engine.Frame(kFrame);
+        return ++frames % kPlayFrames != 0;
+    }, load);
+}
+BENCHMARK(BM_Game10TippingFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
