@@ -1,6 +1,7 @@
 // The opening word never covers what the player must read while it shows: on the fast bands
 // count-the-fruit's board opens and the window's grime can be rubbed within its second and a
-// half, so the word sits clear of them at every band.
+// half, so the word sits clear of them at every band; the balancing figure's dial and pointer
+// stay in view while the word shows.
 #include <algorithm>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "engine/SceneObject.h"
 #include "minigames/game00/Game0Scene.h"
 #include "minigames/game06/Game6Scene.h"
+#include "minigames/game10/Game10Scene.h"
 #include "support/GameTest.h"
 
 using namespace eng;
@@ -42,6 +44,7 @@ protected:
     void SetUp() override {
         engine().scenes().Register("Game0", BuildGame0Scene);
         engine().scenes().Register("Game6", BuildGame6Scene);
+        engine().scenes().Register("Game10", BuildGame10Scene);
         RegisterPlainScene("GameOver");
         StartServices();
     }
@@ -52,7 +55,7 @@ TEST_F(InstructionPlacementTest, TheWordStaysClearOfWhatMustBeReadAtEveryBand) {
         const char* scene;
         const char* mustRead;
     };
-    const Case cases[] = {{"Game0", "Board"}, {"Game0", "Target"}, {"Game6", "Glass"}};
+    const Case cases[] = {{"Game0", "Board"}, {"Game0", "Target"}, {"Game6", "Glass"}, {"Game10", "Dial"}, {"Game10", "Needle"}};
     const struct {
         int stage;
         bool hard;
