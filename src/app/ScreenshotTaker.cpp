@@ -4,6 +4,7 @@
 
 #include "bot/SceneReading.h"
 #include "core/DataMgr.h"
+#include "core/OutcomeStamp.h"
 #include "engine/Log.h"
 #include "engine/RenderSystem.h"
 #include "engine/Time.h"
@@ -29,7 +30,14 @@ void ScreenshotTaker::LateFrame() {
     } else {
         TakeAt(kOpeningAt, scene_ + "-opening");
         TakeAt(kPlayingAt, scene_ + "-playing");
+        TakeStamp();
     }
+}
+
+void ScreenshotTaker::TakeStamp() {
+    const OutcomeStamp* stamp = OutcomeStamp::Current();
+    if (stamp == nullptr || !stamp->shown() || eng::Time::time() - stamp->shownAt() < kStampAfter) return;
+    Take(scene_ + (stamp->die() ? "-miss" : "-clear"));
 }
 
 void ScreenshotTaker::TakeAt(double seconds, const std::string& moment) {

@@ -1,6 +1,7 @@
 #pragma once
 // Writes PNGs of every scene at its characteristic moments, off-screen (headless or not):
-// the logo, the menu, each mini-game as it opens and while it is played, the game-over scene
+// the logo, the menu, each mini-game as it opens, while it is played and with its outcome stamp
+// ("<scene>-clear", "<scene>-miss"), the game-over scene
 // after a clear and after a loss, and the end-of-run panel. Each picture is taken once per
 // session, into <folder>/<moment>.png. The end-of-run panel is taken once its frame has
 // slid to rest.
@@ -20,6 +21,8 @@ public:
     static constexpr double kPlayingAt = 3.0;
     // The hearts and score are shown by then, also after a loss with effects on (3.2 s).
     static constexpr double kGameOverAt = 3.6;
+    // The outcome stamp, once its pop has settled.
+    static constexpr double kStampAfter = 0.2;
 
     const std::set<std::string>& taken() const { return taken_; }
     // A picture that could not be written (logged when it happened).
@@ -30,6 +33,7 @@ public:
 
 private:
     void TakeAt(double seconds, const std::string& moment);
+    void TakeStamp();
     void Take(const std::string& moment);
 
     std::string folder_;

@@ -5,6 +5,7 @@
 #include "core/DataMgr.h"
 #include "core/FadeInOut.h"
 #include "core/JsonMgr.h"
+#include "core/OutcomeStamp.h"
 #include "engine/Time.h"
 
 void ScenesMgr::Awake() { eng::DontDestroyOnLoad(&sceneObject()); }
@@ -77,6 +78,7 @@ void ScenesMgr::StartFade(const std::string& scene) {
 void ScenesMgr::GameOver(bool bDie, int nGameScore) {
     if (m_bSceneChanging) return;
     m_bSceneChanging = true;
+    OutcomeStamp::ShowOutcome(bDie);
     if (DataMgr* data = DataMgr::Instance()) data->SetDie(bDie, nGameScore);
     SceneChange("GameOver");
 }

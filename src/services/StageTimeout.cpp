@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/OutcomeStamp.h"
 #include "core/ScenesMgr.h"
 #include "core/Timer.h"
 #include "services/SoundMgr.h"
@@ -44,6 +45,9 @@ void ReportClear(Timer& timer, int score) {
 }
 
 eng::Routine ReportAfter(bool bGameOver, float fTime) {
+    // The stage is decided now; the pause only lets the player see how it ended.
+    const ScenesMgr* scenes = ScenesMgr::Instance();
+    if (scenes != nullptr && !scenes->m_bSceneChanging) OutcomeStamp::ShowOutcome(bGameOver);
     co_await eng::WaitSeconds{fTime};
     Report(bGameOver, 0);
 }

@@ -22,13 +22,14 @@ import game11
 import game12
 import game13
 import game14
+import feel
 import icons
 import scenes
 import store
 import ui
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art"))
-MODULES = [characters, ui, icons, scenes, game0, game1, game2, game3, game4, game5, game6, game8, game10, game11, game12, game13, store, game4_extra, game6_extra, game9, game14]
+MODULES = [characters, ui, icons, scenes, game0, game1, game2, game3, game4, game5, game6, game8, game10, game11, game12, game13, store, game4_extra, game6_extra, game9, game14, feel]
 
 
 def main():

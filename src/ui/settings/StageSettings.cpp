@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/OutcomeStamp.h"
+#include "core/RunStateBar.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -60,6 +62,8 @@ void AddStageSettings() {
     Btn_Game_Settings& panel = CreateSettingsPanel(root, SettingsPanelKind::Stage);
     AddSettingsButton(root, panel);
     panel.transform().SetAsLastSibling();  // the open panel covers its own button
+    scenekit::CreateRunStateBar(root);
+    OutcomeStamp::Build(root);
     if (eng::Transform* fade = root.FindChild("Fade")) fade->SetAsLastSibling();
 }
 

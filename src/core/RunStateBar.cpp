@@ -1,0 +1,57 @@
+#include "core/RunStateBar.h"
+
+#include <string>
+
+#include "core/DataMgr.h"
+#include "core/SceneKit.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
+
+namespace scenekit {
+namespace {
+// The strip is as wide as the timer bar and sits in the gap between the bar and the edge.
+constexpr float kStripWidth = 860;
+constexpr float kStripHeight = 60;
+constexpr float kFromEdge = 52;
+constexpr eng::Vec2 kHeartSize{60, 56};
+constexpr float kHeartStep = 66;
+constexpr int kStageFontSize = 46;
+constexpr float kStageOutline = 6;
+
+// Top or bottom: the side of the screen the timer bar is on.
+bool BarAtBottom(eng::Transform& canvas) {
+    eng::Transform* bar = canvas.FindChild("TimerBar");
+    return bar != nullptr && eng::RectTransform::Of(bar->sceneObject()).anchorMin().y < 0.5f;
+}
+
+void AddHearts(eng::Transform& strip, int hearts) {
+    for (int i = 0; i < DataMgr::kStartHearts; ++i) {
+        const float x = -kStripWidth / 2 + kHeartSize.x / 2 + i * kHeartStep;
+        eng::Image* heart = CreateImage("Heart" + std::to_string(i), strip,
+                                        i < hearts ? "UI/Heart/Small_Full" : "UI/Heart/Small_Empty", {x, 0}, kHeartSize);
+        heart->SetRaycastTarget(false);
+    }
+}
+}  // namespace
+
+void CreateRunStateBar(eng::Transform& canvas) {
+    const DataMgr* data = DataMgr::Instance();
+    if (data == nullptr) return;
+    const bool bottom = BarAtBottom(canvas);
+    eng::RectTransform& strip = CreateUiObject(kRunStateName, canvas, {0, bottom ? kFromEdge : -kFromEdge},
+                                               {kStripWidth, kStripHeight});
+    const eng::Vec2 anchor{0.5f, bottom ? 0.0f : 1.0f};
+    strip.SetAnchors(anchor, anchor);
+    AddHearts(strip.transform(), data->m_nHeart);
+    const std::string stage = "STAGE " + std::to_string(data->m_nStage) + (data->m_bDifficulty ? "  HARD" : "");
+    eng::Text* label = CreateText("Stage", strip.transform(), stage, kStageFontSize, {kStripWidth / 4, 0},
+                                  {kStripWidth / 2, kStripHeight}, eng::TextAnchor::MiddleRight);
+    label->SetColor(eng::Color::Hex(kCreamColour));
+    label->SetOutline(eng::Color::Hex(kInkColour), kStageOutline);
+    label->SetRaycastTarget(false);
+}
+
+}  // namespace scenekit
