@@ -52,4 +52,9 @@ eng::Routine ReportAfter(bool bGameOver, float fTime) {
     Report(bGameOver, 0);
 }
 
+eng::Routine AfterReveal(std::function<void()> then) {
+    while (ScenesMgr::Instance() != nullptr && ScenesMgr::Instance()->m_bSceneChanging) co_await eng::NextFrame{};
+    then();
+}
+
 }  // namespace stagekit

@@ -35,5 +35,8 @@ void ReportClear(Timer& timer, int score);
 // The controllers' GameOver(bGameOver, fTime) routine: waits fTime seconds of game time,
 // then reports the outcome with score 0.
 eng::Routine ReportAfter(bool bGameOver, float fTime);
+// Calls `then` once the scene's reveal fade is over (at once when no scene change is running):
+// nothing the player must watch may happen while the screen is still dark.
+eng::Routine AfterReveal(std::function<void()> then);
 
 }  // namespace stagekit

@@ -35,11 +35,16 @@ void Game2_Fruit_Mgr::Start() {
     GameBalance();
     m_tTimer->m_bTimering = false;
     m_vParentCenter = MainCameraHalfExtents();
+    m_timeout.Subscribe(*m_tTimer, [this] { TimerGameOver(); });
+    ShowAnswerSlots();
+    StartRoutine(stagekit::AfterReveal([this] { StartParade(); }));
+}
+
+// The whole stage is the parade, so it waits for the scene to be in view.
+void Game2_Fruit_Mgr::StartParade() {
     for (int i = 0; i < m_nFruitCount; ++i) Invoke("CreateFruit", static_cast<float>(i));
     SetButtonsInteractable(AnswerDelay(), true);
     Invoke("StartTimer", AnswerDelay());
-    m_timeout.Subscribe(*m_tTimer, [this] { TimerGameOver(); });
-    ShowAnswerSlots();
 }
 
 void Game2_Fruit_Mgr::CreateFruit() {

@@ -67,7 +67,7 @@ public:
     void SetTimer(bool bTime);
     void TimerGameOver();
     eng::Routine GameOver(bool bGameOver, float fTime) { return stagekit::ReportAfter(bGameOver, fTime); }
-    // When the buttons come alive and the count starts, from set-up.
+    // When the buttons come alive and the count starts, from the start of the parade.
     float AnswerDelay() const { return m_nFruitCount + m_fFruitSpeed - kAnswerLead; }
 
 protected:
@@ -75,6 +75,7 @@ protected:
     void Start() override;
 
 private:
+    void StartParade();
     void BtnSelectFruit(int iBtnIndex, int iCountIndex);
     void ShowAnswerSlots();
     eng::Vec2 AnswerPlace(int iCountIndex) const;

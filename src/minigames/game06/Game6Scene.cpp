@@ -57,11 +57,12 @@ void BuildGame6Scene() {
     eng::RectTransform& layer = scenekit::CreateUiObject("ImageScratch", window, {0, 0}, kGlassSize);
     auto* grime = layer.sceneObject().AddComponent<eng::RawImage>();
     if (auto art = eng::Resources::Load<eng::Sprite>(kLayerTexture)) grime->SetTexture(art->texture());
-    scenekit::CreateImage("Frame", window, "Game/Game6/Frame", {0, -kFrameBelowOpening}, kFrameSize);
+    eng::Image* frame = scenekit::CreateImage("Frame", window, "Game/Game6/Frame", {0, -kFrameBelowOpening}, kFrameSize);
 
     auto* scratch = layer.sceneObject().AddComponent<Scratch>();
     scratch->gfoilImg = &layer.sceneObject();
     scratch->brushSize = kBrushSize;
+    scratch->m_lCovers = {frame};
     scratch->m_gGame6_Control = &control->sceneObject();
     scratch->m_gNubbi_Mouth = &mouth->sceneObject();
     scratch->m_sMouthEnd = eng::Resources::Load<eng::Sprite>("Game/Game6/Mouth_Open");

@@ -8,6 +8,7 @@
 #include "engine/RawImage.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
+#include "engine/Sprite.h"
 #include "engine/ScreenQuad.h"
 #include "engine/Texture.h"
 #include "engine/Time.h"
@@ -37,18 +38,36 @@ void Scratch::SetUpLayer() {
     foilTex = std::make_shared<eng::Texture>(w, h, eng::TextureFormat::RGBAFloat);
     opaque_.assign(static_cast<size_t>(w) * h, 0);
     maxcount = 0;
+    const eng::ScreenQuad quad = rect->screenQuad();
+    std::vector<eng::ScreenQuad> coverQuads;
+    for (const eng::Image* cover : m_lCovers) coverQuads.push_back(eng::RectTransform::Of(cover->sceneObject()).screenQuad());
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             eng::Color c = source->GetPixel(x, y);
             if (y == h - 1) c.a = 0;
             foilTex->SetPixel(x, y, c);
-            const bool shows = c.a > 0;
-            opaque_[static_cast<size_t>(y) * w + x] = shows;
-            maxcount += shows;
+            const eng::Vec2 at = quad.origin + quad.axisU * ((x + 0.5f) / w) + quad.axisV * ((y + 0.5f) / h);
+            const bool counts = c.a > 0 && !Hidden(at, coverQuads);
+            opaque_[static_cast<size_t>(y) * w + x] = counts;
+            maxcount += counts;
         }
     }
     foilTex->Apply();
     foilImg->SetTexture(foilTex);
+}
+
+// A cover hides what lies under its pixels of at least half opacity.
+bool Scratch::Hidden(eng::Vec2 screen, const std::vector<eng::ScreenQuad>& coverQuads) const {
+    constexpr float kHidingAlpha = 0.5f;
+    for (size_t i = 0; i < m_lCovers.size(); ++i) {
+        const auto& sprite = m_lCovers[i]->sprite();
+        float u = 0, v = 0;
+        if (!sprite || !coverQuads[i].Solve(screen, u, v) || u < 0 || u > 1 || v < 0 || v > 1) continue;
+        const eng::Rect r = sprite->rect();
+        const eng::Color c = sprite->texture()->GetPixel(static_cast<int>(r.x + u * r.width), static_cast<int>(r.y + v * r.height));
+        if (c.a >= kHidingAlpha) return true;
+    }
+    return false;
 }
 
 void Scratch::Update() {

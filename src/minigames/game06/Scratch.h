@@ -1,6 +1,6 @@
 #pragma once
 // The grime on the window, rubbed away under the finger: a square brush clears the layer's
-// texels; when all but a few are clear the window is clean, the layer goes, the character
+// texels; when all but a few of those the player can see are clear the window is clean, the layer goes, the character
 // smiles and the controller is told. The brush is placed through the layer's rectangle as it
 // stands on the screen, so it lands under the finger at any screen size or canvas scale.
 #include <cstdint>
@@ -11,8 +11,10 @@
 #include "engine/Math.h"
 
 namespace eng {
+class Image;
 class RawImage;
 class RectTransform;
+struct ScreenQuad;
 class SceneObject;
 class Sprite;
 class Texture;
@@ -34,6 +36,9 @@ public:
     std::shared_ptr<eng::Sprite> m_sMouthEnd;      // set in the scene
     eng::SceneObject* m_ImageScratch = nullptr;    // set in the scene
     eng::Vec2 m_vanchoredPosition{};
+    // Pictures drawn over the layer (the window frame, set in the scene): grime under their
+    // opaque pixels cannot be seen, so it is neither counted nor needed for the clean window.
+    std::vector<eng::Image*> m_lCovers;
 
     // The window counts as clean with at most this many texels left.
     static constexpr int kCleanMargin = 50;
@@ -47,12 +52,13 @@ protected:
 
 private:
     void SetUpLayer();
+    bool Hidden(eng::Vec2 screen, const std::vector<eng::ScreenQuad>& coverQuads) const;
     void Rub(eng::Vec2 screen);
     int EraseSquare(int tx, int ty);
     void SetClean();
 
     Game6_Control* control_ = nullptr;
-    // Whether each texel still shows (alpha above 0), bottom row first: the brush reads this
+    // Whether each texel still counts (it shows and no cover hides it), bottom row first: the brush reads this
     // instead of the texture, so going over clean glass again costs almost nothing.
     std::vector<uint8_t> opaque_;
 };

@@ -59,11 +59,11 @@ void AddStageSettings() {
         return;
     }
     eng::Transform& root = canvas->transform();
+    scenekit::CreateRunStateBar(root);
+    OutcomeStamp::Build(root);
     Btn_Game_Settings& panel = CreateSettingsPanel(root, SettingsPanelKind::Stage);
     AddSettingsButton(root, panel);
     panel.transform().SetAsLastSibling();  // the open panel covers its own button
-    scenekit::CreateRunStateBar(root);
-    OutcomeStamp::Build(root);
     if (eng::Transform* fade = root.FindChild("Fade")) fade->SetAsLastSibling();
 }
 

@@ -47,6 +47,25 @@ protected:
     int gameOverLoads = 0;
 };
 
+// Entered as in a run, behind the reveal fade: no fruit enters while the screen is still dark,
+// and the parade starts once it is in view.
+TEST_F(Game2Test, TheParadeStartsOnlyOnceTheRevealIsOver) {
+    RegisterPlainScene("Before");
+    SceneManager::LoadScene("Before");
+    Frames(1);
+    DataMgr::Instance()->m_nStage = 1;
+    ScenesMgr::Instance()->SceneChange("Game2");
+    bool fruitInTheDark = false;
+    bool fruitInView = false;
+    for (int i = 0; i < 180; ++i) {
+        Frames(1);
+        if (ActiveScene() != "Game2" || FindObjectOfType<Game2_Fruit>() == nullptr) continue;
+        (ScenesMgr::Instance()->m_bSceneChanging ? fruitInTheDark : fruitInView) = true;
+    }
+    EXPECT_FALSE(fruitInTheDark);
+    EXPECT_TRUE(fruitInView);
+}
+
 TEST_F(Game2Test, PressingThePassedOrderClearsOneSecondAfterTheLastPress) {
     Game2_Fruit_Mgr* mgr = Play(1);
     AwaitAnswers(*mgr);

@@ -12,6 +12,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/Slider.h"
+#include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "minigames/game06/Game6Scene.h"
 #include "minigames/game06/Game6_Control.h"
@@ -177,13 +178,43 @@ protected:
             scratch->gfoilImg = &rect.sceneObject();
             scratch->m_ImageScratch = &rect.sceneObject();
             scratch->brushSize = 10;
+            if (covered_) scratch->m_lCovers = {CoverOverTheRightHalf(canvas)};
         });
         Frames(1);
     }
     // Canvas centre = screen centre at the design size, one texel per pixel.
     void TapTexel(int x, int y) { Tap({540 - kW / 2.0f + x + 0.5f, 960 - kH / 2.0f + y + 0.5f}); }
+    // An opaque picture over columns 150 … 299, as the window frame lies over the glass's rim.
+    static Image* CoverOverTheRightHalf(Transform& canvas) {
+        auto solid = std::make_shared<Texture>(2, 2);
+        for (int i = 0; i < 4; ++i) solid->SetPixel(i % 2, i / 2, Color{1, 1, 1, 1});
+        solid->Apply();
+        Image* cover = scenekit::CreateImage("Cover", canvas, "", {kW / 4.0f, 0}, {kW / 2.0f, kH});
+        cover->SetSprite(Sprite::Create(solid));
+        return cover;
+    }
+    bool covered_ = false;
     Scratch* scratch = nullptr;
 };
+
+class CoveredScratchTest : public ScratchThresholdTest {
+protected:
+    void SetUp() override {
+        covered_ = true;
+        ScratchThresholdTest::SetUp();
+    }
+};
+
+// The lone texel and the 50 at the right lie under the cover: the player cannot see them, so
+// the block alone makes the window clean (uncovered, the same rubbing leaves it one short).
+TEST_F(CoveredScratchTest, GrimeUnderACoverDoesNotStandBetweenThePlayerAndTheClear) {
+    EXPECT_EQ(scratch->maxcount, 9949);
+    for (int y = 10; y < kH; y += 20) {
+        for (int x = 10; x < 100; x += 20) TapTexel(x, y);
+    }
+    EXPECT_TRUE(scratch->m_bGameEnd);
+    EXPECT_EQ(scratch->foilTex->GetPixel(150, 50).a, 1) << "the hidden grime is still there";
+}
 
 TEST_F(ScratchThresholdTest, CleanWithFiftyTexelsLeftNotWithFiftyOne) {
     EXPECT_EQ(scratch->maxcount, 10000);
