@@ -33,6 +33,52 @@ constexpr float kInstructionPop = 0.35f;
 constexpr float kInstructionHold = 1.1f;
 constexpr float kInstructionFade = 0.4f;
 constexpr int kInstructionFontSize = 150;
+
+// The gesture hand: beside the word's right end, a little below, acting out one gesture a
+// beat (a tap a beat, a fast tap four, a hold pressed for most of it, a drag or a rub across).
+constexpr eng::Vec2 kHandSize{150, 170};
+constexpr eng::Vec2 kHandFromWord{430, -150};
+constexpr float kGestureBeat = 0.5f;
+constexpr float kHandPressScale = 0.8f;
+constexpr float kHandTravel = 120;
+
+void ActOut(eng::Transform& hand, Gesture gesture) {
+    const eng::Vec3 at = hand.localPosition();
+    switch (gesture) {
+        case Gesture::Tap:
+        case Gesture::TapFast: {
+            const int taps = gesture == Gesture::Tap ? 1 : 4;
+            eng::Tweens::Scale(hand, kHandPressScale, kGestureBeat / (2.0f * taps))
+                .SetLoops(-1, eng::LoopType::Yoyo);
+            break;
+        }
+        case Gesture::Hold:
+            eng::Tweens::NewSequence()
+                .Append(eng::Tweens::Scale(hand, kHandPressScale, kGestureBeat / 4))
+                .AppendInterval(kGestureBeat)
+                .Append(eng::Tweens::Scale(hand, 1.0f, kGestureBeat / 4))
+                .SetLoops(-1);
+            break;
+        case Gesture::Drag:
+            eng::Tweens::LocalMoveX(hand, at.x - kHandTravel, kGestureBeat).SetEase(eng::Ease::InOutSine)
+                .SetLoops(-1, eng::LoopType::Yoyo);
+            break;
+        case Gesture::Rub:
+            eng::Tweens::LocalMoveX(hand, at.x - kHandTravel, kGestureBeat / 2).SetEase(eng::Ease::InOutSine)
+                .SetLoops(-1, eng::LoopType::Yoyo);
+            eng::Tweens::LocalMoveY(hand, at.y + kHandTravel / 3, kGestureBeat / 3).SetLoops(-1, eng::LoopType::Yoyo);
+            break;
+        case Gesture::None:
+            break;
+    }
+}
+
+void AddGestureHand(eng::Transform& word, Gesture gesture) {
+    if (gesture == Gesture::None) return;
+    eng::Image* hand = CreateImage("Hand", word, "UI/Hand/Point", kHandFromWord, kHandSize);
+    hand->SetRaycastTarget(false);
+    ActOut(hand->transform(), gesture);
+}
 }  // namespace
 
 std::shared_ptr<eng::Sprite> Art(const std::string& path) { return eng::Resources::Load<eng::Sprite>(path); }
@@ -142,13 +188,14 @@ Timer* CreateTimerBar(eng::Transform& canvas, float stageSeconds) {
     return bar.sceneObject().AddComponent<Timer>();
 }
 
-void CreateInstruction(eng::Transform& canvas, const std::string& text, eng::Vec2 anchoredPosition) {
+void CreateInstruction(eng::Transform& canvas, const std::string& text, eng::Vec2 anchoredPosition, Gesture gesture) {
     eng::Text* label = CreateText("Instruction", canvas, text, kInstructionFontSize, anchoredPosition, {1000, 240});
     label->SetColor(eng::Color::Hex(kCreamColour));
     label->SetOutline(eng::Color::Hex(kInkColour), 10);
     label->SetRaycastTarget(false);  // a finger on the words plays the stage, as anywhere else
     eng::Transform& t = label->transform();
     t.SetLocalScale({0.2f, 0.2f, 1});
+    AddGestureHand(t, gesture);
     eng::Tweens::Scale(t, 1.0f, kInstructionPop).SetEase(eng::Ease::OutBack);
     eng::Tweens::Scale(t, 0.0f, kInstructionFade)
         .SetEase(eng::Ease::InBack)

@@ -59,9 +59,14 @@ eng::Button* CreateButton(const std::string& name, eng::Transform& parent, const
 eng::SceneObject* CreateFade(eng::Transform& canvas);
 // The stage timer bar at the top of the screen: a slider from 0 to the stage length.
 Timer* CreateTimerBar(eng::Transform& canvas, float stageSeconds);
-// The short instruction a mini-game shows while its stage opens ("COUNT!"); a scene whose
-// play starts at once puts it where it hides nothing.
-void CreateInstruction(eng::Transform& canvas, const std::string& text, eng::Vec2 anchoredPosition = {0, 120});
+// The gesture a stage is played with, where the picture alone does not tell it: a small hand
+// beside the instruction acts it out while the word shows.
+enum class Gesture { None, Tap, TapFast, Hold, Drag, Rub };
+
+// The short instruction a mini-game shows while its stage opens ("COUNT!"): the action the
+// player must take. A scene whose play starts at once puts it where it hides nothing.
+void CreateInstruction(eng::Transform& canvas, const std::string& text, eng::Vec2 anchoredPosition = {0, 120},
+                       Gesture gesture = Gesture::None);
 // A full-screen background for a scene played in the world (canvases draw over the world):
 // a world sprite at the camera's centre, scaled to cover the whole view, drawn under all.
 // The camera is the one CreateMainCamera made (it is not the main camera until the scene runs).

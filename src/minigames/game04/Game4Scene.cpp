@@ -73,6 +73,6 @@ void BuildGame4Scene() {
 
     eng::Transform& canvas = scenekit::CreateCanvas();
     control->m_tTimer = scenekit::CreateTimerBar(canvas, kSceneBarSeconds);
-    scenekit::CreateInstruction(canvas, "TAP!", kInstructionAt);
+    scenekit::CreateInstruction(canvas, "TAP FAST!", kInstructionAt, scenekit::Gesture::TapFast);
     scenekit::CreateFade(canvas);
 }
