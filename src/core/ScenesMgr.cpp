@@ -6,6 +6,8 @@
 #include "core/FadeInOut.h"
 #include "core/JsonMgr.h"
 #include "core/OutcomeStamp.h"
+#include "core/PracticeMgr.h"
+#include "core/RecordsMgr.h"
 #include "engine/Time.h"
 
 void ScenesMgr::Awake() { eng::DontDestroyOnLoad(&sceneObject()); }
@@ -79,7 +81,18 @@ void ScenesMgr::GameOver(bool bDie, int nGameScore) {
     if (m_bSceneChanging) return;
     m_bSceneChanging = true;
     OutcomeStamp::ShowOutcome(bDie);
-    if (DataMgr* data = DataMgr::Instance()) data->SetDie(bDie, nGameScore);
+    const int elapsedMs = RecordsMgr::CountedStageMs();
+    // A practice try takes its own path: nothing of the run or the save record changes.
+    if (PracticeMgr* practice = PracticeMgr::Instance(); practice != nullptr && practice->m_bActive) {
+        practice->Outcome(bDie, nGameScore, elapsedMs);
+        return;
+    }
+    if (DataMgr* data = DataMgr::Instance()) {
+        data->SetDie(bDie, nGameScore);
+        if (RecordsMgr* records = RecordsMgr::Instance()) {
+            records->RunOutcome(data->m_nScene, !bDie, elapsedMs, data->m_nStage == 1);
+        }
+    }
     SceneChange("GameOver");
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+// Owns the records (core/Records.h) and their file "/Records.json" beside the save: read when
+// the game starts, written whole, by the atomic replace the save uses, at the end of every
+// try that changed them. A file that cannot be read is kept aside and the records start
+// empty, with one warning; the game never stops over it.
+#include <string>
+
+#include "core/Records.h"
+#include "core/Singleton.h"
+
+class RecordsMgr : public Singleton<RecordsMgr> {
+public:
+    Records m_Records;
+    std::string m_sPath;
+
+    static constexpr const char* kFileName = "/Records.json";
+    static constexpr const char* kUnreadableSuffix = ".unreadable";
+
+    // A stage of a run ended; the first stage of a run also counts the run.
+    void RunOutcome(int game, bool clear, int elapsedMs, bool firstStage);
+    // A practice try ended.
+    void PracticeOutcome(int game, bool clear, int elapsedMs);
+
+    void Load();
+    void Save();
+
+    // The stage time counted until now by the active scene's timer bar, in ms: the stage
+    // length less the time left (pauses are not counted); 0 when the scene has no timer.
+    static int CountedStageMs();
+
+protected:
+    void Awake() override;
+
+private:
+    void KeepAside(const std::string& what);
+};
