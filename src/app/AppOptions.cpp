@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/SceneTable.h"
+#include "core/PracticeMgr.h"
 #include "engine/SceneManager.h"
 #include "ui/menu/StoreCatalogue.h"
 
@@ -51,20 +52,45 @@ std::string Folder(std::string& out, const char* name, const std::string& value)
 }
 
 std::string Autoplay(AppOptions& o, const std::string& v) {
-    if (v == "win") o.autoplay = AutoplayMode::Win;
-    else if (v == "lose") o.autoplay = AutoplayMode::Lose;
-    else if (v == "random") o.autoplay = AutoplayMode::Random;
-    else return Bad("--autoplay", "win, lose or random", v);
+    if (v == "win")
+        o.autoplay = AutoplayMode::Win;
+    else if (v == "lose")
+        o.autoplay = AutoplayMode::Lose;
+    else if (v == "random")
+        o.autoplay = AutoplayMode::Random;
+    else
+        return Bad("--autoplay", "win, lose or random", v);
     return {};
 }
 
 // "GameN" (or just N) for a mini-game index of the game's fifteen.
 constexpr int kMiniGames = 15;
-std::string Only(AppOptions& o, const std::string& v) {
-    const std::string digits = v.rfind("Game", 0) == 0 ? v.substr(4) : v;
-    int game = -1;
-    if (!ParseNumber(digits, game) || game < 0 || game >= kMiniGames) return Bad("--only", "Game0 … Game14", v);
-    o.only = game;
+Handler MiniGame(std::optional<int> AppOptions::*field, const char* name) {
+    return [=](AppOptions& o, const std::string& v) {
+        const std::string digits = v.rfind("Game", 0) == 0 ? v.substr(4) : v;
+        int game = -1;
+        if (!ParseNumber(digits, game) || game < 0 || game >= kMiniGames) return Bad(name, "Game0 … Game14", v);
+        o.*field = game;
+        return std::string();
+    };
+}
+
+// 1 … 4 for the stage bands (as at stages 1, 10, 20, 30), or "hard".
+std::string Band(AppOptions& o, const std::string& v) {
+    int band = 0;
+    if (v == "hard")
+        band = PracticeMgr::kHardBand + 1;
+    else if (!ParseNumber(v, band) || band < 1 || band > PracticeMgr::kHardBand)
+        return Bad("--band", "1, 2, 3, 4 or hard", v);
+    o.band = band - 1;
+    o.bandGiven = true;
+    return {};
+}
+
+// Options that only make sense together, or not at all together.
+std::string CheckCombination(const AppOptions& o) {
+    if (o.bandGiven && !o.practice) return "--band needs --practice GameN";
+    if (o.practice && o.only) return "--practice and --only cannot be used together";
     return {};
 }
 
@@ -100,17 +126,22 @@ const std::vector<OptionSpec>& Specs() {
          [](AppOptions& o, const std::string& v) { return Folder(o.screenshotDir, "--screenshot", v); }},
         {"--seed", "a number", Number(&AppOptions::seed, "--seed", "a whole number")},
         {"--frames", "a number",
-         Number(&AppOptions::frames, "--frames", "a whole number of frames", +[](long n) { return n >= 0; })},
+         Number(
+             &AppOptions::frames, "--frames", "a whole number of frames", +[](long n) { return n >= 0; })},
         {"--seconds", "a number",
-         Number(&AppOptions::seconds, "--seconds", "a number of seconds",
-                +[](double t) { return std::isfinite(t) && t >= 0; })},
+         Number(
+             &AppOptions::seconds, "--seconds", "a number of seconds",
+             +[](double t) { return std::isfinite(t) && t >= 0; })},
         {"--stages", "a number",
-         Number(&AppOptions::stages, "--stages", "a whole number of stages from 1", +[](long n) { return n >= 1; })},
+         Number(
+             &AppOptions::stages, "--stages", "a whole number of stages from 1", +[](long n) { return n >= 1; })},
         {"--ads-fill", "a number",
-         Number(&AppOptions::adsFill, "--ads-fill", "a share from 0 to 1",
-                +[](double f) { return f >= 0 && f <= 1; })},
+         Number(
+             &AppOptions::adsFill, "--ads-fill", "a share from 0 to 1", +[](double f) { return f >= 0 && f <= 1; })},
         {"--autoplay", "a mode (win, lose or random)", Autoplay},
-        {"--only", "a mini-game (Game0 … Game14)", Only},
+        {"--only", "a mini-game (Game0 … Game14)", MiniGame(&AppOptions::only, "--only")},
+        {"--practice", "a mini-game (Game0 … Game14)", MiniGame(&AppOptions::practice, "--practice")},
+        {"--band", "a band (1, 2, 3, 4 or hard)", Band},
     };
     return specs;
 }
@@ -141,6 +172,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         out.error = spec->handle(out.options, value);
         if (!out.error.empty()) return out;
     }
+    out.error = CheckCombination(out.options);
     return out;
 }
 
@@ -150,7 +182,7 @@ namespace {
 std::string MiniGameList() {
     eng::SceneManager scenes;
     RegisterScenes(scenes);
-    std::string text = "Mini-games (for --only):\n";
+    std::string text = "Mini-games (for --only and --practice):\n";
     for (const store::Entry& entry : store::kEntries) {
         const std::string name = "Game" + std::to_string(entry.game);
         text += "  " + name + std::string(8 - name.size(), ' ') + std::string(entry.title) + ": " +
@@ -172,6 +204,9 @@ std::string UsageText() {
            "                        on standard output, and a last line for the whole session\n"
            "  --only GameN          the rotation hands out only that mini-game (purchases unchanged)\n"
            "  --hard                hard difficulty for this session, locked or not (nothing is unlocked)\n"
+           "  --practice GameN      start straight in practice of that mini-game (the save is untouched)\n"
+           "  --band B              its band: 1, 2, 3 or 4 (played as at stage 1, 10, 20 or 30) or hard;\n"
+           "                        default 1\n"
            "  --stages N            stop after N stages\n"
            "  --screenshot DIR      write PNGs of every scene at its characteristic moments into DIR\n"
            "  --ads-fill F          share of ad requests the local ad network fills, 0 to 1\n"

@@ -9,17 +9,20 @@
 enum class AutoplayMode { Win, Lose, Random };
 
 struct AppOptions {
-    std::string dataDir;               // empty: the per-user data folder
+    std::string dataDir;  // empty: the per-user data folder
     std::optional<uint32_t> seed;
     bool headless = false;
     std::optional<long> frames;
     std::optional<double> seconds;
     std::optional<AutoplayMode> autoplay;
-    std::optional<int> only;           // the one mini-game of the rotation (its index N)
+    std::optional<int> only;      // the one mini-game of the rotation (its index N)
+    std::optional<int> practice;  // start straight in practice of this mini-game
+    int band = 0;                 // its band: 0 … 3, or PracticeMgr::kHardBand
+    bool bandGiven = false;
     bool hard = false;
-    std::optional<long> stages;        // stop after this many stages
-    std::string screenshotDir;         // empty: no screenshots
-    std::optional<double> adsFill;     // share of ad requests the local network fills, 0 to 1
+    std::optional<long> stages;     // stop after this many stages
+    std::string screenshotDir;      // empty: no screenshots
+    std::optional<double> adsFill;  // share of ad requests the local network fills, 0 to 1
     bool adsOffline = false;
     bool signinFail = false;
     bool help = false;

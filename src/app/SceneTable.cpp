@@ -1,5 +1,7 @@
 #include "app/SceneTable.h"
 
+#include <string_view>
+
 #include "engine/SceneManager.h"
 #include "minigames/game00/Game0Scene.h"
 #include "minigames/game01/Game1Scene.h"
@@ -19,7 +21,11 @@
 #include "ui/gameover/GameOverScene.h"
 #include "ui/logo/LogoScene.h"
 #include "ui/menu/MainScene.h"
+#include "ui/practice/PracticeText.h"
 #include "ui/settings/StageSettings.h"
+
+// The practice grid offers the toy by this name.
+static_assert(std::string_view(kGame13ToySceneName) == practicetext::kToySceneName);
 
 void RegisterScenes(eng::SceneManager& scenes) {
     scenes.Register(kLogoSceneName, BuildLogoScene);

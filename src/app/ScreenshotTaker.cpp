@@ -11,6 +11,10 @@
 #include "ui/gameover/GameOverScene.h"
 #include "ui/logo/LogoScene.h"
 #include "ui/menu/MainScene.h"
+#include "ui/menu/UI_Records.h"
+#include "ui/practice/UI_Practice.h"
+#include "ui/practice/UI_PracticeBand.h"
+#include "ui/practice/UI_PracticeResult.h"
 
 void ScreenshotTaker::SceneLoaded() {
     scene_ = eng::SceneManager::GetActiveScene().name();
@@ -19,6 +23,7 @@ void ScreenshotTaker::SceneLoaded() {
 
 void ScreenshotTaker::LateFrame() {
     if (scene_.empty()) return;
+    TakePanels();
     if (scene_ == kLogoSceneName) {
         TakeAt(kLogoAt, "Logo");
     } else if (scene_ == kMainSceneName) {
@@ -38,6 +43,19 @@ void ScreenshotTaker::TakeStamp() {
     const OutcomeStamp* stamp = OutcomeStamp::Current();
     if (stamp == nullptr || !stamp->shown() || eng::Time::time() - stamp->shownAt() < kStampAfter) return;
     Take(scene_ + (stamp->die() ? "-miss" : "-clear"));
+}
+
+void ScreenshotTaker::TakePanels() {
+    static constexpr std::pair<const char*, const char*> kPanels[] = {
+        {UI_Practice::kPanelName, "Main-practice"},
+        {UI_PracticeBand::kPanelName, "Main-band"},
+        {UI_Records::kPanelName, "Main-records"},
+        {UI_PracticeResult::kPanelName, "Practice-result"},
+    };
+    for (const auto& [panel, moment] : kPanels) {
+        if (eng::Find(panel) == nullptr) continue;
+        if (++panelFrames_[moment] >= kPanelFrames) Take(moment);
+    }
 }
 
 void ScreenshotTaker::TakeAt(double seconds, const std::string& moment) {

@@ -4,7 +4,9 @@
 // ("<scene>-clear", "<scene>-miss"), the game-over scene
 // after a clear and after a loss, and the end-of-run panel. Each picture is taken once per
 // session, into <folder>/<moment>.png. The end-of-run panel is taken once its frame has
-// slid to rest.
+// slid to rest; the menu's practice grid, band picker and records panel and the practice
+// result panel a few frames after they open.
+#include <map>
 #include <set>
 #include <string>
 
@@ -23,6 +25,8 @@ public:
     static constexpr double kGameOverAt = 3.6;
     // The outcome stamp, once its pop has settled.
     static constexpr double kStampAfter = 0.2;
+    // Frames a panel is open before its picture: it is built in its first frame.
+    static constexpr int kPanelFrames = 10;
 
     const std::set<std::string>& taken() const { return taken_; }
     // A picture that could not be written (logged when it happened).
@@ -35,10 +39,12 @@ private:
     void TakeAt(double seconds, const std::string& moment);
     void TakeStamp();
     void Take(const std::string& moment);
+    void TakePanels();
 
     std::string folder_;
     std::string scene_;
     double loadedAt_ = 0;
     std::set<std::string> taken_;
     bool failed_ = false;
+    std::map<std::string, int> panelFrames_;
 };

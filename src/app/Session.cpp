@@ -19,9 +19,12 @@ namespace {
 
 bot::Mode BotMode(AutoplayMode mode) {
     switch (mode) {
-        case AutoplayMode::Lose: return bot::Mode::Lose;
-        case AutoplayMode::Random: return bot::Mode::Random;
-        case AutoplayMode::Win: break;
+        case AutoplayMode::Lose:
+            return bot::Mode::Lose;
+        case AutoplayMode::Random:
+            return bot::Mode::Random;
+        case AutoplayMode::Win:
+            break;
     }
     return bot::Mode::Win;
 }
@@ -33,8 +36,10 @@ Session::Session(eng::Engine& engine, AppOptions options, PrintLine print)
 
 std::string Session::Prepare() {
     RegisterScenes(engine_.scenes());
-    if (options_.only && !engine_.scenes().Has(ScenesMgr::MiniGameSceneName(*options_.only))) {
-        return "--only: this build has no mini-game " + ScenesMgr::MiniGameSceneName(*options_.only);
+    for (const auto& [name, game] : {std::pair{"--only", options_.only}, std::pair{"--practice", options_.practice}}) {
+        if (game && !engine_.scenes().Has(ScenesMgr::MiniGameSceneName(*game))) {
+            return std::string(name) + ": this build has no mini-game " + ScenesMgr::MiniGameSceneName(*game);
+        }
     }
     OnlineSettings online;
     if (options_.adsFill) online.adsFill = static_cast<float>(*options_.adsFill);
@@ -42,7 +47,9 @@ std::string Session::Prepare() {
     online.signInFail = options_.signinFail;
     ConfigureOnline(online);
 
-    engine_.AddSystem<SessionOverrides>(options_.hard, options_.only);
+    std::optional<PracticeStart> practice;
+    if (options_.practice) practice = PracticeStart{*options_.practice, options_.band};
+    engine_.AddSystem<SessionOverrides>(options_.hard, options_.only, practice);
     recorder_ = &bot::RunRecorder::Get();
     if (options_.autoplay) {
         bot::AutoplaySettings settings;

@@ -7,6 +7,7 @@
 #include "online/HouseAdScreen.h"
 #include "ui/gameover/GameOverScene.h"
 #include "ui/menu/MainScene.h"
+#include "ui/practice/UI_PracticeResult.h"
 
 namespace bot {
 
@@ -36,9 +37,14 @@ void Autoplayer::BeginFrame() {
     if (active != scene_) EnterScene(active);
     // A full-screen ad covers everything, scene changes included (they wait for it).
     if (CloseFullScreenAd() || !SceneRevealed()) return;
-    if (scene_ == kMainSceneName) StartRun();
-    else if (scene_ == kGameOverSceneName) EndOfRun();
-    else if (solver_ != nullptr) solver_->Step(goal_, finger_);
+    if (scene_ == kMainSceneName)
+        StartRun();
+    else if (scene_ == kGameOverSceneName)
+        EndOfRun();
+    else if (eng::Find(UI_PracticeResult::kPanelName) != nullptr)
+        TapIfPressable(UI_PracticeResult::kAgainName);
+    else if (solver_ != nullptr)
+        solver_->Step(goal_, finger_);
 }
 
 void Autoplayer::TapIfPressable(const char* name) {

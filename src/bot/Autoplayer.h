@@ -2,7 +2,8 @@
 // The autoplayer: from the main menu it starts runs (tapping a start button), plays every
 // stage through the solver of its mini-game, trying to win, to lose or either at random, gets
 // past full-screen ads by tapping their close button, and at the end of a run restarts from
-// the end-of-run panel (using the run's continue first when asked to). Everything it does is
+// the end-of-run panel (using the run's continue first when asked to). In practice it plays
+// each try and goes again from the result panel. Everything it does is
 // a tap or a drag through the input layer, decided from what the scene shows.
 #include <cstdint>
 #include <memory>
@@ -40,6 +41,8 @@ public:
     void SetTakeContinue(bool on) { settings_.takeContinue = on; }
 
     void BeginFrame() override;
+    // A practice try loads the same scene again: its stage starts afresh like any other.
+    void SceneLoaded() override { scene_.clear(); }
 
 private:
     void EnterScene(const std::string& scene);

@@ -14,6 +14,7 @@ RunRecorder& RunRecorder::Get() {
 }
 
 void RunRecorder::SceneLoaded() {
+    if (!practice_) practice_ = eng::Ref<PracticeMgr>(eng::FindObjectOfType<PracticeMgr>());
     if (eng::SceneManager::GetActiveScene().name() != kGameOverSceneName) return;
     DataMgr* data = DataMgr::Instance();
     if (data == nullptr) return;
@@ -33,17 +34,36 @@ bool RunRecorder::StageFinished() const {
 }
 
 void RunRecorder::LateFrame() {
+    WatchPractice();
     if (!pending_ || !StageFinished()) return;
-    ++stages_;
-    if (pending_->clear) ++clears_;
     StageResult done = *pending_;
     pending_.reset();
-    if (listener_) listener_(done);
+    Report(done);
+}
+
+void RunRecorder::WatchPractice() {
+    const PracticeMgr* practice = practice_.get();
+    if (practice == nullptr || practice->m_nTries == practiceTries_) return;
+    practiceTries_ = practice->m_nTries;
+    if (practiceTries_ == 0) return;  // a new practice began
+    const PracticeTry& t = practice->m_LastTry;
+    Report({t.number, practice->m_sScene, t.clear, t.score, t.band});
+}
+
+void RunRecorder::Report(const StageResult& r) {
+    ++stages_;
+    if (r.clear) ++clears_;
+    if (listener_) listener_(r);
 }
 
 std::string RunRecorder::StageLine(const StageResult& r) {
-    return "stage " + std::to_string(r.stage) + " " + r.scene + " " + (r.clear ? "clear" : "lose") + " " +
-           std::to_string(r.reported);
+    const std::string outcome = std::string(r.clear ? "clear" : "lose") + " " + std::to_string(r.reported);
+    if (r.practiceBand) {
+        const int band = *r.practiceBand;
+        const std::string bandText = band == PracticeMgr::kHardBand ? "hard" : std::to_string(band + 1);
+        return "practice " + std::to_string(r.stage) + " " + r.scene + " band " + bandText + " " + outcome;
+    }
+    return "stage " + std::to_string(r.stage) + " " + r.scene + " " + outcome;
 }
 
 std::string RunRecorder::RunLine() const {

@@ -97,9 +97,18 @@ def check():
     return [thick_line(path("M 22 56 L 46 80 L 90 30"), width=16)]
 
 
+def trophy():
+    """The records: a gold cup on a stand, a star on its bowl."""
+    handles = path("M 30 30 Q 12 30 14 46 Q 16 58 34 60 M 80 30 Q 98 30 96 46 Q 94 58 76 60")
+    cup = path("M 28 18 L 82 18 L 80 48 Q 76 70 55 72 Q 34 70 30 48 Z")
+    stand = [rect(48, 70, 14, 14, 3), rect(32, 82, 46, 14, 5)]
+    return [thick_line(handles, width=7, colour=GOLD_SHADE), outlined(stand, GOLD_SHADE), outlined(cup, GOLD),
+            outlined(star_path(55, 40, 12), WHITE, width=3)]
+
+
 ICONS = {"Settings": gear, "Home": home, "Restart": restart, "Back": back, "Play": play,
          "Continue": continue_ad, "Leaderboard": leaderboard, "Store": store, "Lock": lock,
-         "Close": close, "Music": music, "Effects": effects, "Check": check}
+         "Close": close, "Music": music, "Effects": effects, "Check": check, "Records": trophy}
 
 
 def files():

@@ -1,6 +1,7 @@
 #include "ui/menu/Btn_BuyGame.h"
 
 #include "core/JsonMgr.h"
+#include "core/RecordsMgr.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Slider.h"
@@ -8,6 +9,7 @@
 #include "engine/Transform.h"
 #include "services/SoundMgr.h"
 #include "ui/menu/UI_Buy.h"
+#include "ui/practice/PracticeText.h"
 
 eng::SceneObject& Btn_BuyGame::Child(int index) const { return transform().GetChild(index)->sceneObject(); }
 
@@ -31,6 +33,17 @@ void Btn_BuyGame::ShowLevel() {
     slider->SetValue(static_cast<float>(m_nGameLevelCount));
     bar.transform().GetChild(3)->sceneObject().GetComponent<eng::Text>()->SetText(
         "CLEAR " + std::to_string(m_nGameLevelCount) + "/" + std::to_string(goal));
+    ShowRecords();
+}
+
+void Btn_BuyGame::ShowRecords() {
+    const RecordsMgr* records = RecordsMgr::Instance();
+    const GameRecord* record = records != nullptr ? records->m_Records.Game(m_iGameIndex) : nullptr;
+    if (record == nullptr || transform().childCount() <= kRecordsChild) return;
+    eng::SceneObject& line = Child(kRecordsChild);
+    line.SetActive(true);
+    line.GetComponent<eng::Text>()->SetText(practicetext::Rate(record->run) + " \xC2\xB7 " +
+                                            practicetext::Seconds(record->run.quickestMs));
 }
 
 void Btn_BuyGame::InitBuy() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/JsonMgr.h"
+#include "core/PracticeMgr.h"
 #include "core/SceneKit.h"
 #include "core/Scene_Change.h"
 #include "engine/Button.h"
@@ -14,10 +15,15 @@
 #include "online/LeaderboardScreen.h"
 #include "ui/menu/Btn_Game_Start.h"
 #include "ui/menu/Scene_Main.h"
+#include "ui/menu/StorePages.h"
 #include "ui/menu/StorePanel.h"
 #include "ui/menu/TopBar.h"
 #include "ui/menu/UI_Buy.h"
 #include "ui/menu/UI_Main_Top_Menu.h"
+#include "ui/menu/UI_Records.h"
+#include "ui/practice/PracticePanel.h"
+#include "ui/practice/UI_Practice.h"
+#include "ui/practice/UI_PracticeBand.h"
 #include "ui/settings/Btn_Game_Settings.h"
 #include "ui/settings/EscapeKey.h"
 #include "ui/settings/SettingsPanel.h"
@@ -36,6 +42,10 @@ constexpr eng::Vec2 kLockAt{-205, 8};
 constexpr float kLockSize = 100;
 constexpr float kLockNoteGap = 160;
 constexpr int kLockNoteFont = 46;
+// Practice sits under the start buttons (and the hard lock's note), above the banner.
+constexpr eng::Vec2 kPracticeSize{520, 150};
+constexpr float kPracticeY = -725;
+constexpr int kPracticeFont = 64;
 // Ink at half strength: the label of a disabled button.
 constexpr float kDisabledLabelAlpha = 0.5f;
 
@@ -76,8 +86,7 @@ eng::SceneObject& CreateMenuController() {
 
 void CreateStartButtons(eng::Transform& canvas, eng::SceneObject& mainScene) {
     CreateStartButton(canvas, mainScene, "Btn_Start_Normal", "Large_Green", "PLAY", kNormalY, false);
-    Btn_Game_Start* hard =
-        CreateStartButton(canvas, mainScene, "Btn_Start_Hard", "Large_Purple", "HARD", kHardY, true);
+    Btn_Game_Start* hard = CreateStartButton(canvas, mainScene, "Btn_Start_Hard", "Large_Purple", "HARD", kHardY, true);
     const int best = BestStage();
     if (Btn_Game_Start::Locked(Btn_Game_Start::DIFFICULTY_HARD, best)) {
         ShowHardLock(canvas, *hard->sceneObject().GetComponent<eng::Button>(), best);
@@ -93,17 +102,55 @@ bool CloseLeaderboard() {
     return true;
 }
 
+struct MenuPanels {
+    UI_Main_Top_Menu* top;
+    Btn_Game_Settings* settings;
+    UI_Buy* buy;
+    UI_Practice* practice;
+};
+
 // Esc closes what is open, the top-most first, and otherwise opens the settings. Over a
 // full-screen ad it does nothing: an ad is closed by its own button.
-void BindEscape(eng::SceneObject& mainScene, UI_Main_Top_Menu& top, Btn_Game_Settings& settings, UI_Buy& buy) {
-    mainScene.AddComponent<EscapeKey>()->m_onEscape = [&top, &settings, &buy] {
+void BindEscape(eng::SceneObject& mainScene, MenuPanels panels) {
+    mainScene.AddComponent<EscapeKey>()->m_onEscape = [p = panels] {
         if (eng::Find(HouseAdScreen::kFullScreenName) != nullptr) return;
         if (CloseLeaderboard()) return;
-        if (settings.sceneObject().activeSelf()) settings.SetBack();
-        else if (buy.sceneObject().activeSelf()) buy.OnBtnCancel();
-        else if (top.m_gStore->activeSelf()) top.ShowStorePanel(false);
-        else top.SetSetting();
+        if (p.settings->sceneObject().activeSelf())
+            p.settings->SetBack();
+        else if (p.buy->sceneObject().activeSelf())
+            p.buy->OnBtnCancel();
+        else if (p.top->m_gRecords->activeSelf())
+            p.top->ShowRecordsPanel(false);
+        else if (p.top->m_gStore->activeSelf())
+            p.top->ShowStorePanel(false);
+        else if (p.practice->m_sBand->sceneObject().activeSelf())
+            p.practice->m_sBand->Close();
+        else if (p.practice->sceneObject().activeSelf())
+            p.practice->Show(false);
+        else
+            p.top->SetSetting();
     };
+}
+
+eng::Button* CreatePracticeButton(eng::Transform& canvas) {
+    return uikit::CreateLabelButton("Btn_Practice", canvas, "Medium_Blue", "PRACTICE", kPracticeFont, {0, kPracticeY},
+                                    kPracticeSize);
+}
+
+eng::SceneObject& CreateRecordsPanel(eng::Transform& canvas, UI_Main_Top_Menu& top) {
+    eng::SceneObject* panel = eng::CreateObject(UI_Records::kPanelName, &canvas);
+    uikit::AddBackdrop(*panel);
+    panel->AddComponent<UI_Records>()->m_sTopMenu = &top;
+    panel->SetActive(false);
+    return *panel;
+}
+
+// Back from practice, the menu opens where the player left it: on the practice grid.
+void ReopenPracticeGrid(UI_Practice& practice) {
+    PracticeMgr* mgr = PracticeMgr::Instance();
+    if (mgr == nullptr || !mgr->m_bGridOnMenu) return;
+    mgr->m_bGridOnMenu = false;
+    practice.sceneObject().SetActive(true);
 }
 }  // namespace
 
@@ -114,17 +161,24 @@ void BuildMainScene() {
     scenekit::CreateImage("Logo", canvas, "UI/Logo/Logo", kLogoAt, kLogoSize)->SetRaycastTarget(false);
     eng::SceneObject& mainScene = CreateMenuController();
     CreateStartButtons(canvas, mainScene);
+    eng::Button* practiceButton = CreatePracticeButton(canvas);
 
-    // Drawn in this order: the store, the top bar over it (its coin count stays in view while
-    // shopping), the purchase confirmation, the settings over everything, then the fade.
+    // Drawn in this order: the practice grid and its band picker, the store and the records,
+    // the top bar over them (its coin count stays in view while shopping), the purchase
+    // confirmation, the settings over everything, then the fade.
     UI_Main_Top_Menu& top = CreateTopBar(canvas);
     StorePanel store = CreateStorePanel(canvas, top);
+    UI_Practice& practice = CreatePracticePanel(canvas, top, store.panel->GetComponent<StorePages>());
+    store.panel->transform().SetAsLastSibling();
+    top.m_gRecords = &CreateRecordsPanel(canvas, top);
     top.transform().SetAsLastSibling();
+    practiceButton->onClick.AddListener([&practice] { practice.Show(true); });
     UI_Buy& buy = CreateBuyPanel(canvas, store);
     buy.m_tMoney = top.m_tMoney;
     Btn_Game_Settings& settings = CreateSettingsPanel(canvas, SettingsPanelKind::Menu);
     top.m_gStore = store.panel;
     top.m_gSettings = &settings.sceneObject();
-    BindEscape(mainScene, top, settings, buy);
+    BindEscape(mainScene, {&top, &settings, &buy, &practice});
     scenekit::CreateFade(canvas);
+    ReopenPracticeGrid(practice);
 }

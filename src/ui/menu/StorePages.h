@@ -18,12 +18,12 @@ public:
     eng::Text* m_tPageNumber = nullptr;
 
     void Turn(int step);
+    void Show(int page);
     int page() const { return m_nPage; }
 
 protected:
     void Awake() override;
 
 private:
-    void Show(int page);
     int m_nPage = 0;
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/SceneKit.h"
+#include "core/ScenesMgr.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
@@ -12,7 +13,6 @@
 #include "engine/Slider.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
-#include "core/ScenesMgr.h"
 #include "ui/menu/Btn_BuyGame.h"
 #include "ui/menu/StoreCatalogue.h"
 #include "ui/menu/StorePages.h"
@@ -44,6 +44,9 @@ constexpr float kTitleY = 46;
 constexpr int kTitleFont = 52;
 constexpr int kBlurbFont = 38;
 constexpr int kLevelFont = 56;
+// Child 5, the run records, right under the level and over the clear count.
+constexpr eng::Vec2 kRecordsAt{285, -2};
+constexpr int kRecordsFont = 30;
 constexpr eng::Vec2 kBarSize{320, 44};
 constexpr float kBarInset = 8;
 constexpr float kBarY = -42;
@@ -78,7 +81,8 @@ eng::Text* LeftText(const std::string& name, eng::Transform& parent, const std::
 void CreateLevelBar(eng::Transform& row) {
     eng::RectTransform& bar = scenekit::CreateUiObject("Progress", row, {kTextLeft + kBarSize.x / 2, kBarY}, kBarSize);
     scenekit::Stretch(eng::RectTransform::Of(
-        scenekit::CreateImage("Background", bar.transform(), "UI/Store/Progress_Frame", {0, 0}, {0, 0})->sceneObject()));
+        scenekit::CreateImage("Background", bar.transform(), "UI/Store/Progress_Frame", {0, 0}, {0, 0})
+            ->sceneObject()));
     eng::RectTransform& area = scenekit::CreateUiObject("FillArea", bar.transform(), {0, 0}, {0, 0});
     scenekit::Stretch(area);
     area.SetSizeDelta({-2 * kBarInset, -2 * kBarInset});
@@ -87,8 +91,8 @@ void CreateLevelBar(eng::Transform& row) {
     eng::Image* gloss = scenekit::CreateImage("Gloss", bar.transform(), "", {0, 9}, {kBarSize.x - 40, 5});
     gloss->SetColor(eng::Color(1, 1, 1, 0.3f));
     gloss->SetRaycastTarget(false);
-    eng::Text* count = uikit::CreateInkText("Clear", bar.transform(), "CLEAR 0/3", kClearFont,
-                                            {kBarSize.x / 2 + 175, 0}, {330, 60});
+    eng::Text* count =
+        uikit::CreateInkText("Clear", bar.transform(), "CLEAR 0/3", kClearFont, {kBarSize.x / 2 + 175, 0}, {330, 60});
     count->SetAlignment(eng::TextAnchor::MiddleCenter);
     eng::Slider* slider = bar.sceneObject().AddComponent<eng::Slider>();
     slider->SetFillRect(&fill->rectTransform());
@@ -121,7 +125,8 @@ void CreateBuyPart(eng::Transform& row, const store::Entry& entry, Btn_BuyGame& 
 }
 
 Btn_BuyGame* CreateRow(eng::Transform& page, const store::Entry& entry, float y) {
-    eng::Image* row = scenekit::CreateImage("Row_Game" + std::to_string(entry.game), page, "UI/Store/Row", {0, y}, kRowSize);
+    eng::Image* row =
+        scenekit::CreateImage("Row_Game" + std::to_string(entry.game), page, "UI/Store/Row", {0, y}, kRowSize);
     Btn_BuyGame* buy = row->sceneObject().AddComponent<Btn_BuyGame>();
     buy->m_iGameIndex = entry.game;
     buy->m_nPrice = store::Price(entry.game);
@@ -137,15 +142,19 @@ Btn_BuyGame* CreateRow(eng::Transform& page, const store::Entry& entry, float y)
     level->sceneObject().SetActive(false);
     CreateLevelBar(t);
     CreateBuyPart(t, entry, *buy);
+    eng::Text* records = uikit::CreateInkText("Records", t, "", kRecordsFont, kRecordsAt, {260, 44});
+    records->SetAlignment(eng::TextAnchor::MiddleRight);
+    records->SetColor(eng::Color::Hex(kMutedInk));
+    records->sceneObject().SetActive(false);
     return buy;
 }
 
 void CreatePageButtons(eng::Transform& card, StorePages& pages) {
-    eng::Button* prev = uikit::CreateIconButton("Btn_Store_Prev", card, "RoundSmall_Blue", "Back",
-                                                {-kPageButtonX, kPageButtonsY}, 130);
+    eng::Button* prev =
+        uikit::CreateIconButton("Btn_Store_Prev", card, "RoundSmall_Blue", "Back", {-kPageButtonX, kPageButtonsY}, 130);
     prev->onClick.AddListener([&pages] { pages.Turn(-1); });
-    eng::Button* next = uikit::CreateIconButton("Btn_Store_Next", card, "RoundSmall_Blue", "Play",
-                                                {kPageButtonX, kPageButtonsY}, 130);
+    eng::Button* next =
+        uikit::CreateIconButton("Btn_Store_Next", card, "RoundSmall_Blue", "Play", {kPageButtonX, kPageButtonsY}, 130);
     next->onClick.AddListener([&pages] { pages.Turn(1); });
     pages.m_tPageNumber = uikit::CreateInkText("PageNumber", card, "1 / 2", 56, {0, kPageButtonsY}, {240, 90});
 }
@@ -157,7 +166,8 @@ void CreatePages(eng::Transform& card, StorePanel& out) {
         const int slot = i % StorePages::kRowsPerPage;
         if (slot == 0) {
             page = &scenekit::CreateUiObject("Page" + std::to_string(i / StorePages::kRowsPerPage), card, {0, kPagesY},
-                                             {0, 0}).transform();
+                                             {0, 0})
+                        .transform();
             pages->m_lPages.push_back(&page->sceneObject());
             page->sceneObject().SetActive(pages->m_lPages.size() == 1);
         }
@@ -174,8 +184,8 @@ StorePanel CreateStorePanel(eng::Transform& canvas, UI_Main_Top_Menu& topBar) {
     uikit::AddBackdrop(*out.panel);
     eng::Image* card = uikit::CreateCard("Frame", out.panel->transform(), "Large", kCardSize, {0, kCardY});
     uikit::AddTitleRibbon(*card, "STORE");
-    eng::Button* close = uikit::CreateIconButton("Btn_Store_Close", card->transform(), "RoundSmall_Pink", "Close",
-                                                 kCloseAt, kCloseSize);
+    eng::Button* close =
+        uikit::CreateIconButton("Btn_Store_Close", card->transform(), "RoundSmall_Pink", "Close", kCloseAt, kCloseSize);
     close->onClick.AddListener([&topBar] { topBar.ShowStorePanel(false); });
     CreatePages(card->transform(), out);
     out.panel->SetActive(false);

@@ -52,6 +52,9 @@ UI_Main_Top_Menu& CreateTopBar(eng::Transform& canvas) {
     bar.SetAnchoredPosition({0, 0});
     UI_Main_Top_Menu* menu = bar.sceneObject().AddComponent<UI_Main_Top_Menu>();
     PlaceCoins(bar.transform(), *menu);
+    PlaceButton(bar.transform(), "Btn_Records", "RoundSmall_Blue", "Records", 3)->onClick.AddListener([menu] {
+        menu->ShowRecordsPanel(true);
+    });
     PlaceButton(bar.transform(), "Btn_Store", "RoundSmall_Pink", "Store", 2)->onClick.AddListener([menu] {
         menu->ShowStorePanel(true);
     });

@@ -21,10 +21,14 @@ void UI_Main_Top_Menu::Awake() {
 void UI_Main_Top_Menu::SetFade() { m_bFade = true; }
 
 // Nothing opens while a scene change runs: a panel under the fade would pause the change.
-void UI_Main_Top_Menu::ShowStorePanel(bool bIsOnOff) {
-    if (bIsOnOff && Btn_Settings::SceneChanging()) return;
-    PlayEffect(bIsOnOff ? "Btn_Game_Setting_In" : "Btn_Game_Setting_Out");
-    if (m_gStore != nullptr) m_gStore->SetActive(bIsOnOff);
+void UI_Main_Top_Menu::ShowStorePanel(bool bIsOnOff) { ShowPanel(m_gStore, bIsOnOff); }
+
+void UI_Main_Top_Menu::ShowRecordsPanel(bool bIsOnOff) { ShowPanel(m_gRecords, bIsOnOff); }
+
+void UI_Main_Top_Menu::ShowPanel(eng::SceneObject* panel, bool on) {
+    if (on && Btn_Settings::SceneChanging()) return;
+    PlayEffect(on ? "Btn_Game_Setting_In" : "Btn_Game_Setting_Out");
+    if (panel != nullptr) panel->SetActive(on);
 }
 
 void UI_Main_Top_Menu::SetSetting() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/JsonMgr.h"
+#include "core/PracticeMgr.h"
 #include "core/ScenesMgr.h"
 #include "engine/AudioSource.h"
 #include "engine/Image.h"
@@ -103,9 +104,19 @@ bool Btn_Game_Settings::LeaveAllowed() const {
     return scenes != nullptr && !scenes->m_bSceneChanging;
 }
 
+// In practice, home is the practice grid and restart is the same try again.
+PracticeMgr* Btn_Game_Settings::Practising() {
+    PracticeMgr* practice = PracticeMgr::Instance();
+    return practice != nullptr && practice->m_bActive ? practice : nullptr;
+}
+
 void Btn_Game_Settings::SetSceneHome() {
     if (!LeaveAllowed()) return;
     PlayEffect("Btn_Game_Setting_Home");
+    if (PracticeMgr* practice = Practising()) {
+        practice->Back();
+        return;
+    }
     ScenesMgr* scenes = ScenesMgr::Instance();
     scenes->m_bSceneChanging = true;
     eng::Time::setTimeScale(1);
@@ -115,6 +126,10 @@ void Btn_Game_Settings::SetSceneHome() {
 void Btn_Game_Settings::SetReStart() {
     if (!LeaveAllowed()) return;
     PlayEffect("Btn_Game_Setting_Home");
+    if (PracticeMgr* practice = Practising()) {
+        practice->Again();
+        return;
+    }
     ScenesMgr* scenes = ScenesMgr::Instance();
     scenes->m_bSceneChanging = true;
     scenes->GameReStart();

@@ -9,6 +9,7 @@
 namespace eng {
 class Transform;
 }
+class PracticeMgr;
 
 class Btn_Game_Settings : public eng::Component {
 public:
@@ -39,4 +40,5 @@ private:
     static void Mirror(eng::Transform& knob);
     static void ShowSwitch(eng::Transform& knob);
     bool LeaveAllowed() const;
+    static PracticeMgr* Practising();
 };

@@ -10,6 +10,7 @@
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "ui/practice/UI_PracticeResult.h"
 #include "ui/settings/Btn_Game_Settings.h"
 #include "ui/settings/Btn_Settings.h"
 #include "ui/settings/EscapeKey.h"
@@ -39,15 +40,18 @@ std::pair<eng::Vec2, eng::Vec2> ButtonPlace(eng::Transform& canvas) {
 
 void AddSettingsButton(eng::Transform& canvas, Btn_Game_Settings& panel) {
     const auto [anchor, offset] = ButtonPlace(canvas);
-    eng::Button* button = uikit::CreateIconButton("Btn_Setting", canvas, "RoundSmall_Blue", "Settings", offset, kButtonSize);
+    eng::Button* button =
+        uikit::CreateIconButton("Btn_Setting", canvas, "RoundSmall_Blue", "Settings", offset, kButtonSize);
     eng::RectTransform& rect = eng::RectTransform::Of(button->sceneObject());
     rect.SetAnchors(anchor, anchor);
     rect.SetAnchoredPosition(offset);
     Btn_Settings* settings = button->sceneObject().AddComponent<Btn_Settings>();
     button->onClick.AddListener([settings] { settings->SetSetting(); });
     button->sceneObject().AddComponent<EscapeKey>()->m_onEscape = [settings, &panel] {
-        if (panel.sceneObject().activeSelf()) panel.SetBack();
-        else settings->SetSetting();
+        if (panel.sceneObject().activeSelf())
+            panel.SetBack();
+        else
+            settings->SetSetting();
     };
 }
 }  // namespace
@@ -63,7 +67,8 @@ void AddStageSettings() {
     OutcomeStamp::Build(root);
     Btn_Game_Settings& panel = CreateSettingsPanel(root, SettingsPanelKind::Stage);
     AddSettingsButton(root, panel);
-    panel.transform().SetAsLastSibling();  // the open panel covers its own button
+    canvas->AddComponent<UI_PracticeResult>();  // a practice try ends on its panel
+    panel.transform().SetAsLastSibling();       // the open panel covers its own button
     if (eng::Transform* fade = root.FindChild("Fade")) fade->SetAsLastSibling();
 }
 

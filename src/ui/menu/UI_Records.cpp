@@ -1,0 +1,97 @@
+#include "ui/menu/UI_Records.h"
+
+#include <array>
+#include <string>
+
+#include "core/JsonMgr.h"
+#include "core/RecordsMgr.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
+#include "ui/menu/StoreCatalogue.h"
+#include "ui/menu/UI_Main_Top_Menu.h"
+#include "ui/practice/PracticeText.h"
+#include "ui/settings/UiKit.h"
+
+namespace {
+constexpr eng::Vec2 kCardSize{980, 1500};
+constexpr float kCardY = -35;
+constexpr eng::Vec2 kCloseAt{440, 700};
+constexpr float kCloseSize = 130;
+constexpr int kSummaryFont = 40;
+constexpr float kSummaryY = 600;
+constexpr float kSummaryPitch = 58;
+constexpr float kGroupY = 455;
+constexpr float kColumnHeadY = 405;
+constexpr float kFirstRowY = 340;
+constexpr float kRowPitch = 60;
+constexpr int kTableFont = 32;
+constexpr float kNameLeft = -465;
+constexpr float kNameWidth = 270;
+constexpr float kColumnWidth = 110;
+// Three columns for runs, three for practice: clear rate, longest streak, quickest clear.
+constexpr std::array<float, 6> kColumnX{-125, -15, 95, 225, 335, 445};
+constexpr std::array<const char*, 3> kColumnHeads{"CLEAR", "STREAK", "BEST"};
+constexpr unsigned kMutedInk = 0x6E5E86;
+
+void Cell(eng::Transform& card, const std::string& name, const std::string& text, float x, float y, int font) {
+    uikit::CreateInkText(name, card, text, font, {x, y}, {kColumnWidth + 20, font * 1.4f});
+}
+
+void Summary(eng::Transform& card) {
+    const Records* records = RecordsMgr::Instance() != nullptr ? &RecordsMgr::Instance()->m_Records : nullptr;
+    JsonMgr* json = JsonMgr::Instance();
+    const int runs = records != nullptr ? records->runsPlayed : 0;
+    const int cleared = records != nullptr ? records->stagesCleared : 0;
+    const int bestStage = json != nullptr ? json->m_GameSetting.m_nUserData[1] : 0;
+    const int bestScore = json != nullptr ? json->m_GameSetting.m_nUserData[2] : 0;
+    const std::string dot = "  \xC2\xB7  ";
+    uikit::CreateInkText("Summary_Runs", card,
+                         "RUNS " + std::to_string(runs) + dot + "STAGES CLEARED " + std::to_string(cleared),
+                         kSummaryFont, {0, kSummaryY}, {900, 60});
+    uikit::CreateInkText("Summary_Best", card,
+                         "BEST STAGE " + std::to_string(bestStage) + dot + "BEST SCORE " + std::to_string(bestScore),
+                         kSummaryFont, {0, kSummaryY - kSummaryPitch}, {900, 60});
+}
+
+void Heads(eng::Transform& card) {
+    uikit::CreateInkText("Head_Runs", card, "IN RUNS", kTableFont, {kColumnX[1], kGroupY}, {340, 50});
+    uikit::CreateInkText("Head_Practice", card, "PRACTICE", kTableFont, {kColumnX[4], kGroupY}, {340, 50});
+    for (size_t i = 0; i < kColumnX.size(); ++i) {
+        eng::Text* head = uikit::CreateInkText("Head_" + std::to_string(i), card, kColumnHeads[i % 3], kTableFont - 6,
+                                               {kColumnX[i], kColumnHeadY}, {kColumnWidth + 20, 44});
+        head->SetColor(eng::Color::Hex(kMutedInk));
+    }
+}
+
+void Row(eng::Transform& card, const store::Entry& entry, const GameRecord& record, float y) {
+    const std::string name = "Records_Game" + std::to_string(entry.game);
+    eng::Text* title = uikit::CreateInkText(name, card, std::string(entry.title), kTableFont,
+                                            {kNameLeft + kNameWidth / 2, y}, {kNameWidth, kTableFont * 1.4f});
+    title->SetAlignment(eng::TextAnchor::MiddleLeft);
+    const TryTally* tallies[] = {&record.run, &record.practice};
+    for (int kind = 0; kind < 2; ++kind) {
+        const TryTally& t = *tallies[kind];
+        const float* x = &kColumnX[static_cast<size_t>(kind * 3)];
+        Cell(card, name + "_Rate" + std::to_string(kind), practicetext::Rate(t), x[0], y, kTableFont);
+        Cell(card, name + "_Streak" + std::to_string(kind), std::to_string(t.bestStreak), x[1], y, kTableFont);
+        Cell(card, name + "_Best" + std::to_string(kind), practicetext::Seconds(t.quickestMs), x[2], y, kTableFont);
+    }
+}
+}  // namespace
+
+void UI_Records::Start() {
+    eng::Image* card = uikit::CreateCard("Frame", transform(), "Large", kCardSize, {0, kCardY});
+    uikit::AddTitleRibbon(*card, "RECORDS");
+    eng::Transform& t = card->transform();
+    uikit::CreateIconButton(kCloseName, t, "RoundSmall_Pink", "Close", kCloseAt, kCloseSize)
+        ->onClick.AddListener([this] { m_sTopMenu->ShowRecordsPanel(false); });
+    Summary(t);
+    Heads(t);
+    const RecordsMgr* records = RecordsMgr::Instance();
+    for (const store::Entry& entry : store::kEntries) {
+        const GameRecord* record = records != nullptr ? records->m_Records.Game(entry.game) : nullptr;
+        Row(t, entry, record != nullptr ? *record : GameRecord{}, kFirstRowY - entry.game * kRowPitch);
+    }
+}

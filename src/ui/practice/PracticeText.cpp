@@ -1,0 +1,42 @@
+#include "ui/practice/PracticeText.h"
+
+#include <cstdio>
+
+#include "core/PracticeMgr.h"
+#include "core/Records.h"
+#include "ui/menu/StoreCatalogue.h"
+
+namespace practicetext {
+namespace {
+constexpr const char* kNone = "-";
+constexpr const char* kDot = "  \xC2\xB7  ";
+}  // namespace
+
+std::string BandLabel(int band) {
+    if (band < 0 || band >= PracticeMgr::kHardBand) return "HARD";
+    return "STAGE " + std::to_string(PracticeMgr::kBandStages[static_cast<size_t>(band)]);
+}
+
+std::string Rate(const TryTally& tally) {
+    const int percent = tally.ClearPercent();
+    return percent < 0 ? kNone : std::to_string(percent) + "%";
+}
+
+std::string Seconds(int ms) {
+    if (ms <= 0) return kNone;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1fs", ms / 1000.0);
+    return text;
+}
+
+std::string TallyLine(const TryTally& tally) {
+    return std::to_string(tally.clears) + "/" + std::to_string(tally.tries) + " CLEARED" + kDot + "STREAK " +
+           std::to_string(tally.bestStreak) + kDot + "BEST " + Seconds(tally.quickestMs);
+}
+
+std::string Title(int game) {
+    if (game < 0 || game >= store::kGameCount) return "Archery";
+    return std::string(store::kEntries[static_cast<size_t>(game)].title);
+}
+
+}  // namespace practicetext

@@ -1,0 +1,133 @@
+#include "ui/practice/UI_Practice.h"
+
+#include <string>
+
+#include "core/JsonMgr.h"
+#include "core/PracticeMgr.h"
+#include "core/RecordsMgr.h"
+#include "core/SceneKit.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/Sprite.h"
+#include "engine/Text.h"
+#include "services/SoundMgr.h"
+#include "ui/menu/StoreCatalogue.h"
+#include "ui/menu/StorePages.h"
+#include "ui/menu/UI_Main_Top_Menu.h"
+#include "ui/practice/PracticeText.h"
+#include "ui/practice/UI_PracticeBand.h"
+#include "ui/settings/Btn_Settings.h"
+#include "ui/settings/UiKit.h"
+
+namespace {
+// Sixteen cards, four by four, on the store's card between the top bar and the banner.
+constexpr eng::Vec2 kCardSize{960, 1500};
+constexpr float kCardY = -35;
+constexpr eng::Vec2 kCloseAt{430, 700};
+constexpr float kCloseSize = 130;
+constexpr int kColumns = 4;
+constexpr float kCellPitchX = 225;
+constexpr float kCellPitchY = 330;
+constexpr float kGridTopY = 470;
+constexpr eng::Vec2 kCellSize{212, 314};
+constexpr eng::Vec2 kPictureAt{0, 58};
+constexpr float kPictureSize = 170;
+constexpr float kTitleY = -62;
+constexpr float kLineY = -112;
+constexpr int kTitleFont = 30;
+constexpr int kLineFont = 32;
+// Not owned: the picture faded under a padlock, as in the store.
+constexpr eng::Color kLockedTint{1, 1, 1, 0.45f};
+constexpr const char* kToyPicture = "UI/Store/Game13";
+
+bool Owned(int game) {
+    JsonMgr* json = JsonMgr::Instance();
+    return json != nullptr && json->m_GameSetting.m_arrbGameBuy[static_cast<size_t>(game)];
+}
+
+eng::Vec2 CellAt(int index) {
+    const int column = index % kColumns;
+    const int row = index / kColumns;
+    return {(column - (kColumns - 1) / 2.0f) * kCellPitchX, kGridTopY - row * kCellPitchY};
+}
+
+// A cell: the card with its picture and name; the caller adds the line under the name.
+eng::Transform& CreateCell(eng::Transform& grid, const std::string& name, int index, const std::string& picture,
+                           const std::string& title, std::function<void()> onTap) {
+    eng::Image* cell = uikit::CreateCard(name, grid, "Small", kCellSize, CellAt(index));
+    cell->sceneObject().AddComponent<eng::Button>()->onClick.AddListener(std::move(onTap));
+    eng::Image* art = scenekit::CreateImage("Picture", cell->transform(), "", kPictureAt, {kPictureSize, kPictureSize});
+    art->SetSprite(eng::Resources::Load<eng::Sprite>(picture));
+    art->SetRaycastTarget(false);
+    uikit::CreateInkText("Title", cell->transform(), title, kTitleFont, {0, kTitleY}, {kCellSize.x - 10, 44});
+    return cell->transform();
+}
+
+// Owned: the run clear rate and the quickest clear; not owned: the padlock and the price.
+void FillLine(eng::Transform& cell, int game) {
+    if (Owned(game)) {
+        const RecordsMgr* records = RecordsMgr::Instance();
+        const GameRecord* record = records != nullptr ? records->m_Records.Game(game) : nullptr;
+        const TryTally tally = record != nullptr ? record->run : TryTally{};
+        uikit::CreateInkText("Records", cell,
+                             practicetext::Rate(tally) + "  " + practicetext::Seconds(tally.quickestMs), kLineFont,
+                             {0, kLineY}, {kCellSize.x, 50});
+        return;
+    }
+    cell.FindChild("Picture")->sceneObject().GetComponent<eng::Image>()->SetColor(kLockedTint);
+    scenekit::CreateImage("Lock", cell, "UI/Icon/Lock", {kPictureAt.x + 55, kPictureAt.y - 55}, {70, 70})
+        ->SetRaycastTarget(false);
+    scenekit::CreateImage("Coin", cell, "UI/Coin/CoinSmall", {-62, kLineY}, {44, 44})->SetRaycastTarget(false);
+    uikit::CreateInkText("Price", cell, std::to_string(store::Price(game)), kLineFont, {22, kLineY}, {130, 50});
+}
+}  // namespace
+
+void UI_Practice::Start() { Build(); }
+
+void UI_Practice::Build() {
+    eng::Image* card = uikit::CreateCard("Frame", transform(), "Large", kCardSize, {0, kCardY});
+    uikit::AddTitleRibbon(*card, "PRACTICE");
+    eng::Transform& t = card->transform();
+    uikit::CreateIconButton("Btn_Practice_Close", t, "RoundSmall_Pink", "Close", kCloseAt, kCloseSize)
+        ->onClick.AddListener([this] { Show(false); });
+    for (const store::Entry& entry : store::kEntries) {
+        const std::string picture = "UI/Store/Game" + std::to_string(entry.game);
+        const int game = entry.game;
+        eng::Transform& cell = CreateCell(t, "Card_Game" + std::to_string(game), game, picture,
+                                          std::string(entry.title), [this, game] { OnCard(game); });
+        FillLine(cell, game);
+    }
+    if (eng::Engine::Current().scenes().Has(practicetext::kToySceneName)) {
+        eng::Transform& toy = CreateCell(t, kToyCardName, store::kGameCount, kToyPicture,
+                                         practicetext::Title(PracticeMgr::kToyGame), [this] { OnToy(); });
+        uikit::CreateInkText("Records", toy, "TOY", kLineFont, {0, kLineY}, {kCellSize.x, 50});
+    }
+}
+
+void UI_Practice::Show(bool on) {
+    if (on && Btn_Settings::SceneChanging()) return;
+    PlayEffect(on ? "Btn_Game_Setting_In" : "Btn_Game_Setting_Out");
+    sceneObject().SetActive(on);
+}
+
+void UI_Practice::OnCard(int game) {
+    if (Btn_Settings::SceneChanging()) return;
+    if (Owned(game)) {
+        PlayEffect("Btn_Game_Setting_In");
+        m_sBand->Open(game);
+        return;
+    }
+    // Its row in the store, where it can be bought.
+    sceneObject().SetActive(false);
+    m_sTopMenu->ShowStorePanel(true);
+    if (m_sStorePages != nullptr) m_sStorePages->Show(game / StorePages::kRowsPerPage);
+}
+
+void UI_Practice::OnToy() {
+    PracticeMgr* practice = PracticeMgr::Instance();
+    if (practice != nullptr && UI_PracticeBand::LeaveMenu()) practice->BeginToy(practicetext::kToySceneName);
+}

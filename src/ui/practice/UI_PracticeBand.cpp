@@ -1,0 +1,95 @@
+#include "ui/practice/UI_PracticeBand.h"
+
+#include "core/PracticeMgr.h"
+#include "core/RecordsMgr.h"
+#include "core/SceneKit.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
+#include "online/AdsMgr.h"
+#include "services/SoundMgr.h"
+#include "ui/menu/Btn_Game_Start.h"
+#include "ui/practice/PracticeText.h"
+#include "ui/settings/Btn_Settings.h"
+#include "ui/settings/UiKit.h"
+
+namespace {
+constexpr eng::Vec2 kCardSize{880, 1240};
+constexpr eng::Vec2 kCloseAt{400, 580};
+constexpr float kCloseSize = 120;
+constexpr int kTitleFont = 66;
+constexpr int kTallyFont = 36;
+constexpr float kFirstBandY = 230;
+constexpr float kBandPitch = 165;
+constexpr eng::Vec2 kBandSize{560, 140};
+constexpr int kBandFont = 60;
+constexpr eng::Vec2 kLockAt{-215, 6};
+constexpr float kLockSize = 80;
+constexpr float kDisabledLabelAlpha = 0.5f;
+constexpr const char* kBandFolders[] = {"Medium_Green", "Medium_Blue", "Medium_Orange", "Medium_Pink", "Large_Purple"};
+}  // namespace
+
+std::string UI_PracticeBand::ButtonName(int band) {
+    return band == PracticeMgr::kHardBand ? "Btn_Band_Hard" : "Btn_Band_" + std::to_string(band + 1);
+}
+
+// Hard is open in practice when the menu's hard button is (unlocked, or opened for the session).
+bool UI_PracticeBand::HardOpen() {
+    eng::SceneObject* hard = eng::Find("Btn_Start_Hard");
+    auto* button = hard != nullptr ? hard->GetComponent<eng::Button>() : nullptr;
+    return button != nullptr && button->interactable();
+}
+
+void UI_PracticeBand::Build() {
+    m_bBuilt = true;
+    eng::Image* card = uikit::CreateCard("Frame", transform(), "Medium", kCardSize, {0, 0});
+    uikit::AddTitleRibbon(*card, "PRACTICE");
+    eng::Transform& t = card->transform();
+    uikit::CreateIconButton(kCloseName, t, "RoundSmall_Pink", "Close", kCloseAt, kCloseSize)
+        ->onClick.AddListener([this] { Close(); });
+    m_tTitle = uikit::CreateInkText("Title", t, "", kTitleFont, {0, 430}, {780, 90});
+    m_tTally = uikit::CreateInkText("Tally", t, "", kTallyFont, {0, 355}, {820, 56});
+    for (int band = 0; band <= PracticeMgr::kHardBand; ++band) {
+        eng::Button* button =
+            uikit::CreateLabelButton(ButtonName(band), t, kBandFolders[band], practicetext::BandLabel(band), kBandFont,
+                                     {0, kFirstBandY - band * kBandPitch}, kBandSize);
+        button->onClick.AddListener([this, band] { Choose(band); });
+        if (band == PracticeMgr::kHardBand) m_bHard = button;
+    }
+    if (!HardOpen()) {
+        m_bHard->SetInteractable(false);
+        auto* label = m_bHard->transform().FindChild("Label")->sceneObject().GetComponent<eng::Text>();
+        label->SetColor(eng::Color::Hex(scenekit::kCreamColour, kDisabledLabelAlpha));
+        scenekit::CreateImage("Lock", m_bHard->transform(), "UI/Icon/Lock", kLockAt, {kLockSize, kLockSize})
+            ->SetRaycastTarget(false);
+    }
+}
+
+void UI_PracticeBand::Open(int game) {
+    m_nGame = game;
+    sceneObject().SetActive(true);
+    if (!m_bBuilt) Build();
+    m_tTitle->SetText(practicetext::Title(game));
+    const RecordsMgr* records = RecordsMgr::Instance();
+    const GameRecord* record = records != nullptr ? records->m_Records.Game(game) : nullptr;
+    m_tTally->SetText(record != nullptr ? "PRACTICE " + practicetext::TallyLine(record->practice) : "");
+}
+
+void UI_PracticeBand::Close() {
+    PlayEffect("Btn_Game_Setting_Out");
+    sceneObject().SetActive(false);
+}
+
+bool UI_PracticeBand::LeaveMenu() {
+    if (Btn_Settings::SceneChanging()) return false;
+    PlayEffect("Btn_Game_Start");
+    if (AdsMgr* ads = AdsMgr::Instance()) ads->BannerOnOff(false);
+    return true;
+}
+
+void UI_PracticeBand::Choose(int band) {
+    PracticeMgr* practice = PracticeMgr::Instance();
+    if (practice != nullptr && LeaveMenu()) practice->Begin(m_nGame, band, HardOpen());
+}
