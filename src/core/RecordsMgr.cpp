@@ -13,17 +13,27 @@ void RecordsMgr::Awake() {
     // Without a data folder (already reported by the save) the records live in memory only.
     if (!folder.status.ok()) return;
     m_sPath = folder.folder.string() + kFileName;
+    platform::Storage::RemoveStaleTemporaries(folder.folder, IsRecordsFileName);
     Load();
+}
+
+bool RecordsMgr::IsRecordsFileName(std::string_view name) {
+    const std::string records = std::string(kFileName).substr(1);  // without the leading '/'
+    return name == records || name.starts_with(records + kUnreadableSuffix);
 }
 
 void RecordsMgr::Load() {
     platform::StorageRead read = platform::Storage::ReadAll(m_sPath, RecordsCodec::kMaxFileBytes);
-    if (!read.status.ok()) {
-        if (read.status.error != platform::StorageError::NotFound)
-            KeepAside("could not be read: " + read.status.message);
+    if (read.status.error == platform::StorageError::NotFound) return;
+    // A file we may not open or read is not a damaged one: it stays exactly as it is.
+    if (read.status.error == platform::StorageError::Failed) {
+        HoldWrites("Records file " + read.status.message + "; it is left as it is");
         return;
     }
-    switch (RecordsCodec::FromJsonText(read.bytes, m_Records)) {
+    const RecordsStatus status =
+        read.status.ok() ? RecordsCodec::FromJsonText(read.bytes, m_Records) : RecordsStatus::Invalid;
+    const std::string what = read.status.ok() ? "" : " (" + read.status.message + ")";
+    switch (status) {
         case RecordsStatus::Ok:
             return;
         // Our next write drops what the later version added: keep its file whole first.
@@ -31,20 +41,28 @@ void RecordsMgr::Load() {
             KeepAside("comes from a later version; what this one knows is read");
             return;
         case RecordsStatus::Invalid:
-            KeepAside("could not be read: not a records file");
+            KeepAside("could not be read" + what + "; the records start empty");
             return;
     }
 }
 
 void RecordsMgr::KeepAside(const std::string& what) {
-    const std::string aside = m_sPath + kUnreadableSuffix;
-    platform::StorageStatus copied = platform::Storage::CopyAside(m_sPath, aside);
-    eng::Log::Warning("Records file " + m_sPath + " " + what + "; " +
-                      (copied.ok() ? "kept as " + aside : "could not keep a copy: " + copied.message));
+    const std::string line = "Records file " + m_sPath + " " + what;
+    platform::StorageCopy copied = platform::Storage::CopyAside(m_sPath, m_sPath + kUnreadableSuffix);
+    if (!copied.status.ok()) {
+        HoldWrites(line + ", and it could not be kept aside (" + copied.status.message + "); it is left as it is");
+        return;
+    }
+    eng::Log::Warning(line + "; kept as " + copied.copy.string());
+}
+
+void RecordsMgr::HoldWrites(const std::string& line) {
+    m_bWritesHeld = true;
+    eng::Log::Warning(line + "; records are not written in this session");
 }
 
 void RecordsMgr::Save() {
-    if (m_sPath.empty()) return;
+    if (m_sPath.empty() || m_bWritesHeld) return;
     platform::StorageStatus status = platform::Storage::WriteAll(m_sPath, RecordsCodec::ToJsonText(m_Records));
     if (!status.ok()) eng::Log::Error("Records not saved: " + status.message);
 }

@@ -2,8 +2,10 @@
 // Owns the records (core/Records.h) and their file "/Records.json" beside the save: read when
 // the game starts, written whole, by the atomic replace the save uses, at the end of every
 // try that changed them. A file that cannot be read is kept aside and the records start
-// empty, with one warning; the game never stops over it.
+// empty, with one warning; one that may not be opened, or cannot be kept aside, is left as
+// it is and not written over in this session. The game never stops over it.
 #include <string>
+#include <string_view>
 
 #include "core/Records.h"
 #include "core/Singleton.h"
@@ -12,6 +14,7 @@ class RecordsMgr : public Singleton<RecordsMgr> {
 public:
     Records m_Records;
     std::string m_sPath;
+    bool m_bWritesHeld = false;
 
     static constexpr const char* kFileName = "/Records.json";
     static constexpr const char* kUnreadableSuffix = ".unreadable";
@@ -33,4 +36,7 @@ protected:
 
 private:
     void KeepAside(const std::string& what);
+    void HoldWrites(const std::string& line);
+    // The records file and its copies aside (for the clean-up of interrupted writes).
+    static bool IsRecordsFileName(std::string_view name);
 };
