@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppOptions.h"
+#include "core/PracticeMgr.h"
 
 namespace {
 
@@ -57,11 +58,33 @@ TEST(AppOptions, EachMistakeIsOneClearLine) {
         {{"--ads-fill=nan"}, "--ads-fill needs a share from 0 to 1, not 'nan'"},
         {{"--data-dir="}, "--data-dir needs a folder"},
         {{"--screenshot"}, "--screenshot needs a folder"},
+        {{"--practice", "Game15"}, "--practice needs Game0 … Game14, not 'Game15'"},
+        {{"--practice", "Game3", "--band", "0"}, "--band needs 1, 2, 3, 4 or hard, not '0'"},
+        {{"--practice", "Game3", "--band=easy"}, "--band needs 1, 2, 3, 4 or hard, not 'easy'"},
+        {{"--band", "2"}, "--band needs --practice GameN"},
+        {{"--practice", "Game3", "--only", "Game3"}, "--practice and --only cannot be used together"},
     };
     for (const auto& c : cases) {
         ParsedOptions p = ParseOptions(c.args);
         EXPECT_EQ(p.error, c.error) << c.args[0];
         EXPECT_EQ(p.error.find('\n'), std::string::npos);
+    }
+}
+
+TEST(AppOptions, PracticeTakesAMiniGameAndABand) {
+    const struct {
+        std::vector<std::string> args;
+        int band;
+    } cases[] = {
+        {{"--practice", "Game3"}, 0},
+        {{"--practice=3", "--band", "4"}, 3},
+        {{"--band=hard", "--practice", "Game3"}, PracticeMgr::kHardBand},
+    };
+    for (const auto& c : cases) {
+        ParsedOptions p = ParseOptions(c.args);
+        ASSERT_EQ(p.error, "") << c.args[0];
+        EXPECT_EQ(p.options.practice, 3);
+        EXPECT_EQ(p.options.band, c.band) << c.args[0];
     }
 }
 

@@ -62,9 +62,27 @@ TEST(ProgramTest, AFirstHeadlessStartWritesTheDefaultSave) {
     EXPECT_EQ(json.value_or("unreadable"), SaveCodec::ToJsonText(defaults));
 }
 
+TEST(ProgramTest, PracticeFromTheCommandLinePlaysItsTriesAndLeavesTheSaveAsItWas) {
+    testsupport::TempFolder data, scratch;
+    ASSERT_EQ(RunProgram("--headless --frames 60 --data-dir " + data.path().string(), scratch).status, 0);
+    const std::string saved = ReadText(data.path() / "File.json");
+    Outcome run = RunProgram(
+        "--headless --practice Game3 --band 2 --autoplay=win --stages 5 --seed 3 --data-dir " + data.path().string(),
+        scratch);
+    ASSERT_EQ(run.status, 0) << run.errorText;
+    ASSERT_EQ(run.lines.size(), 6u);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(run.lines[i].rfind("practice " + std::to_string(i + 1) + " Game3 band 2 clear ", 0), 0u) << run.lines[i];
+    }
+    EXPECT_EQ(run.lines[5], "run stages 5 clears 5 losses 0 score 0 coins 1000");
+    EXPECT_EQ(ReadText(data.path() / "File.json"), saved);
+    EXPECT_NE(ReadText(data.path() / "Records.json").find(R"("practice":{"bestStreak":5,"clears":5)"), std::string::npos);
+}
+
 TEST(ProgramTest, ABadCommandLineIsOneLineAndStatusTwo) {
     testsupport::TempFolder scratch;
-    for (const char* args : {"--no-such-option", "--frames", "--seed many", "--autoplay=sometimes"}) {
+    for (const char* args :
+         {"--no-such-option", "--frames", "--seed many", "--autoplay=sometimes", "--band 2", "--practice Game3 --band 9"}) {
         Outcome run = RunProgram(std::string("--headless ") + args, scratch);
         EXPECT_EQ(run.status, 2) << args;
         ASSERT_FALSE(run.errorText.empty()) << args;
