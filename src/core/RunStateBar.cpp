@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/DataMgr.h"
+#include "core/PracticeMgr.h"
 #include "core/SceneKit.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
@@ -30,8 +31,9 @@ bool BarAtBottom(eng::Transform& canvas) {
 void AddHearts(eng::Transform& strip, int hearts) {
     for (int i = 0; i < DataMgr::kStartHearts; ++i) {
         const float x = -kStripWidth / 2 + kHeartSize.x / 2 + i * kHeartStep;
-        eng::Image* heart = CreateImage("Heart" + std::to_string(i), strip,
-                                        i < hearts ? "UI/Heart/Small_Full" : "UI/Heart/Small_Empty", {x, 0}, kHeartSize);
+        eng::Image* heart =
+            CreateImage("Heart" + std::to_string(i), strip, i < hearts ? "UI/Heart/Small_Full" : "UI/Heart/Small_Empty",
+                        {x, 0}, kHeartSize);
         heart->SetRaycastTarget(false);
     }
 }
@@ -41,12 +43,20 @@ void CreateRunStateBar(eng::Transform& canvas) {
     const DataMgr* data = DataMgr::Instance();
     if (data == nullptr) return;
     const bool bottom = BarAtBottom(canvas);
-    eng::RectTransform& strip = CreateUiObject(kRunStateName, canvas, {0, bottom ? kFromEdge : -kFromEdge},
-                                               {kStripWidth, kStripHeight});
+    eng::RectTransform& strip =
+        CreateUiObject(kRunStateName, canvas, {0, bottom ? kFromEdge : -kFromEdge}, {kStripWidth, kStripHeight});
     const eng::Vec2 anchor{0.5f, bottom ? 0.0f : 1.0f};
     strip.SetAnchors(anchor, anchor);
-    AddHearts(strip.transform(), data->m_nHeart);
-    const std::string stage = "STAGE " + std::to_string(data->m_nStage) + (data->m_bDifficulty ? "  HARD" : "");
+    // Practice has no hearts to lose: the strip names the band instead.
+    const PracticeMgr* practice = PracticeMgr::Instance();
+    const bool practising = practice != nullptr && practice->m_bActive;
+    if (!practising) AddHearts(strip.transform(), data->m_nHeart);
+    const std::string band = practising && practice->toy() ? ""
+                             : data->m_bDifficulty         ? "HARD"
+                                                           : "STAGE " + std::to_string(data->m_nStage);
+    const std::string stage = practising
+                                  ? "PRACTICE  " + band
+                                  : "STAGE " + std::to_string(data->m_nStage) + (data->m_bDifficulty ? "  HARD" : "");
     eng::Text* label = CreateText("Stage", strip.transform(), stage, kStageFontSize, {kStripWidth / 4, 0},
                                   {kStripWidth / 2, kStripHeight}, eng::TextAnchor::MiddleRight);
     label->SetColor(eng::Color::Hex(kCreamColour));

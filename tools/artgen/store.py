@@ -298,9 +298,24 @@ def thumb_game14():
                                     character_at("Yorri", "BackRun1", 85, 100, 0.36, defs)] + buttons, defs)
 
 
+def thumb_toy_archery():
+    """The aim-and-shoot toy: the bow low on the left of a meadow, an arrow arcing up across
+    the sky from it."""
+    defs = Defs()
+    trail = stroke(path("M 60 118 Q 92 52 140 44"), colour=WHITE, width=4)
+    return tile(sky(defs), [
+        paint(ellipse(40, 176, 90, 40), GRASS_SHADE), paint(ellipse(140, 180, 90, 44), GRASS),
+        embed(game13.bow(), 50, 122, 0.42, rot=-35),
+        trail,
+        embed(game13.arrow(), 132, 46, 0.42, rot=-20),
+    ], defs)
+
+
 THUMBS = [thumb_game0, thumb_game1, thumb_game2, thumb_game3, thumb_game4, thumb_game5, thumb_game6, thumb_game7,
           thumb_game8, thumb_game9, thumb_game10, thumb_game11, thumb_game12, thumb_game13, thumb_game14]
 
 
 def files():
-    return {"UI/Store/Game%d" % n: draw() for n, draw in enumerate(THUMBS)}
+    out = {"UI/Store/Game%d" % n: draw() for n, draw in enumerate(THUMBS)}
+    out["UI/Store/Toy_Archery"] = thumb_toy_archery()
+    return out

@@ -42,8 +42,7 @@ void Btn_BuyGame::ShowRecords() {
     if (record == nullptr || transform().childCount() <= kRecordsChild) return;
     eng::SceneObject& line = Child(kRecordsChild);
     line.SetActive(true);
-    line.GetComponent<eng::Text>()->SetText(practicetext::Rate(record->run) + " \xC2\xB7 " +
-                                            practicetext::Seconds(record->run.quickestMs));
+    line.GetComponent<eng::Text>()->SetText(practicetext::Summary(record->run));
 }
 
 void Btn_BuyGame::InitBuy() {

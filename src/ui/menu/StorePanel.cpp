@@ -21,12 +21,7 @@
 #include "ui/settings/UiKit.h"
 
 namespace {
-// The store card sits between the top bar (whose coin count stays in view while shopping)
-// and the banner space at the bottom of a 1080 x 1920 screen.
-constexpr eng::Vec2 kCardSize{960, 1500};
-constexpr float kCardY = -35;
-constexpr eng::Vec2 kCloseAt{430, 700};
-constexpr float kCloseSize = 130;
+// The store is the page card (uikit::kPageCardSize): its coin count stays in view while shopping.
 constexpr float kPagesY = 85;
 constexpr float kRowPitch = 235;
 constexpr float kPageButtonsY = -560;
@@ -182,10 +177,11 @@ StorePanel CreateStorePanel(eng::Transform& canvas, UI_Main_Top_Menu& topBar) {
     StorePanel out;
     out.panel = eng::CreateObject("Panel_Store", &canvas);
     uikit::AddBackdrop(*out.panel);
-    eng::Image* card = uikit::CreateCard("Frame", out.panel->transform(), "Large", kCardSize, {0, kCardY});
+    eng::Image* card =
+        uikit::CreateCard("Frame", out.panel->transform(), "Large", uikit::kPageCardSize, {0, uikit::kPageCardY});
     uikit::AddTitleRibbon(*card, "STORE");
-    eng::Button* close =
-        uikit::CreateIconButton("Btn_Store_Close", card->transform(), "RoundSmall_Pink", "Close", kCloseAt, kCloseSize);
+    eng::Button* close = uikit::CreateIconButton("Btn_Store_Close", card->transform(), "RoundSmall_Pink", "Close",
+                                                 uikit::kPageButtonAt, uikit::kPageButtonSize);
     close->onClick.AddListener([&topBar] { topBar.ShowStorePanel(false); });
     CreatePages(card->transform(), out);
     out.panel->SetActive(false);

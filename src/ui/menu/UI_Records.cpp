@@ -15,10 +15,6 @@
 #include "ui/settings/UiKit.h"
 
 namespace {
-constexpr eng::Vec2 kCardSize{980, 1500};
-constexpr float kCardY = -35;
-constexpr eng::Vec2 kCloseAt{440, 700};
-constexpr float kCloseSize = 130;
 constexpr int kSummaryFont = 40;
 constexpr float kSummaryY = 600;
 constexpr float kSummaryPitch = 58;
@@ -27,13 +23,15 @@ constexpr float kColumnHeadY = 405;
 constexpr float kFirstRowY = 340;
 constexpr float kRowPitch = 60;
 constexpr int kTableFont = 32;
-constexpr float kNameLeft = -465;
+constexpr float kNameLeft = -455;
 constexpr float kNameWidth = 270;
 constexpr float kColumnWidth = 110;
 // Three columns for runs, three for practice: clear rate, longest streak, quickest clear.
-constexpr std::array<float, 6> kColumnX{-125, -15, 95, 225, 335, 445};
+constexpr std::array<float, 6> kColumnX{-145, -42, 61, 186, 289, 392};
 constexpr std::array<const char*, 3> kColumnHeads{"CLEAR", "STREAK", "BEST"};
 constexpr unsigned kMutedInk = 0x6E5E86;
+constexpr float kFootnoteY = -585;
+constexpr const char* kFootnote = "BEST: the quickest clear, in seconds the timer counted";
 
 void Cell(eng::Transform& card, const std::string& name, const std::string& text, float x, float y, int font) {
     uikit::CreateInkText(name, card, text, font, {x, y}, {kColumnWidth + 20, font * 1.4f});
@@ -75,17 +73,17 @@ void Row(eng::Transform& card, const store::Entry& entry, const GameRecord& reco
         const TryTally& t = *tallies[kind];
         const float* x = &kColumnX[static_cast<size_t>(kind * 3)];
         Cell(card, name + "_Rate" + std::to_string(kind), practicetext::Rate(t), x[0], y, kTableFont);
-        Cell(card, name + "_Streak" + std::to_string(kind), std::to_string(t.bestStreak), x[1], y, kTableFont);
+        Cell(card, name + "_Streak" + std::to_string(kind), practicetext::Streak(t), x[1], y, kTableFont);
         Cell(card, name + "_Best" + std::to_string(kind), practicetext::Seconds(t.quickestMs), x[2], y, kTableFont);
     }
 }
 }  // namespace
 
 void UI_Records::Start() {
-    eng::Image* card = uikit::CreateCard("Frame", transform(), "Large", kCardSize, {0, kCardY});
+    eng::Image* card = uikit::CreateCard("Frame", transform(), "Large", uikit::kPageCardSize, {0, uikit::kPageCardY});
     uikit::AddTitleRibbon(*card, "RECORDS");
     eng::Transform& t = card->transform();
-    uikit::CreateIconButton(kCloseName, t, "RoundSmall_Pink", "Close", kCloseAt, kCloseSize)
+    uikit::CreateIconButton(kCloseName, t, "RoundSmall_Pink", "Close", uikit::kPageButtonAt, uikit::kPageButtonSize)
         ->onClick.AddListener([this] { m_sTopMenu->ShowRecordsPanel(false); });
     Summary(t);
     Heads(t);
@@ -94,4 +92,6 @@ void UI_Records::Start() {
         const GameRecord* record = records != nullptr ? records->m_Records.Game(entry.game) : nullptr;
         Row(t, entry, record != nullptr ? *record : GameRecord{}, kFirstRowY - entry.game * kRowPitch);
     }
+    uikit::CreateInkText("Footnote", t, kFootnote, kTableFont - 4, {0, kFootnoteY}, {900, 50})
+        ->SetColor(eng::Color::Hex(kMutedInk));
 }

@@ -22,6 +22,13 @@ std::string Rate(const TryTally& tally) {
     return percent < 0 ? kNone : std::to_string(percent) + "%";
 }
 
+std::string Streak(const TryTally& tally) { return tally.tries == 0 ? kNone : std::to_string(tally.bestStreak); }
+
+std::string Summary(const TryTally& tally) {
+    if (tally.tries == 0) return "NEW";
+    return Rate(tally) + (tally.quickestMs > 0 ? " \xC2\xB7 " + Seconds(tally.quickestMs) : "");
+}
+
 std::string Seconds(int ms) {
     if (ms <= 0) return kNone;
     char text[32];

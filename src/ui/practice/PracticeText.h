@@ -14,8 +14,13 @@ inline constexpr const char* kToySceneName = "Toy_Archery";
 std::string BandLabel(int band);
 // "71%", or "-" before the first try.
 std::string Rate(const TryTally& tally);
+// The longest streak, or "-" before the first try.
+std::string Streak(const TryTally& tally);
 // "4.1s", or "-" with no clear timed yet.
 std::string Seconds(int ms);
+// A card's or a store row's line: "75% · 5.3s" (clear rate, quickest clear), "75%" without a
+// timed clear, "NEW" before the first try.
+std::string Summary(const TryTally& tally);
 // "5/7 CLEARED  ·  STREAK 3  ·  BEST 4.1s"
 std::string TallyLine(const TryTally& tally);
 // The mini-game's name from the store catalogue ("Monster Stack").

@@ -24,11 +24,7 @@
 #include "ui/settings/UiKit.h"
 
 namespace {
-// Sixteen cards, four by four, on the store's card between the top bar and the banner.
-constexpr eng::Vec2 kCardSize{960, 1500};
-constexpr float kCardY = -35;
-constexpr eng::Vec2 kCloseAt{430, 700};
-constexpr float kCloseSize = 130;
+// Sixteen cards, four by four, on the page card.
 constexpr int kColumns = 4;
 constexpr float kCellPitchX = 225;
 constexpr float kCellPitchY = 330;
@@ -38,11 +34,11 @@ constexpr eng::Vec2 kPictureAt{0, 58};
 constexpr float kPictureSize = 170;
 constexpr float kTitleY = -62;
 constexpr float kLineY = -112;
-constexpr int kTitleFont = 30;
+constexpr int kTitleFont = 27;  // "Monster Stack" fits the card on one line
 constexpr int kLineFont = 32;
 // Not owned: the picture faded under a padlock, as in the store.
 constexpr eng::Color kLockedTint{1, 1, 1, 0.45f};
-constexpr const char* kToyPicture = "UI/Store/Game13";
+constexpr const char* kToyPicture = "UI/Store/Toy_Archery";
 
 bool Owned(int game) {
     JsonMgr* json = JsonMgr::Instance();
@@ -73,9 +69,7 @@ void FillLine(eng::Transform& cell, int game) {
         const RecordsMgr* records = RecordsMgr::Instance();
         const GameRecord* record = records != nullptr ? records->m_Records.Game(game) : nullptr;
         const TryTally tally = record != nullptr ? record->run : TryTally{};
-        uikit::CreateInkText("Records", cell,
-                             practicetext::Rate(tally) + "  " + practicetext::Seconds(tally.quickestMs), kLineFont,
-                             {0, kLineY}, {kCellSize.x, 50});
+        uikit::CreateInkText("Records", cell, practicetext::Summary(tally), kLineFont, {0, kLineY}, {kCellSize.x, 50});
         return;
     }
     cell.FindChild("Picture")->sceneObject().GetComponent<eng::Image>()->SetColor(kLockedTint);
@@ -89,10 +83,11 @@ void FillLine(eng::Transform& cell, int game) {
 void UI_Practice::Start() { Build(); }
 
 void UI_Practice::Build() {
-    eng::Image* card = uikit::CreateCard("Frame", transform(), "Large", kCardSize, {0, kCardY});
+    eng::Image* card = uikit::CreateCard("Frame", transform(), "Large", uikit::kPageCardSize, {0, uikit::kPageCardY});
     uikit::AddTitleRibbon(*card, "PRACTICE");
     eng::Transform& t = card->transform();
-    uikit::CreateIconButton("Btn_Practice_Close", t, "RoundSmall_Pink", "Close", kCloseAt, kCloseSize)
+    uikit::CreateIconButton("Btn_Practice_Close", t, "RoundSmall_Pink", "Close", uikit::kPageButtonAt,
+                            uikit::kPageButtonSize)
         ->onClick.AddListener([this] { Show(false); });
     for (const store::Entry& entry : store::kEntries) {
         const std::string picture = "UI/Store/Game" + std::to_string(entry.game);

@@ -16,15 +16,19 @@
 #include "ui/settings/UiKit.h"
 
 namespace {
-constexpr eng::Vec2 kCardSize{880, 1240};
-constexpr eng::Vec2 kCloseAt{400, 580};
-constexpr float kCloseSize = 120;
-constexpr int kTitleFont = 66;
-constexpr int kTallyFont = 36;
-constexpr float kFirstBandY = 230;
-constexpr float kBandPitch = 165;
-constexpr eng::Vec2 kBandSize{560, 140};
-constexpr int kBandFont = 60;
+// On the page card, as the grid: the picker reads as the grid's next page.
+constexpr int kTitleFont = 72;
+constexpr int kTallyFont = 34;
+constexpr float kTitleY = 545;
+constexpr float kTallyY = 465;
+constexpr float kHintY = 390;
+constexpr float kFirstBandY = 250;
+constexpr float kBandPitch = 175;
+constexpr eng::Vec2 kBandSize{600, 150};
+constexpr int kBandFont = 64;
+constexpr int kHintFont = 36;
+constexpr float kLockNoteGap = 110;
+constexpr unsigned kMutedInk = 0x6E5E86;
 constexpr eng::Vec2 kLockAt{-215, 6};
 constexpr float kLockSize = 80;
 constexpr float kDisabledLabelAlpha = 0.5f;
@@ -44,13 +48,15 @@ bool UI_PracticeBand::HardOpen() {
 
 void UI_PracticeBand::Build() {
     m_bBuilt = true;
-    eng::Image* card = uikit::CreateCard("Frame", transform(), "Medium", kCardSize, {0, 0});
+    eng::Image* card = uikit::CreateCard("Frame", transform(), "Large", uikit::kPageCardSize, {0, uikit::kPageCardY});
     uikit::AddTitleRibbon(*card, "PRACTICE");
     eng::Transform& t = card->transform();
-    uikit::CreateIconButton(kCloseName, t, "RoundSmall_Pink", "Close", kCloseAt, kCloseSize)
+    uikit::CreateIconButton(kCloseName, t, "RoundSmall_Blue", "Back", uikit::kPageButtonAt, uikit::kPageButtonSize)
         ->onClick.AddListener([this] { Close(); });
-    m_tTitle = uikit::CreateInkText("Title", t, "", kTitleFont, {0, 430}, {780, 90});
-    m_tTally = uikit::CreateInkText("Tally", t, "", kTallyFont, {0, 355}, {820, 56});
+    m_tTitle = uikit::CreateInkText("Title", t, "", kTitleFont, {0, kTitleY}, {820, 100});
+    m_tTally = uikit::CreateInkText("Tally", t, "", kTallyFont, {0, kTallyY}, {880, 56});
+    uikit::CreateInkText("Hint", t, "Play it as at", kHintFont, {0, kHintY}, {800, 56})
+        ->SetColor(eng::Color::Hex(kMutedInk));
     for (int band = 0; band <= PracticeMgr::kHardBand; ++band) {
         eng::Button* button =
             uikit::CreateLabelButton(ButtonName(band), t, kBandFolders[band], practicetext::BandLabel(band), kBandFont,
@@ -64,6 +70,11 @@ void UI_PracticeBand::Build() {
         label->SetColor(eng::Color::Hex(scenekit::kCreamColour, kDisabledLabelAlpha));
         scenekit::CreateImage("Lock", m_bHard->transform(), "UI/Icon/Lock", kLockAt, {kLockSize, kLockSize})
             ->SetRaycastTarget(false);
+        const float noteY = kFirstBandY - PracticeMgr::kHardBand * kBandPitch - kLockNoteGap;
+        uikit::CreateInkText("Band_Hard_Lock_Note", t,
+                             "Hard opens at stage " + std::to_string(Btn_Game_Start::kHardUnlockStage) + " in a run",
+                             kHintFont, {0, noteY}, {800, 56})
+            ->SetColor(eng::Color::Hex(kMutedInk));
     }
 }
 
@@ -75,6 +86,7 @@ void UI_PracticeBand::Open(int game) {
     const RecordsMgr* records = RecordsMgr::Instance();
     const GameRecord* record = records != nullptr ? records->m_Records.Game(game) : nullptr;
     m_tTally->SetText(record != nullptr ? "PRACTICE " + practicetext::TallyLine(record->practice) : "");
+    m_tTally->sceneObject().SetActive(record != nullptr && record->practice.tries > 0);
 }
 
 void UI_PracticeBand::Close() {

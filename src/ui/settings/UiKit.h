@@ -20,6 +20,13 @@ namespace uikit {
 inline constexpr float kBackdropAlpha = 0.62f;
 inline constexpr int kTitleFontSize = 80;
 inline constexpr int kCaptionOutline = 6;
+// The menu's full-page card (the store, the practice grid, the records): between the top bar,
+// whose coin count stays in view, and the banner space of a 1080 x 1920 screen, with its
+// round close or back button on the top right corner.
+inline constexpr eng::Vec2 kPageCardSize{960, 1500};
+inline constexpr float kPageCardY = -35;
+inline constexpr eng::Vec2 kPageButtonAt{430, 700};
+inline constexpr float kPageButtonSize = 130;
 
 // Stretches the object over its parent and gives it a dim image that catches every tap, so
 // nothing behind an open panel can be pressed.

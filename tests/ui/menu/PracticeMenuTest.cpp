@@ -12,7 +12,11 @@
 #include "engine/Transform.h"
 #include "support/MenuTest.h"
 #include "ui/menu/Btn_BuyGame.h"
+#include "core/PracticeMgr.h"
+#include "core/SceneKit.h"
+#include "ui/practice/PracticeText.h"
 #include "ui/practice/UI_PracticeResult.h"
+#include "ui/settings/StageSettings.h"
 
 using namespace eng;
 
@@ -23,6 +27,8 @@ protected:
     void SetUp() override {
         MenuTest::SetUp();
         RegisterPlainScene("Game9");
+        engine().scenes().Register(practicetext::kToySceneName,
+                                   WithStageSettings([] { scenekit::CreateFade(scenekit::CreateCanvas()); }));
     }
     std::string FileBytes() const {
         std::ifstream in(SavePath(), std::ios::binary);
@@ -92,6 +98,21 @@ TEST_F(PracticeMenuTest, AnOwnedGameLoopsAtItsBandAndTheSaveNeverChanges) {
     EXPECT_EQ(save().m_lGameLevelCount[0], 0);
 }
 
+TEST_F(PracticeMenuTest, TheToyPlaysWithoutAnOutcomeToKeep) {
+    OpenGrid();
+    TapNamed("Card_Toy");
+    Seconds(1.6f);
+    ASSERT_EQ(ActiveScene(), practicetext::kToySceneName);
+    EndTry(false);
+    EXPECT_EQ(TextOf("Headline"), "TIME UP");
+    EXPECT_FALSE(Interactable(UI_PracticeResult::kHarderName));
+    EXPECT_EQ(RecordsMgr::Instance()->m_Records, Records{});
+    TapNamed(UI_PracticeResult::kAgainName);
+    Seconds(1.6f);
+    EXPECT_EQ(ActiveScene(), practicetext::kToySceneName);
+    EXPECT_TRUE(PracticeMgr::Instance()->toy());
+}
+
 TEST_F(PracticeMenuTest, ThePausePanelsHomeInPracticeIsTheGrid) {
     OpenGrid();
     TapNamed("Card_Game0");
@@ -113,7 +134,8 @@ TEST_F(PracticeMenuTest, RecordsShowOnTheCardsTheStoreRowsAndTheRecordsPanel) {
     records.games[0].practice = {2, 2, 2, 2, 4100};
     records.runsPlayed = 6;
     OpenGrid();
-    EXPECT_EQ(TextOf(Named("Card_Game0").transform().FindChild("Records")->sceneObject()), "75%  5.3s");
+    EXPECT_EQ(TextOf(Named("Card_Game0").transform().FindChild("Records")->sceneObject()), "75% \xC2\xB7 5.3s");
+    EXPECT_EQ(TextOf(Named("Card_Game1").transform().FindChild("Records")->sceneObject()), "NEW");
     TapNamed("Btn_Practice_Close");
     TapNamed("Btn_Store");
     Frames(2);
