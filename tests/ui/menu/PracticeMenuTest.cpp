@@ -75,6 +75,9 @@ TEST_F(PracticeMenuTest, AnOwnedGameLoopsAtItsBandAndTheSaveNeverChanges) {
     Seconds(1.6f);
     ASSERT_EQ(ActiveScene(), "Game0");
     EXPECT_EQ(DataMgr::Instance()->m_nStage, 20);
+    Transform& strip = Named("RunState").transform();
+    EXPECT_EQ(TextOf(strip.FindChild("Stage")->sceneObject()), "PRACTICE  STAGE 20");
+    EXPECT_EQ(strip.FindChild("Heart0"), nullptr) << "no hearts to lose in practice";
 
     EndTry(true);
     ASSERT_TRUE(IsActive(UI_PracticeResult::kPanelName));
