@@ -2,6 +2,9 @@
 #   art/<resource path>.png   from assets/art/<resource path>.svg (rsvg-convert, 1:1)
 #   sound/<clip name>.wav     from assets/sound/<clip name>.snd   (tools/soundgen)
 #   font/Quicksand-*.ttf      copied from the system's fonts-quicksand package
+#   lang/<code>.po            copied from assets/lang/ (docs/languages.md)
+#   font/NanumSquareRound-*.ttf  the fonts-nanum-extra faces, cut down to the glyphs the
+#                             catalogues use (fontTools' subsetter, python3-fonttools)
 # The conventions (pixels per unit, pivot, UI reference units, loudness) are in docs/art.md.
 
 set(MINIGAMES_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
@@ -73,7 +76,47 @@ foreach(weight Regular Medium Bold)
   list(APPEND _font_outputs ${out})
 endforeach()
 
-add_custom_target(assets ALL DEPENDS ${_art_outputs} ${_sound_outputs} ${_font_outputs})
+# --- languages and the Korean font ---------------------------------------------------
+file(GLOB MINIGAMES_LANGUAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/lang/*.po)
+set(_lang_outputs "")
+foreach(po IN LISTS MINIGAMES_LANGUAGE_FILES)
+  get_filename_component(name ${po} NAME)
+  set(out ${MINIGAMES_ASSET_DIR}/lang/${name})
+  add_custom_command(OUTPUT ${out} COMMAND ${CMAKE_COMMAND} -E copy ${po} ${out} DEPENDS ${po} VERBATIM)
+  list(APPEND _lang_outputs ${out})
+endforeach()
+
+set(MINIGAMES_NANUM_DIR /usr/share/fonts/truetype/nanum CACHE PATH
+    "Folder holding NanumSquareRound (Debian package fonts-nanum-extra)")
+# Debian's own Python, which python3-fonttools installs into (a private Python on the PATH may lack it).
+find_program(MINIGAMES_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH)
+set(PYTHON3 ${MINIGAMES_PYTHON3})
+execute_process(COMMAND ${PYTHON3} -c "import fontTools.subset" RESULT_VARIABLE _no_fonttools
+                OUTPUT_QUIET ERROR_QUIET)
+if(NOT PYTHON3 OR _no_fonttools)
+  message(FATAL_ERROR "fontTools not found: install python3-fonttools (scripts/setup does)")
+endif()
+# The whole face holds 11 172 syllables; the game needs a few hundred. The cut keeps every
+# glyph of the catalogues plus printable ASCII (numbers and names the game fills in).
+foreach(pair "Regular:R" "Medium:B" "Bold:B")
+  string(REPLACE ":" ";" pair ${pair})
+  list(GET pair 0 weight)
+  list(GET pair 1 face)
+  set(ttf ${MINIGAMES_NANUM_DIR}/NanumSquareRound${face}.ttf)
+  if(NOT EXISTS ${ttf})
+    message(FATAL_ERROR "Font ${ttf} not found: install fonts-nanum-extra (scripts/setup does)")
+  endif()
+  set(out ${MINIGAMES_ASSET_DIR}/font/NanumSquareRound-${weight}.ttf)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${PYTHON3} -m fontTools.subset ${ttf} --output-file=${out} --unicodes=U+0020-007E,U+00B7,U+2026
+            --text-file=${CMAKE_SOURCE_DIR}/assets/lang/ko.po --layout-features=* --no-hinting
+    DEPENDS ${ttf} ${CMAKE_SOURCE_DIR}/assets/lang/ko.po
+    COMMENT "Cutting NanumSquareRound-${weight} down to the catalogues' glyphs"
+    VERBATIM)
+  list(APPEND _font_outputs ${out})
+endforeach()
+
+add_custom_target(assets ALL DEPENDS ${_art_outputs} ${_sound_outputs} ${_font_outputs} ${_lang_outputs})
 
 # The asset tests read WAV files and measure loudness with the generator's own code.
 # tests/ is added after this file, so the link is made once the whole tree is read.

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/SceneTable.h"
+#include "core/Catalogue.h"
 #include "core/PracticeMgr.h"
 #include "engine/SceneManager.h"
 #include "ui/menu/StoreCatalogue.h"
@@ -94,6 +95,23 @@ std::string CheckCombination(const AppOptions& o) {
     return {};
 }
 
+std::string ColourFilterOption(AppOptions& o, const std::string& v) {
+    std::optional<eng::ColourFilter> filter = eng::ParseColourFilter(v);
+    if (!filter) return Bad("--colour-filter", "deuteranopia, protanopia, tritanopia or grey", v);
+    o.colourFilter = *filter;
+    return {};
+}
+
+std::string Language(AppOptions& o, const std::string& v) {
+    if (!Catalogue::Has(v)) {
+        std::string codes;
+        for (const std::string& code : Catalogue::Languages()) codes += (codes.empty() ? "" : ", ") + code;
+        return "--lang needs a language of this build (" + codes + "), not '" + v + "'";
+    }
+    o.language = v;
+    return {};
+}
+
 Handler Flag(bool AppOptions::*field) {
     return [field](AppOptions& o, const std::string&) {
         o.*field = true;
@@ -142,6 +160,8 @@ const std::vector<OptionSpec>& Specs() {
         {"--only", "a mini-game (Game0 … Game14)", MiniGame(&AppOptions::only, "--only")},
         {"--practice", "a mini-game (Game0 … Game14)", MiniGame(&AppOptions::practice, "--practice")},
         {"--band", "a band (1, 2, 3, 4 or hard)", Band},
+        {"--colour-filter", "a filter (deuteranopia, protanopia, tritanopia or grey)", ColourFilterOption},
+        {"--lang", "a language code (en, ko)", Language},
     };
     return specs;
 }
@@ -212,6 +232,9 @@ std::string UsageText() {
            "  --ads-fill F          share of ad requests the local ad network fills, 0 to 1\n"
            "  --ads-offline         the local ad network never answers\n"
            "  --signin-fail         signing in to the game services fails\n"
+           "  --colour-filter KIND  draw the screenshots through a colour-vision simulation: KIND is\n"
+           "                        deuteranopia, protanopia, tritanopia or grey\n"
+           "  --lang CODE           the language of this session (en, ko); the stored choice is kept\n"
            "  --help                this text\n" +
            MiniGameList() +
            "In the window: mouse or touch; F11 toggles fullscreen. Esc opens the pause panel during a stage\n"

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ColourFilter.h"
+
 // What the autoplayer tries to do with every stage.
 enum class AutoplayMode { Win, Lose, Random };
 
@@ -23,6 +25,8 @@ struct AppOptions {
     std::optional<long> stages;     // stop after this many stages
     std::string screenshotDir;      // empty: no screenshots
     std::optional<double> adsFill;  // share of ad requests the local network fills, 0 to 1
+    eng::ColourFilter colourFilter = eng::ColourFilter::None;  // of the screenshots
+    std::string language;           // empty: the player's stored choice
     bool adsOffline = false;
     bool signinFail = false;
     bool help = false;

@@ -65,7 +65,7 @@ void ScreenshotTaker::TakeAt(double seconds, const std::string& moment) {
 void ScreenshotTaker::Take(const std::string& moment) {
     if (!taken_.insert(moment).second) return;
     const std::string file = (std::filesystem::path(folder_) / (moment + ".png")).string();
-    if (eng::RenderSystem::Get().Capture(file)) return;
+    if (eng::RenderSystem::Get().Capture(file, filter_)) return;
     eng::Log::Error("Screenshot: cannot write " + file);
     failed_ = true;
 }

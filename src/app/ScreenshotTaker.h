@@ -5,16 +5,19 @@
 // after a clear and after a loss, and the end-of-run panel. Each picture is taken once per
 // session, into <folder>/<moment>.png. The end-of-run panel is taken once its frame has
 // slid to rest; the menu's practice grid, band picker and records panel and the practice
-// result panel a few frames after they open.
+// result panel a few frames after they open. A colour filter draws every picture through that
+// colour-vision simulation.
 #include <map>
 #include <set>
 #include <string>
 
+#include "engine/ColourFilter.h"
 #include "engine/Engine.h"
 
 class ScreenshotTaker : public eng::EngineSystem {
 public:
-    explicit ScreenshotTaker(std::string folder) : folder_(std::move(folder)) {}
+    explicit ScreenshotTaker(std::string folder, eng::ColourFilter filter = eng::ColourFilter::None)
+        : folder_(std::move(folder)), filter_(filter) {}
 
     // Game seconds after a scene is loaded at which its pictures are taken.
     static constexpr double kLogoAt = 0.5;
@@ -42,6 +45,7 @@ private:
     void TakePanels();
 
     std::string folder_;
+    eng::ColourFilter filter_;
     std::string scene_;
     double loadedAt_ = 0;
     std::set<std::string> taken_;

@@ -9,6 +9,7 @@
 #include "bot/Autoplayer.h"
 #include "bot/RunRecorder.h"
 #include "core/JsonMgr.h"
+#include "core/PlayerSettings.h"
 #include "core/ScenesMgr.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
@@ -59,8 +60,11 @@ std::string Session::Prepare() {
         engine_.AddSystem<bot::Autoplayer>(settings);
         recorder_->SetListener([this](const bot::StageResult& r) { print_(bot::RunRecorder::StageLine(r)); });
     }
-    if (!options_.screenshotDir.empty()) screenshots_ = engine_.AddSystem<ScreenshotTaker>(options_.screenshotDir);
+    if (!options_.screenshotDir.empty()) {
+        screenshots_ = engine_.AddSystem<ScreenshotTaker>(options_.screenshotDir, options_.colourFilter);
+    }
     engine_.AddSystem<SaveProblemNotice>();
+    if (!options_.language.empty()) PlayerSettings::UseSessionLanguage(options_.language);
     return {};
 }
 

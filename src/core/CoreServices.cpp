@@ -1,7 +1,9 @@
 #include "core/CoreServices.h"
 
+#include "core/Catalogue.h"
 #include "core/DataMgr.h"
 #include "core/JsonMgr.h"
+#include "core/PlayerSettings.h"
 #include "core/PracticeMgr.h"
 #include "core/RecordsMgr.h"
 #include "core/ScenesMgr.h"
@@ -9,6 +11,7 @@
 
 void CreateCoreServices() {
     eng::Engine::BuildScope scope;
+    PlayerSettings::Load(Catalogue::SystemLanguage());
     eng::CreateObject("JsonMgr")->AddComponent<JsonMgr>();
     eng::CreateObject("DataMgr")->AddComponent<DataMgr>();
     eng::CreateObject("ScenesMgr")->AddComponent<ScenesMgr>();

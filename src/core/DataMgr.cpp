@@ -1,6 +1,7 @@
 #include "core/DataMgr.h"
 
 #include "core/JsonMgr.h"
+#include "core/PlayerSettings.h"
 #include "core/Saturating.h"
 #include "core/ScenesMgr.h"
 
@@ -16,6 +17,7 @@ void DataMgr::Awake() { eng::DontDestroyOnLoad(&sceneObject()); }
 
 void DataMgr::SetInit() {
     m_bReward = false;
+    m_bAssisted = PlayerSettings::Current().assisted();
     m_nScore = 0;
     m_nStage = 1;
     m_nHeart = kStartHearts;

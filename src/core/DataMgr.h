@@ -21,6 +21,9 @@ public:
     bool m_bDie = false;
     bool m_bDifficulty = false;
     bool m_bReward = false;
+    // The run was played, for some stretch, at an assist speed: its end says so, and its
+    // stage and score do not become the bests the leaderboards are posted.
+    bool m_bAssisted = false;
     CHARACTER m_eCharacterName = CHARACTER_ZUBO;
 
     static constexpr int kStartHearts = 3;

@@ -5,6 +5,7 @@
 
 #include "core/Canvas.h"
 #include "core/FadeInOut.h"
+#include "core/PlayerSettings.h"
 #include "core/Timer.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -30,6 +31,9 @@ constexpr eng::Vec2 kTimerClockSize{110, 110};
 
 // The opening instruction: pops in, holds, then shrinks away.
 constexpr float kInstructionPop = 0.35f;
+// With reduced motion the words grow from nearly full size without overshoot, in the same time.
+constexpr float kInstructionStartScale = 0.2f;
+constexpr float kGentleStartScale = 0.85f;
 constexpr float kInstructionHold = 1.1f;
 constexpr float kInstructionFade = 0.4f;
 constexpr int kInstructionFontSize = 150;
@@ -194,11 +198,13 @@ void CreateInstruction(eng::Transform& canvas, const std::string& text, eng::Vec
     label->SetOutline(eng::Color::Hex(kInkColour), 10);
     label->SetRaycastTarget(false);  // a finger on the words plays the stage, as anywhere else
     eng::Transform& t = label->transform();
-    t.SetLocalScale({0.2f, 0.2f, 1});
+    const bool gentle = PlayerSettings::ReducedMotion();
+    const float start = gentle ? kGentleStartScale : kInstructionStartScale;
+    t.SetLocalScale({start, start, 1});
     AddGestureHand(t, gesture);
-    eng::Tweens::Scale(t, 1.0f, kInstructionPop).SetEase(eng::Ease::OutBack);
+    eng::Tweens::Scale(t, 1.0f, kInstructionPop).SetEase(gentle ? eng::Ease::OutQuad : eng::Ease::OutBack);
     eng::Tweens::Scale(t, 0.0f, kInstructionFade)
-        .SetEase(eng::Ease::InBack)
+        .SetEase(gentle ? eng::Ease::InQuad : eng::Ease::InBack)
         .SetDelay(kInstructionPop + kInstructionHold)
         .OnComplete([obj = eng::Ref<eng::SceneObject>(&label->sceneObject())] {
             if (obj) obj->SetActive(false);

@@ -37,19 +37,26 @@ FontCache& FontCache::Get() {
     return Engine::Current().GetOrAddSystem<FontCache>();
 }
 
-TTF_Font* FontCache::Font(FontStyle style, int pixelSize, int outline) {
-    if (!ready_) return nullptr;
-    const auto key = std::make_tuple(style, pixelSize, outline);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    const std::string file = std::string("Quicksand-") + WeightName(style) + ".ttf";
+TTF_Font* FontCache::Open(const std::string& family, FontStyle style, int pixelSize) {
+    const std::string file = family + "-" + WeightName(style) + ".ttf";
     TTF_Font* font = TTF_OpenFont(AssetFile("font/" + file).c_str(), pixelSize);
-    if (font == nullptr) font = TTF_OpenFont((std::string(kSystemFontDir) + "/" + file).c_str(), pixelSize);
-    if (font != nullptr) {
-        TTF_SetFontOutline(font, outline);
-    } else if (!reported_[static_cast<int>(style)]) {
-        reported_[static_cast<int>(style)] = true;
+    if (font == nullptr && family == kDefaultFamily) {
+        font = TTF_OpenFont((std::string(kSystemFontDir) + "/" + file).c_str(), pixelSize);
+    }
+    if (font == nullptr && !reported_[file]) {
+        reported_[file] = true;
         Log::Error("Text: cannot open the font " + file + ": " + TTF_GetError());
     }
+    return font;
+}
+
+TTF_Font* FontCache::Font(FontStyle style, int pixelSize, int outline) {
+    if (!ready_) return nullptr;
+    const auto key = std::make_tuple(family_, style, pixelSize, outline);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    TTF_Font* font = Open(family_, style, pixelSize);
+    if (font == nullptr && family_ != kDefaultFamily) font = Open(kDefaultFamily, style, pixelSize);
+    if (font != nullptr) TTF_SetFontOutline(font, outline);
     fonts_.emplace(key, font);  // a missing file is not looked for again
     return font;
 }

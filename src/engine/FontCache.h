@@ -1,8 +1,11 @@
 #pragma once
-// The game's font, Quicksand, opened once per weight, pixel size and outline width. The
-// TTF files come from the asset folder (font/Quicksand-<Weight>.ttf, copied there by the
-// build) or, failing that, from the system's fonts-quicksand folder.
+// The game's font, opened once per family, weight, pixel size and outline width. The family is
+// Quicksand unless the language asks for another (Korean: NanumSquareRound). The TTF files come
+// from the asset folder (font/<Family>-<Weight>.ttf, baked there by the build) or, for
+// Quicksand, from the system's fonts-quicksand folder; a family whose file is missing falls
+// back to Quicksand.
 #include <map>
+#include <string>
 #include <tuple>
 
 #include "engine/Engine.h"
@@ -23,10 +26,19 @@ public:
     TTF_Font* Font(FontStyle style, int pixelSize, int outline);
 
     static constexpr const char* kSystemFontDir = "/usr/share/fonts/truetype/quicksand";
+    static constexpr const char* kDefaultFamily = "Quicksand";
+
+    // The family texts rendered from now on use (texts re-render when their key changes;
+    // scenes built after the switch are all in the new family).
+    static void SetFamily(std::string family) { family_ = std::move(family); }
+    static const std::string& family() { return family_; }
 
 private:
-    std::map<std::tuple<FontStyle, int, int>, TTF_Font*> fonts_;
-    bool reported_[3] = {};
+    TTF_Font* Open(const std::string& family, FontStyle style, int pixelSize);
+
+    std::map<std::tuple<std::string, FontStyle, int, int>, TTF_Font*> fonts_;
+    std::map<std::string, bool> reported_;
+    static inline std::string family_ = kDefaultFamily;
     bool ready_ = false;
 };
 

@@ -70,10 +70,10 @@ const RenderFrame& RenderSystem::BuildFrame() {
 
 void RenderSystem::Render() { backend_->Draw(BuildFrame()); }
 
-bool RenderSystem::Capture(const std::string& pngFile) {
+bool RenderSystem::Capture(const std::string& pngFile, ColourFilter filter) {
     SoftwareRenderBackend& soft = offscreen();
     soft.Draw(BuildFrame());
-    return soft.SavePng(pngFile);
+    return soft.SavePng(pngFile, filter);
 }
 
 }  // namespace eng

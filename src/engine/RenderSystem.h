@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ColourFilter.h"
 #include "engine/Engine.h"
 #include "engine/RenderBackend.h"
 #include "engine/RenderFrame.h"
@@ -31,7 +32,7 @@ public:
     const RenderFrame& BuildFrame();
     void Render() override;  // BuildFrame, then the backend draws it
     // The current frame drawn by the software renderer; false when the file cannot be written.
-    bool Capture(const std::string& pngFile);
+    bool Capture(const std::string& pngFile, ColourFilter filter = ColourFilter::None);
     SoftwareRenderBackend& offscreen();
 
 private:

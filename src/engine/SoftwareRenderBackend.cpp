@@ -82,9 +82,11 @@ SoftwareRasterizer::Source SoftwareRenderBackend::Upload(const Texture& texture)
     return {soft.texels.data(), soft.width, soft.height};
 }
 
-bool SoftwareRenderBackend::SavePng(const std::string& file) const {
-    const auto& px = raster_.pixels();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(px.data()), raster_.width(),
+// The filter draws a copy; the frame itself stays as drawn for PixelAt and the next save.
+bool SoftwareRenderBackend::SavePng(const std::string& file, ColourFilter filter) const {
+    std::vector<uint32_t> px = raster_.pixels();
+    ApplyColourFilter(filter, px);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), raster_.width(),
                                                         raster_.height(), 32, raster_.width() * 4,
                                                         SDL_PIXELFORMAT_RGBA32);
     const bool ok = s != nullptr && IMG_SavePNG(s, file.c_str()) == 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ColourFilter.h"
 #include "engine/RenderBackend.h"
 #include "engine/SoftwareRasterizer.h"
 #include "engine/WorkerPool.h"
@@ -19,7 +20,7 @@ public:
 
     void Draw(const RenderFrame& frame) override;
     // The last frame drawn; false (and an error line) when the file cannot be written.
-    bool SavePng(const std::string& file) const;
+    bool SavePng(const std::string& file, ColourFilter filter = ColourFilter::None) const;
     // Colour of a pixel of the last frame, in game-screen coordinates (origin bottom-left).
     Color PixelAt(int x, int y) const;
     int width() const { return raster_.width(); }

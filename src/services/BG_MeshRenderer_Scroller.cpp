@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/PlayerSettings.h"
 #include "engine/Log.h"
 #include "engine/MeshRenderer.h"
 #include "engine/SceneObject.h"
@@ -28,7 +29,9 @@ void BG_MeshRenderer_Scroller::Start() {
     mRender->SetSortingOrder(kSortingOrder);
 }
 
+// The texture only decorates; with reduced motion it stands still.
 void BG_MeshRenderer_Scroller::Update() {
+    if (PlayerSettings::ReducedMotion()) return;
     fOffset = WithinOneRepeat(fOffset + eng::Time::deltaTime() * fSpeed);
     mRender->SetMainTextureOffset({fOffset, 0});
 }

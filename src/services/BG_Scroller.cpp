@@ -1,12 +1,14 @@
 #include "services/BG_Scroller.h"
 
+#include "core/PlayerSettings.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 
+// The strip only decorates; with reduced motion it stands still.
 void BG_Scroller::Start() {
-    if (!MeasureFirstTile()) return;
+    if (PlayerSettings::ReducedMotion() || !MeasureFirstTile()) return;
     SetThresholds();
     StartRoutine(Scroll());
 }

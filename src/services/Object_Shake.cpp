@@ -1,5 +1,6 @@
 #include "services/Object_Shake.h"
 
+#include "core/PlayerSettings.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -10,7 +11,10 @@ void Object_Shake::Shake(Shake_Direction eDirection, float _amount, float _durat
     StartRoutine(WallShake(eDirection, _amount, _duration));
 }
 
+// With reduced motion the shake still takes its whole time, so whatever waits on it keeps
+// its timing; only the object stays still.
 eng::Routine Object_Shake::WallShake(Shake_Direction eDirection, float _amount, float _duration) {
+    if (PlayerSettings::ReducedMotion()) _amount = 0;
     for (float t = 0; t <= _duration; t += eng::Time::fixedDeltaTime()) {
         ShakeStep(eDirection, _amount);
         co_await eng::NextFrame{};

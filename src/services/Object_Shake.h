@@ -1,7 +1,8 @@
 #pragma once
 // Shakes its object around the local position it had when it started. The shake's clock
 // advances by the physics step once per frame, so a shake lasts duration ÷ step frames
-// whatever the frame rate; it always ends back exactly at originPos.
+// whatever the frame rate; it always ends back exactly at originPos. Reduced motion keeps the
+// object still for the same time.
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"

@@ -1,5 +1,7 @@
 #include "ui/gameover/GameOverScene.h"
 
+#include "core/Catalogue.h"
+
 #include <string>
 
 #include "core/SceneKit.h"
@@ -142,6 +144,10 @@ eng::Button* RoundButton(const std::string& name, eng::Transform& row, float x, 
     return button;
 }
 
+// The mark of a run played at an assist speed, between the run's score and the best.
+constexpr int kAssistedFontSize = 34;
+constexpr float kAssistedY = 128;
+
 eng::SceneObject* BuildEndPanel(eng::Transform& canvas) {
     eng::Image* dim = scenekit::CreateImage(kGameOverPanelName, canvas, "UI/Fade", {0, 0}, {0, 0});
     scenekit::Stretch(eng::RectTransform::Of(dim->sceneObject()));
@@ -156,6 +162,7 @@ eng::SceneObject* BuildEndPanel(eng::Transform& canvas) {
     panel->m_tScore = Caption("ScoreValue", f, "0", kScoreFontSize, {0, 200});
     Caption("BestCaption", f, "BEST", kCaptionFontSize, {0, 60});
     panel->m_tBestScore = Caption("BestValue", f, "0", 90, {0, -30});
+    panel->m_gAssisted = &Caption("Assisted", f, Tr("gameover.assisted"), kAssistedFontSize, {0, kAssistedY})->sceneObject();
 
     eng::Transform& row = scenekit::CreateUiObject("Buttons", f, {0, kButtonsY}, {0, 0}).transform();
     RoundButton(kHomeButtonName, row, -kButtonPitch, "Blue", "Home", "HOME")->onClick.AddListener([panel] {

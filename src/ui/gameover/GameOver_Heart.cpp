@@ -98,7 +98,7 @@ void GameOver_Heart::SceneChange() {
 void GameOver_Heart::JsonCheck() {
     DataMgr* data = DataMgr::Instance();
     JsonMgr* json = JsonMgr::Instance();
-    if (data == nullptr || json == nullptr) return;
+    if (data == nullptr || json == nullptr || data->m_bAssisted) return;
     auto& best = json->m_GameSetting.m_nUserData;
     bool changed = false;
     if (best[1] < data->m_nStage) {

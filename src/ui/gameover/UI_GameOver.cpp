@@ -23,6 +23,7 @@ void UI_GameOver::OnEnable() {
     if (json != nullptr && m_tBestScore != nullptr) {
         m_tBestScore->SetText(std::to_string(json->m_GameSetting.m_nUserData[2]));
     }
+    if (m_gAssisted != nullptr) m_gAssisted->SetActive(data != nullptr && data->m_bAssisted);
     if (data != nullptr && data->m_bReward && m_gBtnContinue != nullptr) {
         if (auto* button = m_gBtnContinue->GetComponent<eng::Button>()) button->SetInteractable(false);
     }

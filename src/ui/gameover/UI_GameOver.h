@@ -14,6 +14,7 @@ public:
     eng::Text* m_tScore = nullptr;
     eng::Text* m_tBestScore = nullptr;
     eng::SceneObject* m_gBtnContinue = nullptr;
+    eng::SceneObject* m_gAssisted = nullptr;  // shown when the run was played at an assist speed
 
     static constexpr float kSlideSeconds = 1.0f;
 

@@ -7,11 +7,8 @@
 #include "core/PracticeMgr.h"
 #include "core/ScenesMgr.h"
 #include "engine/AudioSource.h"
-#include "engine/Image.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/SceneObject.h"
-#include "engine/Sprite.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
@@ -19,10 +16,6 @@
 #include "ui/settings/UiKit.h"
 
 namespace {
-void SetSprite(eng::SceneObject& obj, const char* path) {
-    if (eng::Image* image = obj.GetComponent<eng::Image>()) image->SetSprite(eng::Resources::Load<eng::Sprite>(path));
-}
-
 std::string Number(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", value);
@@ -52,21 +45,8 @@ void Btn_Game_Settings::Start() {
     }
 }
 
-void Btn_Game_Settings::Mirror(eng::Transform& knob) {
-    const eng::Vec3 p = knob.localPosition();
-    knob.SetLocalPosition({-p.x, p.y, 0});
-    ShowSwitch(knob);
-}
-
-// The knob's side is the switch's state (right = on); the track and the knob's mark follow
-// it, so the state never rests on colour alone.
-void Btn_Game_Settings::ShowSwitch(eng::Transform& knob) {
-    const bool on = knob.localPosition().x > 0;
-    SetSprite(knob.sceneObject(), on ? "UI/Switch/Knob_On" : "UI/Switch/Knob_Off");
-    if (eng::Transform* track = knob.parent()) {
-        SetSprite(track->sceneObject(), on ? "UI/Switch/Track_On" : "UI/Switch/Track_Off");
-    }
-}
+// The knob's side is the switch's state (right = on).
+void Btn_Game_Settings::Mirror(eng::Transform& knob) { uikit::ShowSwitch(knob, knob.localPosition().x < 0); }
 
 void Btn_Game_Settings::SetSound(int nSound) {
     SoundMgr* sound = SoundMgr::Instance();

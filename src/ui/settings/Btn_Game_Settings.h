@@ -38,7 +38,6 @@ protected:
 private:
     eng::Transform& Frame() const;
     static void Mirror(eng::Transform& knob);
-    static void ShowSwitch(eng::Transform& knob);
     bool LeaveAllowed() const;
     static PracticeMgr* Practising();
 };

@@ -1,10 +1,14 @@
 #include "ui/settings/UiKit.h"
 
+#include <cmath>
+
 #include "core/SceneKit.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "ui/settings/ButtonFace.h"
 
@@ -22,6 +26,10 @@ constexpr eng::Vec2 kRibbonSize{720, 150};
 constexpr float kRibbonDrop = 30;
 constexpr float kRibbonTextLift = 8;
 constexpr eng::Vec2 kRibbonTextBox{560, 110};
+
+void SetSprite(eng::SceneObject& obj, const char* path) {
+    if (eng::Image* image = obj.GetComponent<eng::Image>()) image->SetSprite(eng::Resources::Load<eng::Sprite>(path));
+}
 
 void PrintOnFace(eng::Button& button, eng::RectTransform& print, float drop) {
     button.sceneObject().AddComponent<ButtonFace>()->Follow(print, drop);
@@ -74,6 +82,15 @@ eng::Button* CreateLabelButton(const std::string& name, eng::Transform& parent, 
 eng::Image* CreateCard(const std::string& name, eng::Transform& parent, const std::string& sprite, eng::Vec2 size,
                        eng::Vec2 anchoredPosition) {
     return scenekit::CreateImage(name, parent, "UI/Panel/" + sprite, anchoredPosition, size);
+}
+
+void ShowSwitch(eng::Transform& knob, bool on) {
+    const eng::Vec3 p = knob.localPosition();
+    knob.SetLocalPosition({on ? std::abs(p.x) : -std::abs(p.x), p.y, 0});
+    SetSprite(knob.sceneObject(), on ? "UI/Switch/Knob_On" : "UI/Switch/Knob_Off");
+    if (eng::Transform* track = knob.parent()) {
+        SetSprite(track->sceneObject(), on ? "UI/Switch/Track_On" : "UI/Switch/Track_Off");
+    }
 }
 
 void AddTitleRibbon(eng::Image& card, const std::string& title) {

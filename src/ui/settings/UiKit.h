@@ -46,6 +46,9 @@ eng::Button* CreateLabelButton(const std::string& name, eng::Transform& parent, 
 // A card (UI/Panel/<sprite>) of the size.
 eng::Image* CreateCard(const std::string& name, eng::Transform& parent, const std::string& sprite, eng::Vec2 size,
                        eng::Vec2 anchoredPosition);
+// Puts a switch's knob on its side (right = on) and gives the knob and its track (the knob's
+// parent) the look of that state, so the state never rests on colour alone.
+void ShowSwitch(eng::Transform& knob, bool on);
 // The title ribbon across the card's top edge (added where the card's child order wants it).
 void AddTitleRibbon(eng::Image& card, const std::string& title);
 

@@ -85,8 +85,19 @@ TEST_F(GameOverSceneTest, ALossWithTheLastHeartEndsTheRunWithTheBestsStored) {
     EXPECT_EQ(Find("BestValue")->GetComponent<Text>()->text(), "800");
     EXPECT_FLOAT_EQ(Find("Frame")->transform().localPosition().y, 0) << "the frame has slid to rest";
     EXPECT_TRUE(EndButton(kContinueButtonName).interactable());
+    EXPECT_FALSE(Shown("Assisted")) << "a run at full speed bears no mark";
     Seconds(5);
     EXPECT_EQ(ActiveScene(), kGameOverSceneName) << "the panel waits for a button";
+}
+
+TEST_F(GameOverSceneTest, AnAssistedRunIsMarkedAndStoresNoBestsToPost) {
+    DataMgr& data = Arrive({.die = true, .hearts = 1, .stage = 5, .score = 800});
+    data.m_bAssisted = true;
+    Seconds(kPanelAtAfterSplash + kMoveOn + kEndPanelReady);
+    ASSERT_TRUE(Shown(kGameOverPanelName));
+    EXPECT_TRUE(Shown("Assisted"));
+    EXPECT_EQ(save().m_nUserData[1], 0) << "the menu posts the stored bests; this run is not among them";
+    EXPECT_EQ(save().m_nUserData[2], 0);
 }
 
 TEST_F(GameOverSceneTest, AClearCountsUpInHalfASecondAndAddsTheScoreOnce) {
