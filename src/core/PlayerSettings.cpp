@@ -26,11 +26,16 @@ bool ReadKey(const json& record, const char* key, T& out) {
     return found == record.end() || JsonReader::Read(*found, out);
 }
 
-void KeepUnreadable(const std::string& path, const std::string& why) {
-    const std::string aside = path + PlayerSettings::kUnreadableSuffix;
-    platform::StorageStatus copied = platform::Storage::CopyAside(path, aside);
-    eng::Log::Warning("Settings file " + path + " could not be read (" + why + "); " +
-                      (copied.ok() ? "kept as " + aside : "could not keep a copy: " + copied.message));
+// False when no copy could be made: the file is then left as it is, never overwritten.
+bool KeepUnreadable(const std::string& path, const std::string& why) {
+    platform::StorageCopy copied = platform::Storage::CopyAside(path, path + PlayerSettings::kUnreadableSuffix);
+    const std::string what = "Settings file " + path + " could not be read (" + why + "); ";
+    if (!copied.status.ok()) {
+        eng::Log::Warning(what + "could not keep a copy (" + copied.status.message + "); it is left as it is");
+        return false;
+    }
+    eng::Log::Warning(what + "kept as " + copied.copy.string());
+    return true;
 }
 }  // namespace
 
@@ -65,12 +70,13 @@ bool PlayerSettings::Decode(std::string_view text, PlayerChoices& out) {
 
 void PlayerSettings::Load(std::string_view systemLanguage) {
     current_ = PlayerChoices{};
+    holdWrites_ = false;
     const std::string path = Path();
     platform::StorageRead read = platform::Storage::ReadAll(path, kMaxFileBytes);
     if (read.status.ok()) {
-        if (!Decode(read.bytes, current_)) KeepUnreadable(path, "not a settings file of version 1");
+        if (!Decode(read.bytes, current_)) holdWrites_ = !KeepUnreadable(path, "not a settings file of version 1");
     } else if (read.status.error != platform::StorageError::NotFound) {
-        KeepUnreadable(path, read.status.message);
+        holdWrites_ = !KeepUnreadable(path, read.status.message);
     }
     const bool firstStart = current_.language.empty();
     if (firstStart) current_.language = Catalogue::Has(systemLanguage) ? systemLanguage : Catalogue::kDefault;
@@ -104,6 +110,7 @@ void PlayerSettings::Apply() {
 }
 
 void PlayerSettings::Save() {
+    if (holdWrites_) return;
     platform::StorageStatus status = platform::Storage::WriteAll(Path(), Encode(current_));
     if (!status.ok()) eng::Log::Error("Settings save failed: " + status.message);
 }

@@ -56,4 +56,5 @@ private:
 
     static inline PlayerChoices current_;
     static inline std::string sessionLanguage_;
+    static inline bool holdWrites_ = false;  // an unreadable file that could not be kept aside
 };

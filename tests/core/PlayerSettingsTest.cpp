@@ -63,6 +63,7 @@ TEST_F(PlayerSettingsTest, UnreadableFilesLeaveTheDefaultsAndAreKeptAside) {
         PlayerSettings::Load("en");
         EXPECT_EQ(PlayerSettings::Current(), (PlayerChoices{.language = "en"})) << bytes.substr(0, 40);
         EXPECT_EQ(ReadFile(SettingsPath() + ".unreadable"), bytes) << "kept as it was";
+        std::filesystem::remove(SettingsPath() + ".unreadable");
         EXPECT_EQ(log.Count(LogLevel::Warning), 1);
         PlayerChoices rewritten;
         EXPECT_TRUE(PlayerSettings::Decode(ReadFile(SettingsPath()), rewritten)) << "the defaults are written";
