@@ -114,7 +114,9 @@ std::string Tr(std::string_view key, std::initializer_list<std::string> args) {
     std::string text = Tr(key);
     int index = 0;
     for (const std::string& arg : args) {
-        const std::string mark = "{" + std::to_string(index++) + "}";
+        std::string mark(1, '{');  // built in steps: GCC 12 misreads "{" + string as overlapping
+        mark += std::to_string(index++);
+        mark += '}';
         for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + arg.size())) {
             text.replace(at, mark.size(), arg);
         }
