@@ -10,6 +10,7 @@
 #include "minigames/game04/Game4Scene.h"
 #include "minigames/game05/Game5Scene.h"
 #include "minigames/game06/Game6Scene.h"
+#include "minigames/game07/Game7Scene.h"
 #include "minigames/game08/Game8Scene.h"
 #include "minigames/game09/Game9Scene.h"
 #include "minigames/game10/Game10Scene.h"
@@ -38,6 +39,7 @@ void RegisterScenes(eng::SceneManager& scenes) {
     scenes.Register("Game4", WithStageSettings(BuildGame4Scene));
     scenes.Register("Game5", WithStageSettings(BuildGame5Scene));
     scenes.Register("Game6", WithStageSettings(BuildGame6Scene));
+    scenes.Register("Game7", WithStageSettings(BuildGame7Scene));
     scenes.Register("Game8", WithStageSettings(BuildGame8Scene));
     scenes.Register("Game9", WithStageSettings(BuildGame9Scene));
     scenes.Register("Game10", WithStageSettings(BuildGame10Scene));

@@ -7,6 +7,7 @@
 #include "bot/Game4Solver.h"
 #include "bot/Game5Solver.h"
 #include "bot/Game6Solver.h"
+#include "bot/Game7Solver.h"
 #include "bot/Game8Solver.h"
 #include "bot/Game9Solver.h"
 #include "bot/Game10Solver.h"
@@ -36,6 +37,7 @@ const Entry kSolvers[] = {
     {"Game4", Make<Game4Solver>},
     {"Game5", Make<Game5Solver>},
     {"Game6", Make<Game6Solver>},
+    {"Game7", Make<Game7Solver>},
     {"Game8", Make<Game8Solver>},
     {"Game9", Make<Game9Solver>},
     {"Game10", Make<Game10Solver>},

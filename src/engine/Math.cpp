@@ -71,6 +71,13 @@ Quat Quat::Slerp(Quat a, Quat b, float t) {
     return {a.w * s0 + b.w * s1, a.x * s0 + b.x * s1, a.y * s0 + b.y * s1, a.z * s0 + b.z * s1};
 }
 
+Quat Quat::Lerp(Quat a, Quat b, float t) {
+    if (Dot(a, b) < 0) b = {-b.w, -b.x, -b.y, -b.z};
+    t = mathf::Clamp(t, 0.0f, 1.0f);
+    return Quat{a.w + (b.w - a.w) * t, a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t}
+        .Normalized();
+}
+
 float Quat::Angle(const Quat& a, const Quat& b) {
     float d = std::min(std::fabs(Dot(a, b)), 1.0f);
     return 2.0f * std::acos(d) * kRad2Deg;

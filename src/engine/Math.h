@@ -72,6 +72,9 @@ struct Quat {
     Quat Normalized() const;
     static float Dot(const Quat& a, const Quat& b) { return a.w * b.w + a.x * b.x + a.y * b.y + a.z * b.z; }
     static Quat Slerp(Quat a, Quat b, float t);
+    // Linear interpolation of the components the shortest way round, normalised: cheaper
+    // than Slerp, and uneven in angular speed where a and b are far apart.
+    static Quat Lerp(Quat a, Quat b, float t);
     static float Angle(const Quat& a, const Quat& b);
     static constexpr Quat Identity() { return {}; }
 };

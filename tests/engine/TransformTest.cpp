@@ -36,6 +36,19 @@ TEST_F(TransformTest, EulerAnglesReadInZeroTo360) {
     }
 }
 
+// The turn toward a heading a fifth at a time: ends, the shortest way past 180, unit length.
+TEST_F(TransformTest, QuaternionLerpTurnsTheShortWayAndStaysUnit) {
+    const Quat from = Quat::Euler(0, 0, 10);
+    ExpectNear(Quat::Lerp(from, Quat::Euler(0, 0, 70), 0).EulerAngles(), {0, 0, 10});
+    ExpectNear(Quat::Lerp(from, Quat::Euler(0, 0, 70), 1).EulerAngles(), {0, 0, 70}, 1e-3f);
+    ExpectNear(Quat::Lerp(from, Quat::Euler(0, 0, 70), 0.5f).EulerAngles(), {0, 0, 40}, 1e-2f);
+    // From 10 to 330 the short way is down through 0 (40 degrees), not up through 180.
+    const float z = Quat::Lerp(from, Quat::Euler(0, 0, 330), 0.5f).EulerAngles().z;
+    EXPECT_NEAR(z, 350, 0.5f);
+    const Quat q = Quat::Lerp(from, Quat::Euler(0, 0, 200), 0.3f);
+    EXPECT_NEAR(Quat::Dot(q, q), 1.0f, kEps);
+}
+
 TEST_F(TransformTest, SetParentKeepsWorldPlacementUnderARotatedScaledParent) {
     SceneObject* parent = CreateObject("Parent");
     parent->transform().SetPosition({3, -2, 0});

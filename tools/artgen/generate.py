@@ -15,6 +15,7 @@ import game4_extra
 import game5
 import game6
 import game6_extra
+import game7
 import game8
 import game9
 import game10
@@ -29,7 +30,7 @@ import store
 import ui
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art"))
-MODULES = [characters, ui, icons, scenes, game0, game1, game2, game3, game4, game5, game6, game8, game10, game11, game12, game13, store, game4_extra, game6_extra, game9, game14, feel]
+MODULES = [characters, ui, icons, scenes, game0, game1, game2, game3, game4, game5, game6, game7, game8, game10, game11, game12, game13, store, game4_extra, game6_extra, game9, game14, feel]
 
 
 def main():

@@ -1,0 +1,54 @@
+#include "minigames/game07/Game7_Control.h"
+
+#include "core/DataMgr.h"
+#include "core/Timer.h"
+#include "engine/Random.h"
+#include "engine/SceneObject.h"
+#include "engine/Slider.h"
+#include "engine/Time.h"
+#include "minigames/game07/Enemy_Guide_ObjectPool.h"
+#include "minigames/game07/Game7_Player.h"
+
+void Game7_Control::Awake() {
+    Expose("StartTimer", &Game7_Control::StartTimer);
+    if (DataMgr* data = DataMgr::Instance()) data->m_eCharacterName = DataMgr::CHARACTER_ZUBO;
+    GameBalance();
+    if (Enemy_Guide_ObjectPool* pool = Enemy_Guide_ObjectPool::Instance()) pool->m_iEnemyCount = m_nEnemyCount;
+    m_timeout.Subscribe(*m_tTimer, [this] { TimerGameOver(); });
+    Invoke("StartTimer", kStartDelay);
+}
+
+void Game7_Control::GameBalance() {
+    const Game7Balance& row = kBalance.Current(kGame7Bands);
+    m_nEnemyCount = eng::Random::Range(row.enemiesFrom, row.enemiesBelow);
+    if (auto* slider = m_tTimer->sceneObject().GetComponent<eng::Slider>()) {
+        slider->SetMaxValue(row.seconds);
+        slider->SetValue(row.seconds);
+    }
+}
+
+// A stage cleared inside its first second keeps its bar still.
+void Game7_Control::StartTimer() {
+    if (!m_bGameEnd) stagekit::StartCount(*m_tTimer);
+}
+
+void Game7_Control::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
+
+void Game7_Control::TimerGameOver() {
+    m_bGameEnd = true;
+    stagekit::ReportLoss(*m_tTimer);
+}
+
+void Game7_Control::SetEnemyDie() {
+    if (--m_nEnemyCount > 0) return;
+    m_bGameEnd = true;
+    if (auto* player = m_gGame7_Player != nullptr ? m_gGame7_Player->GetComponent<Game7_Player>() : nullptr) {
+        player->GameEnd();
+    }
+    m_tTimer->m_bTimering = false;
+    StartRoutine(stagekit::ReportAfter(false, kClearDelay));
+}
+
+bool Game7_Control::TouchTakenThisFrame() const { return m_nHitFrame == eng::Time::frameCount(); }
+
+void Game7_Control::TakeTouchThisFrame() { m_nHitFrame = eng::Time::frameCount(); }

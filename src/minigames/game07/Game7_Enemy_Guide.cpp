@@ -1,0 +1,36 @@
+#include "minigames/game07/Game7_Enemy_Guide.h"
+
+#include "engine/Camera.h"
+#include "engine/Path.h"
+#include "engine/PathMover.h"
+#include "engine/Random.h"
+#include "engine/SceneObject.h"
+
+namespace {
+constexpr float kInset = 0.5f;
+}  // namespace
+
+eng::Vec3 Game7PlayArea() {
+    const eng::Camera* camera = eng::Camera::main();
+    if (camera == nullptr) return {};
+    const float size = camera->orthographicSize();
+    return {(2 * size * camera->aspect()) * 0.5f - kInset, (size * 2) * 0.5f - kInset, 0};
+}
+
+eng::Vec3 Game7RandomPoint(eng::Vec3 halfSize) {
+    const float x = eng::Random::Range(-halfSize.x, halfSize.x);
+    const float y = eng::Random::Range(-halfSize.y, halfSize.y);
+    return {x, y, 0};
+}
+
+void Game7_Enemy_Guide::Awake() {
+    m_vParentCenter = Game7PlayArea();
+    m_tPath = GetComponent<eng::Path>();
+}
+
+void Game7_Enemy_Guide::GoMove(float fTime) {
+    if (m_tPath == nullptr || m_tPath->nodes.empty()) return;
+    m_tPath->nodes[0] = transform().position();
+    for (size_t i = 1; i < m_tPath->nodes.size(); ++i) m_tPath->nodes[i] = Game7RandomPoint(m_vParentCenter);
+    eng::PathMover::MoveTo(sceneObject(), m_tPath->pathName, fTime, eng::Ease::Linear);
+}
