@@ -1,9 +1,11 @@
-// Frame costs of the belt parade (Game2), the grape shaking (Game4) and the window wiping
-// (Game6), update only (headless), with the heap allocations each steady frame makes.
+// Frame costs of the belt parade (Game2), the grape shaking (Game4), the window wiping
+// (Game6) and the pests' flight (Game7), update only (headless), with the heap allocations
+// each steady frame makes.
 #include "FrameBench.h"
 
 #include "core/DataMgr.h"
 #include "core/SceneKit.h"
+#include "core/ScenesMgr.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -14,6 +16,7 @@
 #include "minigames/game04/Game4Scene.h"
 #include "minigames/game06/Game6Scene.h"
 #include "minigames/game06/Scratch.h"
+#include "minigames/game07/Game7Scene.h"
 #include "platform/Storage.h"
 #include "services/LongLivedServices.h"
 
@@ -34,6 +37,7 @@ struct Game {
         engine.scenes().Register("Game2", BuildGame2Scene);
         engine.scenes().Register("Game4", BuildGame4Scene);
         engine.scenes().Register("Game6", BuildGame6Scene);
+        engine.scenes().Register("Game7", BuildGame7Scene);
         SceneManager::LoadScene("Boot");
     }
     void Load(const char* scene, float warmUp) {
@@ -54,6 +58,7 @@ void BM_SceneLoadAndFirstFrame(benchmark::State& state, const char* scene) {
 BENCHMARK_CAPTURE(BM_SceneLoadAndFirstFrame, Game2, "Game2")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SceneLoadAndFirstFrame, Game4, "Game4")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SceneLoadAndFirstFrame, Game6, "Game6")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SceneLoadAndFirstFrame, Game7, "Game7")->Unit(benchmark::kMicrosecond);
 
 // The parade: fruits riding across, the belt scrolling (the first 2.5 s of stage 20).
 void BM_Game2ParadeFrame(benchmark::State& state) {
@@ -116,6 +121,29 @@ void BM_Game6RubbingFrame(benchmark::State& state) {
     }, reload);
 }
 BENCHMARK(BM_Game6RubbingFrame)->Unit(benchmark::kMicrosecond);
+
+// The pests' flight on hard: nine pests on their paths, a finger coming down on an empty
+// corner of the pond every fourth frame, so every pest runs its point query; the stage runs
+// out its bar (reloaded outside the timing).
+void BM_Game7FlightFrame(benchmark::State& state) {
+    Game game;
+    DataMgr::Instance()->m_bDifficulty = true;
+    auto reload = [&] {
+        while (ScenesMgr::Instance()->m_bSceneChanging) game.engine.Frame(kFrame);
+        game.Load("Game7", 0.1f);
+    };
+    reload();
+    int frames = 0;
+    framebench::RunFrames(state, [&] {
+        const Vec2 corner{30, 30};
+        if (frames % 4 == 0) Input::InjectTouchDown(0, corner);
+        if (frames % 4 == 2) Input::InjectTouchUp(0, corner);
+        game.engine.Frame(kFrame);
+        ++frames;
+        return !ScenesMgr::Instance()->m_bSceneChanging;
+    }, reload);
+}
+BENCHMARK(BM_Game7FlightFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

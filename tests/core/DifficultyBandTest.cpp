@@ -16,6 +16,7 @@
 #include "minigames/game04/Game4_Stem.h"
 #include "minigames/game05/Game5_Monster.h"
 #include "minigames/game06/Game6_Control.h"
+#include "minigames/game07/Game7_Control.h"
 #include "minigames/game08/Game8_Mgr.h"
 #include "minigames/game09/Game9_Control.h"
 #include "minigames/game10/Game10_Player.h"
@@ -62,6 +63,13 @@ const std::vector<Row>& Rows() {
          {2, 2, 3, 3, 4, 4, 5, 5, 5, 5}},
         {"Game6 bar", [](int s, bool h) { return Game6_Control::kStageSeconds.For(s, h); },
          {9, 9, 8, 8, 7, 7, 6, 6, 6, 6}},
+        // Stages 10 and 20 spike to the hardest row.
+        {"Game7 fewest pests", [](int s, bool h) { return Game7_Control::kBalance.For(s, h, kGame7Bands).enemiesFrom; },
+         {4, 4, 9, 6, 9, 7, 9, 9, 9, 9}},
+        {"Game7 most pests", [](int s, bool h) { return Game7_Control::kBalance.For(s, h, kGame7Bands).enemiesBelow - 1; },
+         {5, 5, 9, 7, 9, 8, 9, 9, 9, 9}},
+        {"Game7 bar", [](int s, bool h) { return Game7_Control::kBalance.For(s, h, kGame7Bands).seconds; },
+         {6, 6, 4, 5, 4, 4, 4, 4, 4, 4}},
         {"Game8 seconds between waves", [](int s, bool h) { return Game8_Mgr::kBalance.For(s, h).createSpeed; },
          {1.4, 1.4, 1.2, 1.2, 1.0, 1.0, 0.65, 0.65, 0.65, 0.65}},
         {"Game8 road speed", [](int s, bool h) { return Game8_Mgr::kBalance.For(s, h).roadSpeed; },

@@ -14,6 +14,7 @@ import game3
 import game4
 import game5
 import game6
+import game7
 import game8
 import game9
 import game10
@@ -169,25 +170,17 @@ def thumb_game6():
     ], defs)
 
 
-def fly(x, y, r, angle=0):
-    """A buzzing pest: a plum bug with glassy wings and a grumpy look."""
-    wings = paint([ellipse(x - r * 0.6, y - r * 0.9, r * 0.55, r * 0.85, rot=-25),
-                   ellipse(x + r * 0.6, y - r * 0.9, r * 0.55, r * 0.85, rot=25)], WHITE, opacity="0.85")
-    body = outlined(circle(x, y, r), "#7C5BB8", width=3) + paint(ellipse(x - r * 0.35, y - r * 0.35, r * 0.3, r * 0.18),
-                                                                 WHITE, opacity="0.6")
-    face = eyes([(x - r * 0.35, y), (x + r * 0.35, y)], r * 0.2, r * 0.26)
-    return transform(wings + body + face, "rotate(%s %s %s)" % (num(angle), num(x), num(y)))
-
-
 def thumb_game7():
-    """Tap the flying pests before they wake the sleeper."""
+    """Tap the flying pests over the sleeping Zubo on its lily pad; one pest is being hit."""
     defs = Defs()
-    hit = (outlined(sparkle(126, 120, 22), GOLD, width=3) + paint(circle(126, 120, 5), WHITE))
-    return tile(sky(defs, "#3E3A78", "#6D62AE"), [
-        paint(rect(0, 132, SIZE, 40, 0), "#8F7FC8"), paint(rect(0, 128, SIZE, 10, 5), "#B7A9E6"),
-        character_at("Zubo", "Blink", 64, 100, 0.62, defs),
-        text(110, 58, "z", 26, WHITE, outline=3), text(128, 40, "z", 20, WHITE, outline=3),
-        fly(34, 40, 11, -15), fly(140, 84, 10, 20), fly(126, 120, 9, 0), hit,
+    hit = outlined(sparkle(128, 66, 20), GOLD, width=3) + paint(circle(128, 66, 5), WHITE)
+    return tile(sky(defs, "#5B5AA6", "#F2B6B8"), [
+        paint(rect(0, 118, SIZE, 60), "#5C87C6"), paint(rect(0, 118, SIZE, 4), WHITE, opacity="0.3"),
+        embed(game7.sleeper(), 82, 120, 0.34),
+        embed(game7.drop(), 82 + (game7.NOSTRIL[0] - game7.SLEEPER_W / 2) * 0.34,
+              120 + (game7.NOSTRIL[1] - game7.SLEEPER_H / 2) * 0.34, 0.34),
+        embed(game7.pest(), 36, 40, 0.36, rot=-30), embed(game7.pest(), 146, 106, 0.32, rot=60),
+        embed(game7.pest(), 128, 66, 0.34, rot=15), hit,
     ], defs)
 
 
