@@ -8,6 +8,7 @@
 #include "engine/Physics2D.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "minigames/game07/Enemy_Guide_ObjectPool.h"
 #include "minigames/game07/Game7_Control.h"
 #include "minigames/game07/Game7_Enemy_Guide.h"
@@ -69,8 +70,10 @@ void Game7_Enemy::Move() {
     transform().SetRotation(eng::Quat::Lerp(transform().rotation(), heading, kTurnFactor));
 }
 
+// Paused (the settings panel open over the pond), a finger is on the panel, not on a pest.
 void Game7_Enemy::RayCast() {
     if (m_sGame7_Control == nullptr || m_sGame7_Control->m_bGameEnd || m_sGame7_Control->TouchTakenThisFrame()) return;
+    if (eng::Time::timeScale() == 0) return;
     if (!TakeBeganTouch()) return;
     const eng::Camera* camera = eng::Camera::main();
     if (camera == nullptr) return;

@@ -14,7 +14,7 @@ class SceneObject;
 class Game7_Player : public Player {
 public:
     static constexpr float kEyeOpenSeconds = 2.0f;
-    static constexpr int kEyeClosedFrom = 4;   // seconds, drawn as an integer in [4, 7)
+    static constexpr int kEyeClosedFrom = 4;  // seconds, drawn as an integer in [4, 7)
     static constexpr int kEyeClosedBelow = 7;
     static constexpr float kClearSoundDelay = 0.5f;
 

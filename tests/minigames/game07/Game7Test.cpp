@@ -15,6 +15,7 @@
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/Slider.h"
+#include "engine/Time.h"
 #include "engine/Tweens.h"
 #include "minigames/game07/Enemy_Guide_ObjectPool.h"
 #include "minigames/game07/Game7Scene.h"
@@ -110,7 +111,7 @@ TEST_F(Game7Test, TheBarRunningOutLosesAndLaterTapsRemoveNothing) {
     EXPECT_EQ(control->m_nEnemyCount, pests - 1);
 }
 
-TEST_F(Game7Test, OnlyTheFirstTouchToComeDownThisFrameHits) {
+TEST_F(Game7Test, OnlyTheFirstTouchToComeDownInPlayHits) {
     Game7_Control* control = Play(1);
     Freeze();
     const int pests = control->m_nEnemyCount;
@@ -130,6 +131,11 @@ TEST_F(Game7Test, OnlyTheFirstTouchToComeDownThisFrameHits) {
     Input::InjectTouchUp(0, sky);
     Input::InjectTouchUp(1, ScreenOf(target));
     Frames(2);
+    // Paused, a finger is on the settings panel, not on the pest under it.
+    Time::setTimeScale(0);
+    TapEnemy(target);
+    Time::setTimeScale(1);
+    EXPECT_EQ(control->m_nEnemyCount, pests);
     // The same pest under a fresh finger is hit.
     TapEnemy(target);
     EXPECT_EQ(control->m_nEnemyCount, pests - 1);
@@ -159,7 +165,7 @@ TEST_F(Game7Test, StagesTenAndTwentyPlayTheHardestRow) {
         int fewest, most;
         float seconds;
     };
-    const Case cases[] = {{1, false, 4, 5, 6}, {9, false, 4, 5, 6},   {10, false, 9, 9, 4}, {11, false, 6, 7, 5},
+    const Case cases[] = {{1, false, 4, 5, 6},  {9, false, 4, 5, 6},  {10, false, 9, 9, 4}, {11, false, 6, 7, 5},
                           {19, false, 6, 7, 5}, {20, false, 9, 9, 4}, {21, false, 7, 8, 4}, {29, false, 7, 8, 4},
                           {30, false, 9, 9, 4}, {44, false, 9, 9, 4}, {1, true, 9, 9, 4}};
     for (const Case& c : cases) {
