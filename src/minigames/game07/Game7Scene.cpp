@@ -8,6 +8,7 @@
 #include "engine/CircleCollider2D.h"
 #include "engine/Engine.h"
 #include "engine/Path.h"
+#include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
@@ -46,8 +47,9 @@ constexpr int kEnemyOrder = 10;
 // The snore over the buzz: the sleeper is what the player protects.
 constexpr float kSnoreVolume = 0.6f;
 constexpr float kBuzzVolume = 0.35f;
-// The instruction over the sleeper's head, low on the screen where it hides the least sky.
-constexpr eng::Vec2 kInstructionAt{0, -420};
+// The instruction shows in the top strip, under the timer bar and left of the settings
+// button: the pests fly everywhere below it, so there it hides none of them.
+constexpr eng::Vec2 kInstructionFromTop{0, -265};
 
 eng::ObjectTemplate GuideTemplate() {
     return [next = 0]() mutable {
@@ -127,6 +129,10 @@ void BuildGame7Scene() {
 
     eng::Transform& canvas = scenekit::CreateCanvas();
     control->m_tTimer = scenekit::CreateTimerBar(canvas, kSceneBarSeconds);
-    scenekit::CreateInstruction(canvas, "TAP!", kInstructionAt);
+    scenekit::CreateInstruction(canvas, "TAP!");
+    if (auto* word = eng::Find("Instruction")->GetComponent<eng::RectTransform>()) {
+        word->SetAnchors({0.5f, 1}, {0.5f, 1});
+        word->SetAnchoredPosition(kInstructionFromTop);
+    }
     scenekit::CreateFade(canvas);
 }

@@ -5,6 +5,7 @@
 #include "engine/PathMover.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
+#include "services/CameraExtents.h"
 
 namespace {
 constexpr float kInset = 0.5f;
@@ -17,9 +18,11 @@ eng::Vec3 Game7PlayArea() {
     return {(2 * size * camera->aspect()) * 0.5f - kInset, (size * 2) * 0.5f - kInset, 0};
 }
 
+// The area's top ends under the stage's top bar: a pest is never out of sight or reach behind
+// the timer bar or the settings button.
 eng::Vec3 Game7RandomPoint(eng::Vec3 halfSize) {
     const float x = eng::Random::Range(-halfSize.x, halfSize.x);
-    const float y = eng::Random::Range(-halfSize.y, halfSize.y);
+    const float y = eng::Random::Range(-halfSize.y, halfSize.y - TopBarWorldDepth());
     return {x, y, 0};
 }
 

@@ -23,5 +23,5 @@ protected:
 
 // The play area's half size inset by half a unit: where the enemies and their guides fly.
 eng::Vec3 Game7PlayArea();
-// A uniform point of the area of that half size, at depth 0.
+// A uniform point of the area of that half size below the top bar, at depth 0.
 eng::Vec3 Game7RandomPoint(eng::Vec3 halfSize);

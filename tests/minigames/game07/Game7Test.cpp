@@ -23,6 +23,7 @@
 #include "minigames/game07/Game7_Enemy.h"
 #include "minigames/game07/Game7_Enemy_Guide.h"
 #include "minigames/game07/Game7_Player.h"
+#include "services/CameraExtents.h"
 #include "support/GameTest.h"
 
 using namespace eng;
@@ -184,7 +185,7 @@ TEST_F(Game7Test, StagesTenAndTwentyPlayTheHardestRow) {
 
 // The nose lags a sharp turn (a new path sets off anywhere) by a few frames, a fifth of the
 // angle left each frame; the rest of the time it points where the pest goes.
-TEST_F(Game7Test, PestsStayInViewAndTurnTheirNoseTheWayTheyFly) {
+TEST_F(Game7Test, PestsStayInViewBelowTheTopBarAndTurnTheirNoseTheWayTheyFly) {
     Play(1);
     Seconds(0.5f);
     const Vec3 half = Game7PlayArea();
@@ -197,7 +198,8 @@ TEST_F(Game7Test, PestsStayInViewAndTurnTheirNoseTheWayTheyFly) {
         for (size_t i = 0; i < enemies.size(); ++i) {
             const Vec3 p = enemies[i]->transform().position();
             EXPECT_LE(std::fabs(p.x), half.x + 1.0f);
-            EXPECT_LE(std::fabs(p.y), half.y + 1.0f);
+            EXPECT_GE(p.y, -half.y - 1.0f);
+            EXPECT_LE(p.y, half.y - TopBarWorldDepth() + 0.5f) << "under the top bar";
             const Vec3 step = p - before[i];
             if (step.Length() < 1e-3f) continue;
             ++samples;
