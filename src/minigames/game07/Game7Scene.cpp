@@ -48,7 +48,8 @@ constexpr int kEnemyOrder = 10;
 constexpr float kSnoreVolume = 0.6f;
 constexpr float kBuzzVolume = 0.35f;
 // The instruction shows in the top strip, under the timer bar and left of the settings
-// button: the pests fly everywhere below it, so there it hides none of them.
+// button: the pests fly everywhere below it, so there it hides none of them. No gesture hand:
+// beside the word it would point at the settings button, and the pests say where to tap.
 constexpr eng::Vec2 kInstructionFromTop{0, -265};
 
 eng::ObjectTemplate GuideTemplate() {
