@@ -26,9 +26,9 @@ void Game7_Enemy::Awake() {
     }
 }
 
-void Game7_Enemy::SetStart(int Index, eng::SceneObject* _Guide, int /*GameNumber*/) {
+void Game7_Enemy::SetStart(int Index, eng::SceneObject* guide, int /*GameNumber*/) {
     m_iIndex = Index;
-    m_gEnemy_Guide = _Guide;
+    m_gEnemy_Guide = guide;
     m_vParentCenter = Game7PlayArea();
     transform().SetPosition(Game7RandomPoint(m_vParentCenter));
     transform().SetLocalEulerAngles({0, 0, eng::Random::Range(0.0f, kMaxTiltDegrees)});

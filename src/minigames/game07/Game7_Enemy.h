@@ -33,7 +33,7 @@ public:
     Game7_Control* m_sGame7_Control = nullptr;
 
     // Pairs the enemy with its guide and puts both at one random place and tilt.
-    void SetStart(int Index, eng::SceneObject* _Guide, int GameNumber);
+    void SetStart(int Index, eng::SceneObject* guide, int GameNumber);
     void ResetMove();
     void Init() { ResetMove(); }  // the same, under its other name
 
