@@ -16,6 +16,7 @@
 #include "core/SceneKit.h"
 #include "ui/practice/PracticeText.h"
 #include "ui/practice/UI_PracticeResult.h"
+#include "ui/settings/EscapeKey.h"
 #include "ui/settings/StageSettings.h"
 
 using namespace eng;
@@ -114,6 +115,25 @@ TEST_F(PracticeMenuTest, TheToyPlaysWithoutAnOutcomeToKeep) {
     Seconds(1.6f);
     EXPECT_EQ(ActiveScene(), practicetext::kToySceneName);
     EXPECT_TRUE(PracticeMgr::Instance()->toy());
+}
+
+TEST_F(PracticeMenuTest, EscClosesTheTopMostPracticeOrRecordsPanelFirst) {
+    OpenGrid();
+    TapNamed("Card_Game0");
+    Frames(2);
+    EscapeKey::Press();
+    Frames(1);
+    EXPECT_FALSE(IsActive("Panel_Band"));
+    EXPECT_TRUE(IsActive("Panel_Practice"));
+    EscapeKey::Press();
+    Frames(1);
+    EXPECT_FALSE(IsActive("Panel_Practice"));
+    TapNamed("Btn_Records");
+    Frames(2);
+    EscapeKey::Press();
+    Frames(1);
+    EXPECT_FALSE(IsActive("Panel_Records"));
+    EXPECT_FALSE(IsActive("Panel_Setting"));
 }
 
 TEST_F(PracticeMenuTest, ThePausePanelsHomeInPracticeIsTheGrid) {
