@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <system_error>
@@ -22,8 +23,13 @@ constexpr const char* kTemporaryPattern = ".XXXXXX";
 // More numbered copies than a player could ever need; past it, keeping a copy fails.
 constexpr int kMaxCopies = 1000;
 
-// Taken when the static objects are made, that is when the program starts.
+// Taken when the static objects are made, that is when the program starts. A temporary file
+// counts as stale only when it is older than that by a margin: the file system stamps files
+// from a coarse clock that lags the fine one by up to a tick, so a file this process wrote at
+// once could otherwise look older than the process. One a killed process left in the last
+// seconds before this start goes at the next start instead.
 const fs::file_time_type kProcessStart = fs::file_time_type::clock::now();
+constexpr std::chrono::seconds kStaleMargin{2};
 
 std::string ErrnoText(int code = errno) {
     return std::generic_category().message(code);
@@ -318,7 +324,7 @@ int Storage::RemoveStaleTemporaries(const fs::path& folder, const std::function<
         const std::string_view target = TemporaryTarget(name);
         std::error_code entryError;
         if (target.empty() || !isOurs(target) || !it->is_regular_file(entryError) || it->is_symlink(entryError) ||
-            it->last_write_time(entryError) >= kProcessStart || entryError) {
+            it->last_write_time(entryError) >= kProcessStart - kStaleMargin || entryError) {
             continue;
         }
         removed += fs::remove(it->path(), entryError) ? 1 : 0;
