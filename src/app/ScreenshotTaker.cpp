@@ -15,6 +15,7 @@
 #include "ui/practice/UI_Practice.h"
 #include "ui/practice/UI_PracticeBand.h"
 #include "ui/practice/UI_PracticeResult.h"
+#include "ui/settings/FirstRunCard.h"
 
 void ScreenshotTaker::SceneLoaded() {
     scene_ = eng::SceneManager::GetActiveScene().name();
@@ -33,6 +34,7 @@ void ScreenshotTaker::LateFrame() {
         TakeAt(kGameOverAt, data != nullptr && data->m_bDie ? "GameOver-lose" : "GameOver-clear");
         if (bot::EndOfRunPanelAtRest()) Take("GameOver-end");
     } else {
+        TakeCard();
         TakeAt(kOpeningAt, scene_ + "-opening");
         TakeAt(kPlayingAt, scene_ + "-playing");
         TakeStamp();
@@ -56,6 +58,11 @@ void ScreenshotTaker::TakePanels() {
         if (eng::Find(panel) == nullptr) continue;
         if (++panelFrames_[moment] >= kPanelFrames) Take(moment);
     }
+}
+
+void ScreenshotTaker::TakeCard() {
+    const FirstRunCard* card = FirstRunCard::Current();
+    if (card != nullptr && eng::Time::unscaledTime() - card->shownAt() >= kCardAfter) Take(scene_ + "-card");
 }
 
 void ScreenshotTaker::TakeAt(double seconds, const std::string& moment) {

@@ -4,10 +4,12 @@
 #include "bot/SolverTable.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
+#include "engine/Time.h"
 #include "online/HouseAdScreen.h"
 #include "ui/gameover/GameOverScene.h"
 #include "ui/menu/MainScene.h"
 #include "ui/practice/UI_PracticeResult.h"
+#include "ui/settings/FirstRunCard.h"
 
 namespace bot {
 
@@ -36,7 +38,8 @@ void Autoplayer::BeginFrame() {
     const std::string& active = eng::SceneManager::GetActiveScene().name();
     if (active != scene_) EnterScene(active);
     // A full-screen ad covers everything, scene changes included (they wait for it).
-    if (CloseFullScreenAd() || !SceneRevealed()) return;
+    // The first-run card holds the scene covered until PLAY, so it comes before the reveal.
+    if (CloseFullScreenAd() || DismissFirstRunCard() || !SceneRevealed()) return;
     if (scene_ == kMainSceneName)
         StartRun();
     else if (scene_ == kGameOverSceneName)
@@ -66,6 +69,13 @@ void Autoplayer::EndOfRun() {
         return;
     }
     TapIfPressable(kRestartButtonName);
+}
+
+bool Autoplayer::DismissFirstRunCard() {
+    const FirstRunCard* card = FirstRunCard::Current();
+    if (card == nullptr) return false;
+    if (eng::Time::unscaledTime() - card->shownAt() >= kCardReadSeconds) TapIfPressable(FirstRunCard::kPlayButtonName);
+    return true;
 }
 
 bool Autoplayer::CloseFullScreenAd() {

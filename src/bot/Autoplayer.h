@@ -37,6 +37,8 @@ public:
     static constexpr int kContinueTries = 3;
     // Frames between two presses of the same end-of-run button while nothing happens.
     static constexpr int kRetryFrames = 60;
+    // Real seconds a first-run card stays up before PLAY: it has popped in and can be read.
+    static constexpr double kCardReadSeconds = 1.0;
 
     void SetTakeContinue(bool on) { settings_.takeContinue = on; }
 
@@ -47,6 +49,8 @@ public:
 private:
     void EnterScene(const std::string& scene);
     bool CloseFullScreenAd();
+    // Presses PLAY on an open first-run card; true while one is open.
+    bool DismissFirstRunCard();
     void StartRun();
     void EndOfRun();
     void TapIfPressable(const char* name);

@@ -21,6 +21,9 @@ void DataMgr::SetInit() {
     m_nScore = 0;
     m_nStage = 1;
     m_nHeart = kStartHearts;
+    JsonMgr* json = JsonMgr::Instance();
+    m_bFirstRun = json != nullptr && !json->m_GameSetting.m_bTutorial[0];
+    m_lCardShown.clear();
 }
 
 void DataMgr::SetDie(bool bDie, int nGameScore) {

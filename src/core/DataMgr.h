@@ -1,6 +1,8 @@
 #pragma once
 // The state of one run: stage, hearts, score, difficulty, the last outcome and the character
 // the game-over scene shows. Lives for the whole process.
+#include <set>
+
 #include "core/Singleton.h"
 
 class DataMgr : public Singleton<DataMgr> {
@@ -25,12 +27,17 @@ public:
     // stage and score do not become the bests the leaderboards are posted.
     bool m_bAssisted = false;
     CHARACTER m_eCharacterName = CHARACTER_ZUBO;
+    // The run began before the save recorded the first-run cards as seen: each mini-game
+    // opens with its card once in it (m_lCardShown lists those shown).
+    bool m_bFirstRun = false;
+    std::set<int> m_lCardShown;
 
     static constexpr int kStartHearts = 3;
     static constexpr int kTopRateStage = 30;  // from here on (or on hard) clears pay the top rate
     static constexpr int kBasePoints = 100;
     static constexpr int kTopBasePoints = 400;
 
+    // A new run: stage 1, full hearts, no score, and whether it is the first run.
     void SetInit();
     void SetDie(bool bDie, int nGameScore);
     void SetContinue();

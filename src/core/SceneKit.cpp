@@ -13,6 +13,8 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "engine/Slider.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
@@ -46,14 +48,20 @@ constexpr float kGestureBeat = 0.5f;
 constexpr float kHandPressScale = 0.8f;
 constexpr float kHandTravel = 120;
 
-void ActOut(eng::Transform& hand, Gesture gesture) {
+// The prompt of the scene being built, for the first-run card that explains it.
+OpeningPrompt s_prompt;
+std::string s_promptScene;
+
+// The first-run card acts the gesture out while game time stands still: then on real time.
+void ActOut(eng::Transform& hand, Gesture gesture, bool realTime) {
     const eng::Vec3 at = hand.localPosition();
     switch (gesture) {
         case Gesture::Tap:
         case Gesture::TapFast: {
             const int taps = gesture == Gesture::Tap ? 1 : 4;
             eng::Tweens::Scale(hand, kHandPressScale, kGestureBeat / (2.0f * taps))
-                .SetLoops(-1, eng::LoopType::Yoyo);
+                .SetLoops(-1, eng::LoopType::Yoyo)
+                .SetIgnoreTimeScale(realTime);
             break;
         }
         case Gesture::Hold:
@@ -61,29 +69,40 @@ void ActOut(eng::Transform& hand, Gesture gesture) {
                 .Append(eng::Tweens::Scale(hand, kHandPressScale, kGestureBeat / 4))
                 .AppendInterval(kGestureBeat)
                 .Append(eng::Tweens::Scale(hand, 1.0f, kGestureBeat / 4))
-                .SetLoops(-1);
+                .SetLoops(-1)
+                .SetIgnoreTimeScale(realTime);
             break;
         case Gesture::Drag:
             eng::Tweens::LocalMoveX(hand, at.x - kHandTravel, kGestureBeat).SetEase(eng::Ease::InOutSine)
-                .SetLoops(-1, eng::LoopType::Yoyo);
+                .SetLoops(-1, eng::LoopType::Yoyo)
+                .SetIgnoreTimeScale(realTime);
             break;
         case Gesture::Rub:
             eng::Tweens::LocalMoveX(hand, at.x - kHandTravel, kGestureBeat / 2).SetEase(eng::Ease::InOutSine)
-                .SetLoops(-1, eng::LoopType::Yoyo);
-            eng::Tweens::LocalMoveY(hand, at.y + kHandTravel / 3, kGestureBeat / 3).SetLoops(-1, eng::LoopType::Yoyo);
+                .SetLoops(-1, eng::LoopType::Yoyo)
+                .SetIgnoreTimeScale(realTime);
+            eng::Tweens::LocalMoveY(hand, at.y + kHandTravel / 3, kGestureBeat / 3)
+                .SetLoops(-1, eng::LoopType::Yoyo)
+                .SetIgnoreTimeScale(realTime);
             break;
         case Gesture::None:
             break;
     }
 }
 
-void AddGestureHand(eng::Transform& word, Gesture gesture) {
-    if (gesture == Gesture::None) return;
-    eng::Image* hand = CreateImage("Hand", word, "UI/Hand/Point", kHandFromWord, kHandSize);
-    hand->SetRaycastTarget(false);
-    ActOut(hand->transform(), gesture);
-}
 }  // namespace
+
+eng::Image* CreateGestureHand(eng::Transform& parent, Gesture gesture, eng::Vec2 anchoredPosition, bool realTime) {
+    if (gesture == Gesture::None) return nullptr;
+    eng::Image* hand = CreateImage("Hand", parent, "UI/Hand/Point", anchoredPosition, kHandSize);
+    hand->SetRaycastTarget(false);
+    ActOut(hand->transform(), gesture, realTime);
+    return hand;
+}
+
+const OpeningPrompt* SceneOpeningPrompt() {
+    return s_promptScene == eng::SceneManager::GetActiveScene().name() ? &s_prompt : nullptr;
+}
 
 std::shared_ptr<eng::Sprite> Art(const std::string& path) { return eng::Resources::Load<eng::Sprite>(path); }
 
@@ -201,7 +220,9 @@ void CreateInstruction(eng::Transform& canvas, const std::string& text, eng::Vec
     const bool gentle = PlayerSettings::ReducedMotion();
     const float start = gentle ? kGentleStartScale : kInstructionStartScale;
     t.SetLocalScale({start, start, 1});
-    AddGestureHand(t, gesture);
+    CreateGestureHand(t, gesture, kHandFromWord, false);
+    s_prompt = {text, gesture};
+    s_promptScene = eng::SceneManager::GetActiveScene().name();
     eng::Tweens::Scale(t, 1.0f, kInstructionPop).SetEase(gentle ? eng::Ease::OutQuad : eng::Ease::OutBack);
     eng::Tweens::Scale(t, 0.0f, kInstructionFade)
         .SetEase(gentle ? eng::Ease::InQuad : eng::Ease::InBack)

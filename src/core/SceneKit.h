@@ -63,6 +63,17 @@ Timer* CreateTimerBar(eng::Transform& canvas, float stageSeconds);
 // beside the instruction acts it out while the word shows.
 enum class Gesture { None, Tap, TapFast, Hold, Drag, Rub };
 
+// The hand alone (UI/Hand/Point), acting the gesture out on game time or, where game time
+// stands still (the first-run card), on real time. None makes nothing.
+eng::Image* CreateGestureHand(eng::Transform& parent, Gesture gesture, eng::Vec2 anchoredPosition, bool realTime);
+
+struct OpeningPrompt {
+    std::string word;
+    Gesture gesture = Gesture::None;
+};
+// The instruction the scene being built (the active scene) has made, else null.
+const OpeningPrompt* SceneOpeningPrompt();
+
 // The short instruction a mini-game shows while its stage opens ("COUNT!"): the action the
 // player must take. A scene whose play starts at once puts it where it hides nothing.
 void CreateInstruction(eng::Transform& canvas, const std::string& text, eng::Vec2 anchoredPosition = {0, 120},

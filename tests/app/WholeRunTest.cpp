@@ -16,11 +16,14 @@
 #include "core/JsonMgr.h"
 #include "core/ScenesMgr.h"
 #include "core/SaveCodec.h"
+#include "core/Timer.h"
+#include "engine/Time.h"
 #include "engine/Text.h"
 #include "online/OnlineSettings.h"
 #include "platform/BuildSettings.h"
 #include "platform/Storage.h"
 #include "support/GameTest.h"
+#include "ui/settings/FirstRunCard.h"
 
 using namespace eng;
 
@@ -51,15 +54,41 @@ protected:
         while (!session_->Done(frames) && frames < static_cast<long>(limitSeconds * 60)) {
             Frames(1);
             ++frames;
+            WatchCard();
         }
         session_->Finish();
     }
     GameSetting& save() { return JsonMgr::Instance()->m_GameSetting; }
 
+    // Each first-run card seen (its scene, once per card), and whether anything of the stage
+    // moved while one was up: game time, the stage timer.
+    void WatchCard() {
+        const FirstRunCard* card = FirstRunCard::Current();
+        if (card == nullptr) {
+            card_ = nullptr;
+            return;
+        }
+        const Timer* timer = FindObjectOfType<Timer>();
+        const float left = timer != nullptr ? timer->TimeLeft() : 0;
+        if (card != card_) {
+            cards.push_back(SceneManager::GetActiveScene().name());
+            card_ = card;
+        } else if (Time::time() != cardGameTime_ || left < cardTimeLeft_) {
+            stageMovedUnderCard = true;
+        }
+        cardTimeLeft_ = left;
+        cardGameTime_ = Time::time();
+    }
+
     std::vector<std::string> lines;
+    std::vector<std::string> cards;
+    bool stageMovedUnderCard = false;
 
 private:
     std::unique_ptr<Session> session_;
+    const FirstRunCard* card_ = nullptr;
+    float cardTimeLeft_ = 0;
+    double cardGameTime_ = 0;
 };
 
 TEST_F(WholeRunTest, FromTheLogoThroughAContinueAndARestart) {
@@ -73,6 +102,8 @@ TEST_F(WholeRunTest, FromTheLogoThroughAContinueAndARestart) {
         "stage 6 Game0 lose 0",                                                  // no second continue: restart
         "stage 1 Game0 lose 0", "run stages 7 clears 0 losses 7 score 0 coins 1000"};
     EXPECT_EQ(lines, expected);
+    EXPECT_EQ(cards, std::vector<std::string>{"Game0"}) << "the first run's card, neither after the continue "
+                                                           "nor in the restarted run";
     DataMgr& data = *DataMgr::Instance();
     EXPECT_FALSE(data.m_bReward) << "the restart gave the new run its continue back";
     EXPECT_EQ(data.m_nHeart, 2);
@@ -130,8 +161,14 @@ TEST_F(WholeRunTest, EveryOwnedMiniGamePlaysInTurn) {
     }
     EXPECT_EQ(plays.size(), static_cast<size_t>(built));
     for (const auto& [scene, count] : plays) EXPECT_EQ(count, 3) << scene;
+    std::map<std::string, int> cardsShown;
+    for (const std::string& scene : cards) ++cardsShown[scene];
+    EXPECT_EQ(cardsShown.size(), static_cast<size_t>(built)) << "every mini-game opens with its card";
+    for (const auto& [scene, count] : cardsShown) EXPECT_EQ(count, 1) << scene << ": the card shows once a run";
+    EXPECT_FALSE(stageMovedUnderCard) << "game time and the stage timer stand still under the card";
     EXPECT_EQ(DataMgr::Instance()->m_nHeart, DataMgr::kStartHearts);
     JsonMgr::Instance()->Load();
+    EXPECT_TRUE(save().m_bTutorial[0]) << "the cards were seen: later runs skip them";
     EXPECT_NE(lines.back().find(" coins " + std::to_string(save().m_nUserData[0])), std::string::npos)
         << lines.back();
 }

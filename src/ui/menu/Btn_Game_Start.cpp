@@ -34,10 +34,7 @@ void Btn_Game_Start::GameStart(bool bDifficulty) {
     data->m_bDifficulty = bDifficulty;
     if (AdsMgr* ads = AdsMgr::Instance()) ads->BannerOnOff(false);
     PlayEffect("Btn_Game_Start");
-    data->m_bReward = false;
-    data->m_nScore = 0;
-    data->m_nStage = 1;
-    data->m_nHeart = DataMgr::kStartHearts;
+    data->SetInit();
     scenes->GameStart();
     if (Scene_Change* change = MainScene != nullptr ? MainScene->GetComponent<Scene_Change>() : nullptr) {
         change->SceneChange();

@@ -14,6 +14,7 @@
 #include "ui/settings/Btn_Game_Settings.h"
 #include "ui/settings/Btn_Settings.h"
 #include "ui/settings/EscapeKey.h"
+#include "ui/settings/FirstRunCard.h"
 #include "ui/settings/SettingsPanel.h"
 #include "ui/settings/UiKit.h"
 
@@ -70,6 +71,7 @@ void AddStageSettings() {
     canvas->AddComponent<UI_PracticeResult>();  // a practice try ends on its panel
     panel.transform().SetAsLastSibling();       // the open panel covers its own button
     if (eng::Transform* fade = root.FindChild("Fade")) fade->SetAsLastSibling();
+    FirstRunCard::BuildIfDue(root);
 }
 
 eng::SceneBuilder WithStageSettings(eng::SceneBuilder builder) {

@@ -1,0 +1,100 @@
+#include "ui/settings/FirstRunCard.h"
+
+#include <string>
+
+#include "core/DataMgr.h"
+#include "core/JsonMgr.h"
+#include "core/SceneKit.h"
+#include "core/ScenesMgr.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/Sprite.h"
+#include "engine/Text.h"
+#include "engine/Time.h"
+#include "engine/Tweens.h"
+#include "services/SoundMgr.h"
+#include "ui/menu/StoreCatalogue.h"
+#include "ui/settings/UiKit.h"
+
+namespace {
+constexpr eng::Vec2 kCardSize{900, 1240};
+constexpr eng::Vec2 kThumbAt{0, 250};
+constexpr eng::Vec2 kThumbSize{440, 440};
+constexpr eng::Vec2 kBlurbAt{0, -60};
+constexpr int kBlurbFont = 52;
+constexpr eng::Vec2 kWordAt{-90, -230};
+constexpr int kWordFont = 96;
+constexpr eng::Vec2 kHandAt{310, -250};
+constexpr eng::Vec2 kPlayAt{0, -470};
+constexpr eng::Vec2 kPlaySize{440, 160};
+constexpr int kPlayFont = 72;
+// The card pops in on real time (game time is held), a little quicker than the pause panel.
+constexpr float kPopSeconds = 0.3f;
+constexpr float kPopFrom = 0.6f;
+
+// The run's current mini-game, when it is the scene being built.
+int DueGame() {
+    DataMgr* data = DataMgr::Instance();
+    if (data == nullptr || !data->m_bFirstRun || data->m_lCardShown.contains(data->m_nScene)) return -1;
+    const int game = data->m_nScene;
+    if (game < 0 || game >= store::kGameCount) return -1;
+    if (eng::SceneManager::GetActiveScene().name() != ScenesMgr::MiniGameSceneName(game)) return -1;
+    return game;
+}
+
+void BuildFace(eng::Transform& card, const store::Entry& entry) {
+    if (auto thumb = eng::Resources::TryLoad<eng::Sprite>("UI/Store/Game" + std::to_string(entry.game))) {
+        scenekit::CreateImage("Picture", card, "", kThumbAt, kThumbSize)->SetSprite(std::move(thumb));
+    }
+    uikit::CreateInkText("Blurb", card, std::string(entry.blurb), kBlurbFont, kBlurbAt, {kCardSize.x - 100, 140});
+    const scenekit::OpeningPrompt* prompt = scenekit::SceneOpeningPrompt();
+    if (prompt == nullptr) return;
+    uikit::CreateCaption("Word", card, prompt->word, kWordFont, kWordAt, {kCardSize.x - 280, 150});
+    scenekit::CreateGestureHand(card, prompt->gesture, kHandAt, true);
+}
+}  // namespace
+
+void FirstRunCard::BuildIfDue(eng::Transform& canvas) {
+    const int game = DueGame();
+    if (game < 0) return;
+    DataMgr::Instance()->m_lCardShown.insert(game);
+    const store::Entry& entry = store::kEntries[static_cast<size_t>(game)];
+
+    eng::SceneObject* root = eng::CreateObject(kObjectName, &canvas);
+    uikit::AddBackdrop(*root);
+    FirstRunCard* self = root->AddComponent<FirstRunCard>();
+    self->m_dShownAt = eng::Time::unscaledTime();
+
+    eng::Image* card = uikit::CreateCard("Frame", root->transform(), "Large", kCardSize, {0, 0});
+    eng::Transform& face = card->transform();
+    BuildFace(face, entry);
+    uikit::AddTitleRibbon(*card, std::string(entry.title));
+    uikit::CreateLabelButton(kPlayButtonName, face, "Large_Green", kPlayLabel, kPlayFont, kPlayAt, kPlaySize)
+        ->onClick.AddListener([self] { self->Play(); });
+
+    face.SetLocalScale({kPopFrom, kPopFrom, 1});
+    eng::Tweens::Scale(face, 1.0f, kPopSeconds).SetEase(eng::Ease::OutBack).SetIgnoreTimeScale();
+    // Over everything, the scene-change cover included: the scene waits, covered, behind it.
+    root->transform().SetAsLastSibling();
+    eng::Time::setTimeScale(0);
+}
+
+FirstRunCard* FirstRunCard::Current() {
+    eng::SceneObject* obj = eng::Find(kObjectName);
+    return obj != nullptr ? obj->GetComponent<FirstRunCard>() : nullptr;
+}
+
+void FirstRunCard::Play() {
+    if (!sceneObject().activeSelf()) return;
+    PlayEffect("Btn_Game_Start");
+    sceneObject().SetActive(false);
+    eng::Time::setTimeScale(1);
+    JsonMgr* json = JsonMgr::Instance();
+    if (json == nullptr || json->m_GameSetting.m_bTutorial[0]) return;
+    json->m_GameSetting.m_bTutorial[0] = true;
+    json->Save();
+}
