@@ -18,6 +18,8 @@ void MenuTest::SetUp() {
     engine().scenes().Register("Game0", WithStageSettings(BuildGame0Scene));
     RegisterPlainScene("GameOver");
     StartServices();
+    // A returning player: the first-run cards (tested in a whole run) would hold every stage.
+    save().m_bTutorial[0] = true;
 }
 
 GameSetting& MenuTest::save() { return JsonMgr::Instance()->m_GameSetting; }
