@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/SdlSoftwarePresenter.h"
 #include "engine/SdlWindow.h"
@@ -59,9 +61,29 @@ SdlRenderBackend::Drawing SdlRenderBackend::AutomaticFor(Uint32 rendererFlags, c
     return Drawing::Sdl;
 }
 
+bool SdlRenderBackend::GpuDevicePresent(const std::string& deviceDir) {
+#ifdef __linux__
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path dev(deviceDir);
+    if (fs::exists(dev / "nvidiactl", ec) || fs::exists(dev / "dxg", ec)) return true;
+    for (fs::directory_iterator it(dev / "dri", ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.starts_with("card") || name.starts_with("renderD")) return true;
+    }
+    return false;
+#else
+    (void)deviceDir;
+    return true;
+#endif
+}
+
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(std::shared_ptr<SdlWindow> window, std::string& error,
                                                            Drawing drawing) {
-    SDL_Renderer* r = SDL_CreateRenderer(window->get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* r = nullptr;
+    if (drawing != Drawing::Automatic || GpuDevicePresent("/dev")) {
+        r = SDL_CreateRenderer(window->get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    }
     if (r != nullptr && drawing == Drawing::Automatic && TraitsOf(r).automatic == Drawing::Engine) {
         // An OpenGL the processor draws would only slow the copy of the finished picture down.
         SDL_DestroyRenderer(r);

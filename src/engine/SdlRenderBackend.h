@@ -28,6 +28,12 @@ public:
     // processor draws (Mesa's llvmpipe, softpipe and swrast, SwiftShader, Windows' GDI
     // Generic; llvmpipe is what Xvfb gets).
     static Drawing AutomaticFor(Uint32 rendererFlags, const std::string& openGlName);
+    // Whether a device folder (`/dev` on Linux) shows a GPU: a DRM node, NVIDIA's control
+    // node or WSL's GPU bridge. Without one any OpenGL is drawn by the processor, and merely
+    // making its renderer to find that out costs a tenth of a second and tens of MiB (Mesa's
+    // LLVM), so the automatic choice goes straight to the software renderer. Elsewhere than
+    // Linux the answer is always yes and the renderer's name decides.
+    static bool GpuDevicePresent(const std::string& deviceDir);
 
     // Null with `error` set when no renderer can be made for the window.
     static std::unique_ptr<SdlRenderBackend> Create(std::shared_ptr<SdlWindow> window, std::string& error,

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +44,33 @@ TEST(SdlWindowDrawingChoice, TheEngineDrawsWhenNoGpuIsBehindTheRenderer) {
         EXPECT_EQ(SdlRenderBackend::AutomaticFor(c.flags, c.openGl), c.expected) << c.openGl << " " << c.flags;
     }
 }
+
+#ifdef __linux__
+TEST(SdlWindowDrawingChoice, AGpuIsSeenOnlyThroughItsDeviceNodes) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(::testing::TempDir()) / "gpu_devices";
+    struct Case {
+        const char* node;  // made below the fake device folder; empty: none
+        bool gpu;
+    } cases[] = {
+        {"", false},
+        {"dri/by-path", false},  // the folder alone, without a card
+        {"dri/renderD128", true},
+        {"dri/card0", true},
+        {"nvidiactl", true},
+        {"dxg", true},
+        {"null", false},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(root);
+        fs::create_directories(root / "dri");
+        if (*c.node != '\0') std::ofstream(root / c.node).put('\n');
+        EXPECT_EQ(SdlRenderBackend::GpuDevicePresent(root.string()), c.gpu) << c.node;
+    }
+    fs::remove_all(root);
+    EXPECT_FALSE(SdlRenderBackend::GpuDevicePresent(root.string())) << "a folder that is not there";
+}
+#endif
 
 TEST(SdlWindowDrawingChoice, TheHostSaysOnceWhichWayFramesAreDrawn) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
