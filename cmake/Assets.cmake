@@ -1,5 +1,5 @@
 # Art and sound, baked at build time into ${MINIGAMES_ASSET_DIR}:
-#   art/<resource path>.png   from assets/art/<resource path>.svg (rsvg-convert, 1:1)
+#   art/<resource path>.pix   from assets/art/<resource path>.svg (rsvg-convert 1:1, artpack)
 #   sound/<clip name>.wav     from assets/sound/<clip name>.snd   (tools/soundgen)
 #   font/Quicksand-*.ttf      copied from the system's fonts-quicksand package
 #   lang/<code>.po            copied from assets/lang/ (docs/languages.md)
@@ -19,21 +19,27 @@ if(NOT RSVG_CONVERT)
 endif()
 
 # --- art ---------------------------------------------------------------------------
+# The packer shares the pixel file's code with the engine. Optimised even in Debug builds:
+# LZ4's tightest level is most of a clean build's baking.
+add_executable(artpack ${CMAKE_SOURCE_DIR}/tools/artpack/main.cpp ${CMAKE_SOURCE_DIR}/src/engine/PixelFile.cpp)
+target_include_directories(artpack PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(artpack PRIVATE PNG::PNG PkgConfig::LZ4)
+target_compile_options(artpack PRIVATE -O2)
 set(_art_src ${CMAKE_SOURCE_DIR}/assets/art)
 file(GLOB_RECURSE MINIGAMES_ART_SOURCES CONFIGURE_DEPENDS ${_art_src}/*.svg)
 set(_art_outputs "")
 foreach(svg IN LISTS MINIGAMES_ART_SOURCES)
   file(RELATIVE_PATH rel ${_art_src} ${svg})
-  string(REGEX REPLACE "\\.svg$" ".png" rel_png ${rel})
-  set(png ${MINIGAMES_ASSET_DIR}/art/${rel_png})
+  string(REGEX REPLACE "\\.svg$" ".pix" rel_pix ${rel})
+  set(pix ${MINIGAMES_ASSET_DIR}/art/${rel_pix})
   add_custom_command(
-    OUTPUT ${png}
-    COMMAND ${CMAKE_COMMAND} -DRSVG=${RSVG_CONVERT} -DSVG=${svg} -DPNG=${png}
+    OUTPUT ${pix}
+    COMMAND ${CMAKE_COMMAND} -DRSVG=${RSVG_CONVERT} -DARTPACK=$<TARGET_FILE:artpack> -DSVG=${svg} -DPIX=${pix}
             -P ${CMAKE_SOURCE_DIR}/tools/bake_svg.cmake
-    DEPENDS ${svg} ${CMAKE_SOURCE_DIR}/tools/bake_svg.cmake
+    DEPENDS ${svg} artpack ${CMAKE_SOURCE_DIR}/tools/bake_svg.cmake
     COMMENT "Baking art ${rel}"
     VERBATIM)
-  list(APPEND _art_outputs ${png})
+  list(APPEND _art_outputs ${pix})
 endforeach()
 
 # --- sound -------------------------------------------------------------------------
@@ -129,8 +135,10 @@ cmake_language(DEFER CALL _minigames_link_asset_tests)
 
 # A contact sheet of every baked sprite (not part of `all`):
 #   cmake --build <dir> --target contact_sheet   ->  <dir>/contact_sheet.png
-add_executable(contact_sheet_tool EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/tools/contact_sheet/main.cpp)
-target_link_libraries(contact_sheet_tool PRIVATE SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf)
+add_executable(contact_sheet_tool EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/tools/contact_sheet/main.cpp
+               ${CMAKE_SOURCE_DIR}/src/engine/PixelFile.cpp)
+target_include_directories(contact_sheet_tool PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(contact_sheet_tool PRIVATE SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf PkgConfig::LZ4)
 add_custom_target(contact_sheet
   COMMAND contact_sheet_tool ${MINIGAMES_ASSET_DIR}/art ${MINIGAMES_ASSET_DIR}/font/Quicksand-Bold.ttf
           ${CMAKE_BINARY_DIR}/contact_sheet.png

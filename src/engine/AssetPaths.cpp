@@ -20,4 +20,11 @@ std::string AssetFile(std::string_view relative) {
     return path;
 }
 
+std::string ArtFile(std::string_view resourcePath) {
+    std::string relative = "art/";
+    relative += resourcePath;
+    relative += ".pix";
+    return AssetFile(relative);
+}
+
 }  // namespace eng

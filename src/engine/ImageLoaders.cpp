@@ -11,7 +11,7 @@ void RegisterImageLoaders() {
     Resources::SetLoader<Sprite>([](const std::string& path) { return Sprite::LoadFromAssets(path); },
                                  [](const Sprite& s) { return s.texture()->byteSize(); });
     Resources::SetLoader<Texture>(
-        [](const std::string& path) { return Texture::LoadPng(AssetFile("art/" + path + ".png")); },
+        [](const std::string& path) { return Texture::LoadBaked(ArtFile(path)); },
         [](const Texture& t) { return t.byteSize(); });
 }
 

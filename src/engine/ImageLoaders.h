@@ -1,6 +1,6 @@
 #pragma once
-// Resources::Load<Sprite>(path) and Resources::Load<Texture>(path) read the baked PNG
-// art/<path>.png below the asset folder. The engine installs these loaders when it starts.
+// Resources::Load<Sprite>(path) and Resources::Load<Texture>(path) read the baked pixel file
+// art/<path>.pix below the asset folder. The engine installs these loaders when it starts.
 // Their decoded pixels count against kLoadedArtBudgetBytes: at a scene load the art nothing
 // holds any more is released, least recently used first, until the rest fits; a scene that
 // comes back soon mostly finds its art still decoded.

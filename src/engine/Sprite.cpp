@@ -22,7 +22,7 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture) {
 }
 
 std::shared_ptr<Sprite> Sprite::LoadFromAssets(const std::string& path) {
-    return Create(Texture::LoadPng(AssetFile("art/" + path + ".png")));
+    return Create(Texture::LoadBaked(ArtFile(path)));
 }
 
 Rect Sprite::localBounds() const {

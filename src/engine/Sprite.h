@@ -16,7 +16,7 @@ public:
     Sprite(std::shared_ptr<Texture> texture, Rect rect, float pixelsPerUnit, Vec2 pivot = {0.5f, 0.5f});
     // The whole texture at the art's scale, pivot at the centre.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture);
-    // art/<path>.png below the asset folder; null when there is no such file.
+    // art/<path>.pix below the asset folder; null when there is no such file.
     static std::shared_ptr<Sprite> LoadFromAssets(const std::string& path);
 
     static float ArtPixelsPerUnit();

@@ -1,12 +1,11 @@
 #include "engine/Texture.h"
 
-#include <png.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "engine/Log.h"
+#include "engine/PixelFile.h"
 
 namespace eng {
 namespace {
@@ -40,19 +39,21 @@ std::shared_ptr<Texture> Texture::FromRgba(int width, int height, const uint8_t*
     return t;
 }
 
-// libpng decodes straight into the texture's own buffer: a full-screen background is 9.6 MiB,
-// and going through an SDL surface held it twice while it loaded.
-std::shared_ptr<Texture> Texture::LoadPng(const std::string& file) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_file(&image, file.c_str()) == 0) return nullptr;
-    if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
-        png_image_free(&image);
-        return nullptr;
+// The pixels decode straight into the buffer the texture keeps: a full-screen background
+// is 9.6 MiB, and a second copy would double the peak while it loads.
+std::shared_ptr<Texture> Texture::LoadBaked(const std::string& file) {
+    pixelfile::Header header;
+    std::vector<uint8_t> pixels;
+    std::string error;
+    switch (pixelfile::Load(file, header, pixels, error)) {
+        case pixelfile::LoadResult::Missing: return nullptr;
+        case pixelfile::LoadResult::Damaged: Log::Error("Texture: " + file + " is damaged (" + error + ")"); return nullptr;
+        case pixelfile::LoadResult::Ok: break;
     }
-    image.format = PNG_FORMAT_RGBA;
-    auto t = std::make_shared<Texture>(static_cast<int>(image.width), static_cast<int>(image.height));
-    if (png_image_finish_read(&image, nullptr, t->bytes_.data(), 0, nullptr) == 0) return nullptr;
+    auto t = std::make_shared<Texture>(1, 1);
+    t->width_ = static_cast<int>(header.width);
+    t->height_ = static_cast<int>(header.height);
+    t->bytes_ = std::move(pixels);
     t->MarkAll();
     t->Apply();
     return t;

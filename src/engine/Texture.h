@@ -30,10 +30,9 @@ public:
 
     // Straight-alpha RGBA bytes, rows from the top as in an image file.
     static std::shared_ptr<Texture> FromRgba(int width, int height, const uint8_t* rgba, int pitch);
-    // Null when the file cannot be read as a PNG or is larger than kMaxSide either way.
-    static std::shared_ptr<Texture> LoadPng(const std::string& file);
-    // Far beyond any art of ours; a damaged file must not ask for gigabytes.
-    static constexpr uint32_t kMaxSide = 8192;
+    // A baked pixel file (engine/PixelFile.h). Null when there is none; null with an error
+    // line when it is damaged or larger than pixelfile::kMaxSide either way.
+    static std::shared_ptr<Texture> LoadBaked(const std::string& file);
 
     int width() const { return width_; }
     int height() const { return height_; }

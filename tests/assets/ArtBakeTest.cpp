@@ -1,4 +1,4 @@
-// Every SVG source is baked into a PNG of the size the SVG declares (1 px per SVG px),
+// Every SVG source is baked into a pixel file of the size the SVG declares (1 px per SVG px),
 // every character has all its poses on one canvas, and the sprites the game relies on by
 // resource path exist.
 #include <gtest/gtest.h>
@@ -9,8 +9,11 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "engine/PixelFile.h"
 
 namespace {
 
@@ -62,24 +65,19 @@ std::optional<Size> SvgSize(const fs::path& svg) {
   return Size{*width, *height};
 }
 
-// Width and height from a PNG's header chunk.
-std::optional<Size> PngSize(const fs::path& png) {
-  const std::string data = ReadFile(png);
-  static const std::string kSignature = "\x89PNG\r\n\x1a\n";
-  if (data.size() < 24 || data.compare(0, 8, kSignature) != 0 || data.compare(12, 4, "IHDR") != 0) {
+// Width and height from a baked pixel file's header.
+std::optional<Size> BakedSize(const std::string& resource) {
+  const std::string data = ReadFile(kArtBaked / (resource + ".pix"));
+  const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(data.data()), data.size());
+  eng::pixelfile::Header header;
+  std::string error;
+  if (!eng::pixelfile::ReadHeader(bytes, header, error)) {
     return std::nullopt;
   }
-  auto be32 = [&](std::size_t at) {
-    std::uint32_t v = 0;
-    for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(data[at + i]);
-    return static_cast<int>(v);
-  };
-  return Size{be32(16), be32(20)};
+  return Size{static_cast<int>(header.width), static_cast<int>(header.height)};
 }
 
-fs::path BakedPng(const std::string& resource) { return kArtBaked / (resource + ".png"); }
-
-TEST(ArtBake, EverySvgHasABakedPngOfItsDeclaredSize) {
+TEST(ArtBake, EverySvgIsBakedAtItsDeclaredSize) {
   int count = 0;
   for (const auto& entry : fs::recursive_directory_iterator(kArtSource)) {
     if (entry.path().extension() != ".svg") {
@@ -89,8 +87,8 @@ TEST(ArtBake, EverySvgHasABakedPngOfItsDeclaredSize) {
     const std::string resource = fs::relative(entry.path(), kArtSource).replace_extension().generic_string();
     const auto declared = SvgSize(entry.path());
     ASSERT_TRUE(declared) << resource << ".svg declares no pixel width and height";
-    const auto baked = PngSize(BakedPng(resource));
-    ASSERT_TRUE(baked) << "no baked PNG for " << resource;
+    const auto baked = BakedSize(resource);
+    ASSERT_TRUE(baked) << "nothing baked for " << resource;
     EXPECT_EQ(*baked, *declared) << resource << " baked at " << baked->width << "x" << baked->height;
   }
   EXPECT_GT(count, 0) << "no SVG found under " << kArtSource;
@@ -106,8 +104,8 @@ TEST(ArtBake, EveryCharacterHasEveryPoseOnOneCanvas) {
     for (const char* pose : kPoses) {
       const std::string resource = std::string("Character/") + name + "/" + pose;
       ASSERT_TRUE(fs::exists(kArtSource / (resource + ".svg"))) << "no source for " << resource;
-      const auto size = PngSize(BakedPng(resource));
-      ASSERT_TRUE(size) << "no baked PNG for " << resource;
+      const auto size = BakedSize(resource);
+      ASSERT_TRUE(size) << "nothing baked for " << resource;
       if (!canvas) {
         canvas = size;
       }
@@ -129,7 +127,7 @@ TEST(ArtBake, SpritesTheScenesLoadByPathExist) {
       "UI/GameOver/Smoke", "Game/Game0/Board", "Game/Game0/Tent", "Game/Game0/Fruit0", "Game/Game0/Fruit1",
       "Game/Game0/Fruit2", "Game/Game0/Fruit3", "Game/Game0/Answer/Normal"};
   for (const auto& resource : required) {
-    EXPECT_TRUE(PngSize(BakedPng(resource))) << "missing sprite " << resource;
+    EXPECT_TRUE(BakedSize(resource)) << "missing sprite " << resource;
   }
 }
 

@@ -7,9 +7,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "engine/PixelFile.h"
 
 namespace fs = std::filesystem;
 
@@ -57,20 +60,25 @@ bool ParseOptions(int argc, char** argv, Options& o) {
 std::vector<Sprite> LoadSprites(const Options& o) {
   std::vector<Sprite> sprites;
   for (const auto& entry : fs::recursive_directory_iterator(o.artDir)) {
-    if (!entry.is_regular_file() || entry.path().extension() != ".png") {
+    if (!entry.is_regular_file() || entry.path().extension() != ".pix") {
       continue;
     }
     std::string name = fs::relative(entry.path(), o.artDir).replace_extension().generic_string();
     if (!o.filter.empty() && name.find(o.filter) == std::string::npos) {
       continue;
     }
-    SDL_Surface* loaded = IMG_Load(entry.path().c_str());
-    if (!loaded) {
-      std::fprintf(stderr, "contact_sheet: cannot load %s: %s\n", entry.path().c_str(), IMG_GetError());
+    eng::pixelfile::Header header;
+    std::vector<uint8_t> pixels;
+    std::string error;
+    if (eng::pixelfile::Load(entry.path().string(), header, pixels, error) != eng::pixelfile::LoadResult::Ok) {
+      std::fprintf(stderr, "contact_sheet: cannot load %s %s\n", entry.path().c_str(), error.c_str());
       continue;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    const int w = static_cast<int>(header.width), h = static_cast<int>(header.height);
+    SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < h; ++y) {
+      std::memcpy(static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, &pixels[size_t(y) * w * 4], size_t(w) * 4);
+    }
     sprites.push_back({std::move(name), rgba});
   }
   std::sort(sprites.begin(), sprites.end(), [](const Sprite& a, const Sprite& b) { return a.name < b.name; });

@@ -1,0 +1,40 @@
+#pragma once
+// The baked art's pixel file (art/<resource path>.pix): straight RGBA bytes, rows from the
+// top, as one LZ4 block. It decodes some fifty times faster than the PNG it is baked from
+// (inflate was nine tenths of a scene load) at about the PNG's size on disk; the figures
+// are in docs/performance.md. Little-endian:
+//   bytes 0-3 "MGPX", 4-7 version, 8-11 width, 12-15 height, 16-19 block size, then the block.
+// Self-contained (LZ4 and the standard library only): the build's art baker compiles it too.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace eng::pixelfile {
+
+inline constexpr uint32_t kVersion = 1;
+inline constexpr size_t kHeaderBytes = 20;
+// Far beyond any art of ours; a damaged file must not ask for gigabytes.
+inline constexpr uint32_t kMaxSide = 8192;
+
+struct Header {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    size_t pixelBytes() const { return size_t{width} * height * 4; }
+};
+
+// The whole file for a picture (rows `width * 4` bytes apart), compressed as tightly as
+// LZ4 goes: baking is once, loading is every scene.
+std::vector<uint8_t> Encode(uint32_t width, uint32_t height, const uint8_t* rgba);
+// False with `error` saying what is wrong when `file` is not a whole pixel file.
+bool ReadHeader(std::span<const uint8_t> file, Header& header, std::string& error);
+// Decodes a file whose header was read into `out`, which holds header.pixelBytes().
+bool Decode(std::span<const uint8_t> file, const Header& header, uint8_t* out, std::string& error);
+
+enum class LoadResult { Ok, Missing, Damaged };
+// Reads and decodes a file into `pixels` (rows from the top); `error` says what is wrong
+// with a damaged one.
+LoadResult Load(const std::string& path, Header& header, std::vector<uint8_t>& pixels, std::string& error);
+
+}  // namespace eng::pixelfile

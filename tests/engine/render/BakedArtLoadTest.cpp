@@ -1,0 +1,109 @@
+// Baked art is a pixel file decoded straight into the texture: the picture must come out the
+// right way up with its alpha intact; a missing file gives nothing, and a damaged one gives
+// nothing with an error line that names the file and what is wrong.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/Log.h"
+#include "engine/PixelFile.h"
+#include "engine/Texture.h"
+
+using namespace eng;
+
+namespace {
+
+class BakedArtLoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("baked-art-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) {
+        const std::string file = (dir_ / name).string();
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                    static_cast<std::streamsize>(bytes.size()));
+        return file;
+    }
+
+    std::filesystem::path dir_;
+};
+
+TEST_F(BakedArtLoadTest, TheTopRowOfTheFileIsTheTopOfTheTextureAndAlphaIsKept) {
+    // 2 × 2: top row red, half-transparent green; bottom row blue, clear.
+    const std::vector<uint8_t> rgba = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 255, 0, 0, 0, 0};
+    auto tex = Texture::LoadBaked(Write("quad.pix", pixelfile::Encode(2, 2, rgba.data())));
+    ASSERT_NE(tex, nullptr);
+    EXPECT_EQ(tex->width(), 2);
+    EXPECT_EQ(tex->height(), 2);
+    EXPECT_EQ(tex->byteSize(), rgba.size());
+    const Color topLeft = tex->GetPixel(0, 1), topRight = tex->GetPixel(1, 1);
+    const Color bottomLeft = tex->GetPixel(0, 0), bottomRight = tex->GetPixel(1, 0);
+    EXPECT_FLOAT_EQ(topLeft.r, 1.0f);
+    EXPECT_FLOAT_EQ(topRight.g, 1.0f);
+    EXPECT_NEAR(topRight.a, 128 / 255.0f, 1e-6f);
+    EXPECT_FLOAT_EQ(bottomLeft.b, 1.0f);
+    EXPECT_FLOAT_EQ(bottomRight.a, 0.0f);
+}
+
+TEST_F(BakedArtLoadTest, ALargePictureSurvivesThePackingTexelForTexel) {
+    constexpr uint32_t kW = 300, kH = 170;
+    std::vector<uint8_t> rgba(kW * kH * 4);
+    for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<uint8_t>((i * 7919) >> 5);
+    auto tex = Texture::LoadBaked(Write("big.pix", pixelfile::Encode(kW, kH, rgba.data())));
+    ASSERT_NE(tex, nullptr);
+    std::vector<uint8_t> back(rgba.size());
+    tex->ReadRgba8({0, 0, static_cast<int>(kW), static_cast<int>(kH)}, back.data(), kW * 4);
+    EXPECT_EQ(back, rgba);
+}
+
+TEST_F(BakedArtLoadTest, AMissingFileGivesNothingQuietly) {
+    LogCapture log;
+    EXPECT_EQ(Texture::LoadBaked((dir_ / "nowhere.pix").string()), nullptr);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(BakedArtLoadTest, ADamagedFileGivesNothingAndSaysWhy) {
+    const std::vector<uint8_t> grey(64 * 64 * 4, 200);
+    const std::vector<uint8_t> whole = pixelfile::Encode(64, 64, grey.data());
+    auto changed = [&](size_t at, uint8_t value) {
+        std::vector<uint8_t> b = whole;
+        b[at] = value;
+        return b;
+    };
+    std::vector<uint8_t> padded = whole;
+    padded.push_back(0);
+    std::vector<uint8_t> scrambled = whole;
+    std::fill(scrambled.begin() + pixelfile::kHeaderBytes, scrambled.end(), uint8_t{0xFF});
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* reason;
+    } cases[] = {
+        {"text", {'n', 'o', 't', ' ', 'a', 'r', 't'}, "not a pixel file"},
+        {"another magic", changed(0, 'X'), "not a pixel file"},
+        {"a later version", changed(4, 2), "pixel file version 2, this program reads 1"},
+        {"no width", changed(8, 0), "picture of 0x64 texels"},
+        {"wider than any art", changed(10, 0x7F), "picture of 8323136x64 texels"},
+        {"cut short", {whole.begin(), whole.end() - 1}, "cut short or padded"},
+        {"padded", padded, "cut short or padded"},
+        {"a scrambled block", scrambled, "damaged pixel block"},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        const std::string file = Write("damaged.pix", c.bytes);
+        EXPECT_EQ(Texture::LoadBaked(file), nullptr) << c.what;
+        ASSERT_EQ(log.Count(LogLevel::Error), 1) << c.what;
+        EXPECT_TRUE(log.Contains(file)) << c.what;
+        EXPECT_TRUE(log.Contains(c.reason)) << c.what << ": " << log.lines()[0].text;
+    }
+}
+
+}  // namespace
