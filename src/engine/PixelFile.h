@@ -31,6 +31,8 @@ std::vector<uint8_t> Encode(uint32_t width, uint32_t height, const uint8_t* rgba
 bool ReadHeader(std::span<const uint8_t> file, Header& header, std::string& error);
 // Decodes a file whose header was read into `out`, which holds header.pixelBytes().
 bool Decode(std::span<const uint8_t> file, const Header& header, uint8_t* out, std::string& error);
+// Reads a whole file; false when it cannot be opened or read.
+bool ReadFile(const std::string& path, std::vector<uint8_t>& bytes);
 
 enum class LoadResult { Ok, Missing, Damaged };
 // Reads and decodes a file into `pixels` (rows from the top); `error` says what is wrong

@@ -42,18 +42,22 @@ std::shared_ptr<Texture> Texture::FromRgba(int width, int height, const uint8_t*
 // The pixels decode straight into the buffer the texture keeps: a full-screen background
 // is 9.6 MiB, and a second copy would double the peak while it loads.
 std::shared_ptr<Texture> Texture::LoadBaked(const std::string& file) {
+    std::vector<uint8_t> packed;
+    if (!pixelfile::ReadFile(file, packed)) return nullptr;
     pixelfile::Header header;
-    std::vector<uint8_t> pixels;
     std::string error;
-    switch (pixelfile::Load(file, header, pixels, error)) {
-        case pixelfile::LoadResult::Missing: return nullptr;
-        case pixelfile::LoadResult::Damaged: Log::Error("Texture: " + file + " is damaged (" + error + ")"); return nullptr;
-        case pixelfile::LoadResult::Ok: break;
+    std::shared_ptr<Texture> t;
+    if (pixelfile::ReadHeader(packed, header, error)) {
+        t = std::make_shared<Texture>(1, 1);
+        t->width_ = static_cast<int>(header.width);
+        t->height_ = static_cast<int>(header.height);
+        t->bytes_.resize(header.pixelBytes());
+        if (!pixelfile::Decode(packed, header, t->bytes_.data(), error)) t = nullptr;
     }
-    auto t = std::make_shared<Texture>(1, 1);
-    t->width_ = static_cast<int>(header.width);
-    t->height_ = static_cast<int>(header.height);
-    t->bytes_ = std::move(pixels);
+    if (!t) {
+        Log::Error("Texture: " + file + " is damaged (" + error + ")");
+        return nullptr;
+    }
     t->MarkAll();
     t->Apply();
     return t;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/PixelBuffer.h"
 
 namespace eng {
 
@@ -76,7 +77,7 @@ private:
 
     int width_, height_;
     TextureFormat format_;
-    std::vector<uint8_t> bytes_;  // RGBA32: 4 bytes a texel, rows from the top
+    std::vector<uint8_t, PixelAllocator<uint8_t>> bytes_;  // RGBA32: 4 bytes a texel, rows from the top
     std::vector<float> floats_;   // RGBAFloat: 4 floats a texel, rows from the top
     TexelRect pending_;           // edited since the last Apply
     TexelRect lastApplied_;       // what the last Apply changed
