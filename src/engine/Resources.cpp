@@ -28,18 +28,29 @@ void Resources::Store(std::type_index type, std::string path, std::shared_ptr<vo
     Current().stores_[type].assets[std::move(path)] = Entry{std::move(asset)};
 }
 
+void Resources::MarkUse(Entry& e) {
+    e.lastUse = ++useClock_;
+    if (e.lastScene != sceneClock_) {
+        e.lastScene = sceneClock_;
+        ++e.scenes;
+    }
+}
+
 std::shared_ptr<void> Resources::Fetch(std::type_index type, std::string_view path, bool logMissing) {
     Resources& self = Current();
     TypeStore& store = self.stores_[type];
     std::string key(path);
-    if (auto it = store.assets.find(key); it != store.assets.end()) {
-        it->second.lastUse = ++self.useClock_;
+    auto it = store.assets.find(key);
+    if (it != store.assets.end() && it->second.asset) {
+        self.MarkUse(it->second);
         return it->second.asset;
     }
     if (store.loader) {
         if (auto asset = store.loader(key)) {
-            const size_t bytes = store.weight ? store.weight(asset.get()) : 0;
-            store.assets.emplace(key, Entry{asset, bytes, ++self.useClock_});
+            if (it == store.assets.end()) it = store.assets.emplace(key, Entry{}).first;
+            it->second.asset = asset;
+            it->second.bytes = store.weight ? store.weight(asset.get()) : 0;
+            self.MarkUse(it->second);
             return asset;
         }
     }
@@ -62,25 +73,24 @@ size_t Resources::LoadedBytes() const {
 }
 
 size_t Resources::ReleaseUnused(size_t budgetBytes) {
+    ++sceneClock_;
     const size_t total = LoadedBytes();
     if (total <= budgetBytes) return 0;
-    struct Candidate {
-        std::unordered_map<std::string, Entry>* assets;
-        std::unordered_map<std::string, Entry>::iterator it;
-    };
-    std::vector<Candidate> unused;
+    std::vector<Entry*> unused;
     for (auto& [type, store] : stores_) {
-        for (auto it = store.assets.begin(); it != store.assets.end(); ++it) {
-            if (it->second.bytes > 0 && it->second.asset.use_count() == 1) unused.push_back({&store.assets, it});
+        for (auto& [path, entry] : store.assets) {
+            if (entry.bytes > 0 && entry.asset.use_count() == 1) unused.push_back(&entry);
         }
     }
-    std::sort(unused.begin(), unused.end(),
-              [](const Candidate& a, const Candidate& b) { return a.it->second.lastUse < b.it->second.lastUse; });
+    std::sort(unused.begin(), unused.end(), [](const Entry* a, const Entry* b) {
+        return a->scenes != b->scenes ? a->scenes < b->scenes : a->lastUse < b->lastUse;
+    });
     size_t released = 0;
-    for (const Candidate& c : unused) {
+    for (Entry* e : unused) {
         if (total - released <= budgetBytes) break;
-        released += c.it->second.bytes;
-        c.assets->erase(c.it);
+        released += e->bytes;
+        e->asset.reset();
+        e->bytes = 0;
     }
     return released;
 }

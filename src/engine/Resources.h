@@ -4,7 +4,10 @@
 // path not registered yet (sprites load from the baked PNGs that way). An unknown path logs
 // one error line and yields nothing.
 // Assets a loader made may be released again (ReleaseUnused) once nothing else holds them;
-// the next Load asks the loader again. Registered assets stay.
+// the next Load asks the loader again. Registered assets stay. What was used in more scene
+// loads goes last: the art every stage shows (the game-over scene, the timer bar, the
+// hearts) stays decoded while each mini-game's own art comes and goes, with no list of
+// which art is whose.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -52,8 +55,10 @@ public:
             std::move(weight));
     }
 
-    // While the loaded assets weigh more than `budgetBytes`, releases those only the cache
-    // holds, least recently loaded or fetched first. Returns the bytes released.
+    // Called at each scene load, before the scene is built. While the loaded assets weigh
+    // more than `budgetBytes`, releases those only the cache holds: those used in the fewest
+    // scene loads first, and of those the least recently loaded or fetched. Returns the bytes
+    // released.
     size_t ReleaseUnused(size_t budgetBytes);
     // What the loaded assets weigh now.
     size_t LoadedBytes() const;
@@ -69,16 +74,20 @@ private:
     static void SetLoaderErased(std::type_index type, ErasedLoader loader, ErasedWeight weight);
 
     struct Entry {
-        std::shared_ptr<void> asset;
-        size_t bytes = 0;       // loaded assets only; registered ones weigh nothing
+        std::shared_ptr<void> asset;  // null once released; the entry keeps its use counts
+        size_t bytes = 0;             // loaded assets only; registered ones weigh nothing
         uint64_t lastUse = 0;
+        uint64_t lastScene = 0;       // the scene load it was last used in
+        uint32_t scenes = 0;          // how many scene loads used it
     };
+    void MarkUse(Entry& e);
     struct TypeStore {
         std::unordered_map<std::string, Entry> assets;
         ErasedLoader loader;
         ErasedWeight weight;
     };
     uint64_t useClock_ = 0;
+    uint64_t sceneClock_ = 1;
     std::unordered_map<std::string, ObjectTemplate> templates_;
     std::unordered_map<std::type_index, TypeStore> stores_;
 };

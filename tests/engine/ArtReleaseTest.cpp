@@ -1,5 +1,6 @@
-// Loaded art beyond the budget is released at a scene load, least recently used first, only
-// when nothing else holds it; a later load decodes it again.
+// Loaded art beyond the budget is released at a scene load, only when nothing else holds it:
+// what the fewest scene loads used first, then the least recently used; a later load decodes
+// it again.
 #include <map>
 #include <memory>
 #include <string>
@@ -57,6 +58,24 @@ TEST_F(ArtReleaseTest, BeyondTheBudgetTheLeastRecentlyUsedUnheldArtGoesAndReload
     EXPECT_NE(Resources::Load<Texture>("Art/Second"), nullptr);
     EXPECT_EQ(loads_["Art/Second"], 2);
     EXPECT_EQ(loads_["Art/First"], 1);
+}
+
+TEST_F(ArtReleaseTest, ArtUsedInMoreScenesOutlivesMoreRecentArtOfOneScene) {
+    std::weak_ptr<Texture> shared = LoadAndDrop("Art/Shared");  // in A
+    SceneManager::LoadScene("B");
+    LoadAndDrop("Art/Shared");  // in B too, and now the oldest use of all
+    std::weak_ptr<Texture> onlyB = LoadAndDrop("Art/OnlyB");
+    SceneManager::LoadScene("A");
+    std::weak_ptr<Texture> onlyA = LoadAndDrop("Art/OnlyA");
+
+    SceneManager::LoadScene("B");  // three do not fit: one goes
+
+    EXPECT_FALSE(shared.expired());
+    EXPECT_TRUE(onlyB.expired());
+    EXPECT_FALSE(onlyA.expired());
+    EXPECT_NE(Resources::Load<Texture>("Art/OnlyB"), nullptr);
+    EXPECT_EQ(loads_["Art/OnlyB"], 2);
+    EXPECT_EQ(loads_["Art/Shared"], 1);
 }
 
 TEST_F(ArtReleaseTest, WithinTheBudgetASceneLoadKeepsUnheldArtForAComingBack) {
