@@ -1,0 +1,107 @@
+// What a player feels over a whole autoplayed run: every frame timed from the update to the
+// picture (the software renderer draws it off-screen, as the window does without a GPU),
+// the longest frame and the 99th percentile, the frame of every scene change by scene, and
+// the process's peak memory. Run one case per process for its peak memory to mean anything:
+//   build/bench/bench/run_bench --benchmark_filter='BM_AutoplayedRun/40/0'
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/Session.h"
+#include "engine/Engine.h"
+#include "engine/EngineHost.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/RenderSystem.h"
+#include "engine/SoftwareRenderBackend.h"
+#include "platform/Storage.h"
+
+using namespace eng;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double PeakRssMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // KiB on Linux
+}
+
+struct RunFigures {
+    std::vector<double> frames;                         // ms, every frame of the run
+    std::map<std::string, std::vector<double>> loads;  // ms, the frame each scene was entered in
+};
+
+// One session as `minigames --headless --autoplay=random --stages N --seed 1` plays it.
+RunFigures PlayRun(long stages, bool draw) {
+    const auto data = std::filesystem::temp_directory_path() / "minigames-run-bench";
+    std::filesystem::remove_all(data);
+    platform::Storage::UseFolder(data);
+    Log::SetPrintLevel(LogLevel::Error);
+    Random::FixSeed(1);
+    AppOptions options;
+    options.headless = true;
+    options.autoplay = AutoplayMode::Random;
+    options.stages = stages;
+    options.seed = 1;
+    EngineHost host(HostOptions{});
+    Session session(host.engine(), options, [](const std::string&) {});
+    session.Prepare();
+    session.Start();
+    RunFigures figures;
+    std::string scene = host.engine().activeScene().name();
+    long frames = 0;
+    while (!session.Done(frames)) {
+        const Clock::time_point start = Clock::now();
+        if (!host.Step()) break;
+        if (draw) RenderSystem::Get().offscreen().Draw(RenderSystem::Get().BuildFrame());
+        const double ms = Ms(Clock::now() - start);
+        figures.frames.push_back(ms);
+        if (const std::string& now = host.engine().activeScene().name(); now != scene) {
+            scene = now;
+            figures.loads[scene].push_back(ms);
+        }
+        ++frames;
+    }
+    session.Finish();
+    std::filesystem::remove_all(data);
+    return figures;
+}
+
+double Percentile(std::vector<double> v, double share) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<size_t>(share * static_cast<double>(v.size())))];
+}
+
+// Arguments: stages, and 1 to draw every frame.
+void BM_AutoplayedRun(benchmark::State& state) {
+    RunFigures figures;
+    for (auto _ : state) figures = PlayRun(state.range(0), state.range(1) != 0);
+    state.counters["frames"] = static_cast<double>(figures.frames.size());
+    state.counters["frame_p99_ms"] = Percentile(figures.frames, 0.99);
+    state.counters["frame_max_ms"] = Percentile(figures.frames, 1.0);
+    double longestLoad = 0;
+    for (const auto& [scene, loads] : figures.loads) {
+        // The longest entry of each scene, and its median over the run.
+        state.counters["load_" + scene + "_max_ms"] = Percentile(loads, 1.0);
+        state.counters["load_" + scene + "_median_ms"] = Percentile(loads, 0.5);
+        longestLoad = std::max(longestLoad, Percentile(loads, 1.0));
+    }
+    state.counters["load_max_ms"] = longestLoad;
+    state.counters["peak_rss_MiB"] = PeakRssMiB();
+}
+BENCHMARK(BM_AutoplayedRun)->Args({40, 0})->Args({10, 1})->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
