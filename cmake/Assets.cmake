@@ -10,6 +10,10 @@
 set(MINIGAMES_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
 # World sprites are authored and baked at 100 pixels per world unit, pivot at the centre.
 set(MINIGAMES_ART_PPU 100)
+# Backgrounds that fill the screen (the reference canvas) are baked at half size: a quarter
+# of the memory and of the decoding, and at phone size the look is the same
+# (docs/performance.md shows both).
+set(MINIGAMES_ART_HALF_SIZE_CANVAS 1080x2340)
 set(MINIGAMES_FONT_SOURCE_DIR /usr/share/fonts/truetype/quicksand CACHE PATH
     "Folder holding the Quicksand TTF files (Debian package fonts-quicksand)")
 
@@ -35,7 +39,7 @@ foreach(svg IN LISTS MINIGAMES_ART_SOURCES)
   add_custom_command(
     OUTPUT ${pix}
     COMMAND ${CMAKE_COMMAND} -DRSVG=${RSVG_CONVERT} -DARTPACK=$<TARGET_FILE:artpack> -DSVG=${svg} -DPIX=${pix}
-            -P ${CMAKE_SOURCE_DIR}/tools/bake_svg.cmake
+            -DHALF_SIZE_CANVAS=${MINIGAMES_ART_HALF_SIZE_CANVAS} -P ${CMAKE_SOURCE_DIR}/tools/bake_svg.cmake
     DEPENDS ${svg} artpack ${CMAKE_SOURCE_DIR}/tools/bake_svg.cmake
     COMMENT "Baking art ${rel}"
     VERBATIM)

@@ -1,6 +1,8 @@
 # Bakes one SVG into the game's pixel file at 1 pixel per SVG pixel: rsvg-convert draws a
-# PNG, artpack packs it (src/engine/PixelFile.h). Run as
-#   cmake -DRSVG=... -DARTPACK=... -DSVG=... -DPIX=... -P bake_svg.cmake
+# PNG, artpack packs it (src/engine/PixelFile.h). An SVG whose canvas is HALF_SIZE_CANVAS
+# ("1080x2340": a background filling the screen) is drawn at half size and marked so, and
+# sprites made from it keep the canvas's size. Run as
+#   cmake -DRSVG=... -DARTPACK=... -DSVG=... -DPIX=... [-DHALF_SIZE_CANVAS=WxH] -P bake_svg.cmake
 # Works on temporary files, so a failed bake never leaves a half-written file that a later
 # build would take for up to date.
 get_filename_component(out_dir "${PIX}" DIRECTORY)
@@ -8,13 +10,22 @@ file(MAKE_DIRECTORY "${out_dir}")
 if(NOT EXISTS "${SVG}")
   message(FATAL_ERROR "art: missing SVG source ${SVG}")
 endif()
+set(zoom 1)
+set(scale 1)
+if(HALF_SIZE_CANVAS MATCHES "^([0-9]+)x([0-9]+)$")
+  file(READ "${SVG}" head LIMIT 512)
+  if(head MATCHES "<svg[^>]* width=\"${CMAKE_MATCH_1}\" height=\"${CMAKE_MATCH_2}\"")
+    set(zoom 0.5)
+    set(scale 2)
+  endif()
+endif()
 execute_process(
-  COMMAND "${RSVG}" --format=png --zoom=1 --output "${PIX}.png.tmp" "${SVG}"
+  COMMAND "${RSVG}" --format=png --zoom=${zoom} --output "${PIX}.png.tmp" "${SVG}"
   RESULT_VARIABLE result
   ERROR_VARIABLE errors)
 if(result EQUAL 0)
   execute_process(
-    COMMAND "${ARTPACK}" "${PIX}.png.tmp" "${PIX}.tmp"
+    COMMAND "${ARTPACK}" "${PIX}.png.tmp" "${PIX}.tmp" ${scale}
     RESULT_VARIABLE result
     ERROR_VARIABLE errors)
 endif()

@@ -24,17 +24,17 @@ uint32_t Get32(const uint8_t* at) {
 
 }  // namespace
 
-std::vector<uint8_t> Encode(uint32_t width, uint32_t height, const uint8_t* rgba) {
-    const Header header{width, height};
+std::vector<uint8_t> Encode(const Header& header, const uint8_t* rgba) {
     const int raw = static_cast<int>(header.pixelBytes());
     std::vector<uint8_t> file(kHeaderBytes + static_cast<size_t>(LZ4_compressBound(raw)));
     const int packed = LZ4_compress_HC(reinterpret_cast<const char*>(rgba), reinterpret_cast<char*>(&file[kHeaderBytes]),
                                        raw, static_cast<int>(file.size() - kHeaderBytes), LZ4HC_CLEVEL_MAX);
     std::memcpy(file.data(), kMagic, 4);
     Put32(&file[4], kVersion);
-    Put32(&file[8], width);
-    Put32(&file[12], height);
-    Put32(&file[16], static_cast<uint32_t>(packed));
+    Put32(&file[8], header.width);
+    Put32(&file[12], header.height);
+    Put32(&file[16], header.artPixelsPerTexel);
+    Put32(&file[20], static_cast<uint32_t>(packed));
     file.resize(kHeaderBytes + static_cast<size_t>(packed));
     return file;
 }
@@ -48,12 +48,16 @@ bool ReadHeader(std::span<const uint8_t> file, Header& header, std::string& erro
         error = "pixel file version " + std::to_string(version) + ", this program reads " + std::to_string(kVersion);
         return false;
     }
-    header = {Get32(&file[8]), Get32(&file[12])};
+    header = {Get32(&file[8]), Get32(&file[12]), Get32(&file[16])};
     if (header.width == 0 || header.height == 0 || header.width > kMaxSide || header.height > kMaxSide) {
         error = "picture of " + std::to_string(header.width) + "x" + std::to_string(header.height) + " texels";
         return false;
     }
-    if (Get32(&file[16]) != file.size() - kHeaderBytes) {
+    if (header.artPixelsPerTexel == 0 || header.artPixelsPerTexel > kMaxArtPixelsPerTexel) {
+        error = std::to_string(header.artPixelsPerTexel) + " art pixels per texel";
+        return false;
+    }
+    if (Get32(&file[20]) != file.size() - kHeaderBytes) {
         error = "cut short or padded";
         return false;
     }

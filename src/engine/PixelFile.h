@@ -3,7 +3,8 @@
 // top, as one LZ4 block. It decodes some fifty times faster than the PNG it is baked from
 // (inflate was nine tenths of a scene load) at about the PNG's size on disk; the figures
 // are in docs/performance.md. Little-endian:
-//   bytes 0-3 "MGPX", 4-7 version, 8-11 width, 12-15 height, 16-19 block size, then the block.
+//   bytes 0-3 "MGPX", 4-7 version, 8-11 width, 12-15 height (texels), 16-19 art pixels per
+//   texel (2 for art baked at half size), 20-23 block size, then the block.
 // Self-contained (LZ4 and the standard library only): the build's art baker compiles it too.
 #include <cstddef>
 #include <cstdint>
@@ -13,20 +14,22 @@
 
 namespace eng::pixelfile {
 
-inline constexpr uint32_t kVersion = 1;
-inline constexpr size_t kHeaderBytes = 20;
+inline constexpr uint32_t kVersion = 2;
+inline constexpr size_t kHeaderBytes = 24;
+inline constexpr uint32_t kMaxArtPixelsPerTexel = 8;
 // Far beyond any art of ours; a damaged file must not ask for gigabytes.
 inline constexpr uint32_t kMaxSide = 8192;
 
 struct Header {
     uint32_t width = 0;
     uint32_t height = 0;
+    uint32_t artPixelsPerTexel = 1;
     size_t pixelBytes() const { return size_t{width} * height * 4; }
 };
 
 // The whole file for a picture (rows `width * 4` bytes apart), compressed as tightly as
 // LZ4 goes: baking is once, loading is every scene.
-std::vector<uint8_t> Encode(uint32_t width, uint32_t height, const uint8_t* rgba);
+std::vector<uint8_t> Encode(const Header& header, const uint8_t* rgba);
 // False with `error` saying what is wrong when `file` is not a whole pixel file.
 bool ReadHeader(std::span<const uint8_t> file, Header& header, std::string& error);
 // Decodes a file whose header was read into `out`, which holds header.pixelBytes().

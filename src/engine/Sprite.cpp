@@ -18,7 +18,8 @@ Sprite::Sprite(std::shared_ptr<Texture> texture, Rect rect, float pixelsPerUnit,
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture) {
     if (!texture) return nullptr;
     const Rect r{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
-    return std::make_shared<Sprite>(std::move(texture), r, ArtPixelsPerUnit());
+    const float pixelsPerUnit = ArtPixelsPerUnit() / static_cast<float>(texture->artPixelsPerTexel());
+    return std::make_shared<Sprite>(std::move(texture), r, pixelsPerUnit);
 }
 
 std::shared_ptr<Sprite> Sprite::LoadFromAssets(const std::string& path) {

@@ -51,6 +51,7 @@ std::shared_ptr<Texture> Texture::LoadBaked(const std::string& file) {
         t = std::make_shared<Texture>(1, 1);
         t->width_ = static_cast<int>(header.width);
         t->height_ = static_cast<int>(header.height);
+        t->artPixelsPerTexel_ = static_cast<int>(header.artPixelsPerTexel);
         t->bytes_.resize(header.pixelBytes());
         if (!pixelfile::Decode(packed, header, t->bytes_.data(), error)) t = nullptr;
     }

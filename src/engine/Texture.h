@@ -36,6 +36,9 @@ public:
     static std::shared_ptr<Texture> LoadBaked(const std::string& file);
 
     int width() const { return width_; }
+    // How many of the art's pixels one texel stands for: 2 for art baked at half size, which
+    // sprites made from it draw at the art's own size.
+    int artPixelsPerTexel() const { return artPixelsPerTexel_; }
     int height() const { return height_; }
     TextureFormat format() const { return format_; }
     // What the texels take in memory.
@@ -76,6 +79,7 @@ private:
     void MarkAll();
 
     int width_, height_;
+    int artPixelsPerTexel_ = 1;
     TextureFormat format_;
     std::vector<uint8_t, PixelAllocator<uint8_t>> bytes_;  // RGBA32: 4 bytes a texel, rows from the top
     std::vector<float> floats_;   // RGBAFloat: 4 floats a texel, rows from the top

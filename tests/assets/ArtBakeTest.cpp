@@ -65,8 +65,7 @@ std::optional<Size> SvgSize(const fs::path& svg) {
   return Size{*width, *height};
 }
 
-// Width and height from a baked pixel file's header.
-std::optional<Size> BakedSize(const std::string& resource) {
+std::optional<eng::pixelfile::Header> BakedHeader(const std::string& resource) {
   const std::string data = ReadFile(kArtBaked / (resource + ".pix"));
   const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(data.data()), data.size());
   eng::pixelfile::Header header;
@@ -74,7 +73,17 @@ std::optional<Size> BakedSize(const std::string& resource) {
   if (!eng::pixelfile::ReadHeader(bytes, header, error)) {
     return std::nullopt;
   }
-  return Size{static_cast<int>(header.width), static_cast<int>(header.height)};
+  return header;
+}
+
+// Width and height of the art a baked pixel file holds (backgrounds are baked at half size).
+std::optional<Size> BakedSize(const std::string& resource) {
+  const auto header = BakedHeader(resource);
+  if (!header) {
+    return std::nullopt;
+  }
+  const int scale = static_cast<int>(header->artPixelsPerTexel);
+  return Size{static_cast<int>(header->width) * scale, static_cast<int>(header->height) * scale};
 }
 
 TEST(ArtBake, EverySvgIsBakedAtItsDeclaredSize) {
@@ -92,6 +101,19 @@ TEST(ArtBake, EverySvgIsBakedAtItsDeclaredSize) {
     EXPECT_EQ(*baked, *declared) << resource << " baked at " << baked->width << "x" << baked->height;
   }
   EXPECT_GT(count, 0) << "no SVG found under " << kArtSource;
+}
+
+TEST(ArtBake, BackgroundsFillingTheScreenAreBakedAtHalfSizeAndNothingElse) {
+  const Size screen{1080, 2340};
+  for (const auto& entry : fs::recursive_directory_iterator(kArtSource)) {
+    if (entry.path().extension() != ".svg") {
+      continue;
+    }
+    const std::string resource = fs::relative(entry.path(), kArtSource).replace_extension().generic_string();
+    const auto header = BakedHeader(resource);
+    ASSERT_TRUE(header) << "nothing baked for " << resource;
+    EXPECT_EQ(header->artPixelsPerTexel, SvgSize(entry.path()) == screen ? 2u : 1u) << resource;
+  }
 }
 
 const std::array<const char*, 5> kCharacters = {"Zubo", "Kemlo", "Nubbi", "Fippa", "Yorri"};

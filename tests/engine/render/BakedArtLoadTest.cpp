@@ -10,6 +10,7 @@
 
 #include "engine/Log.h"
 #include "engine/PixelFile.h"
+#include "engine/Sprite.h"
 #include "engine/Texture.h"
 
 using namespace eng;
@@ -39,7 +40,7 @@ protected:
 TEST_F(BakedArtLoadTest, TheTopRowOfTheFileIsTheTopOfTheTextureAndAlphaIsKept) {
     // 2 × 2: top row red, half-transparent green; bottom row blue, clear.
     const std::vector<uint8_t> rgba = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 255, 0, 0, 0, 0};
-    auto tex = Texture::LoadBaked(Write("quad.pix", pixelfile::Encode(2, 2, rgba.data())));
+    auto tex = Texture::LoadBaked(Write("quad.pix", pixelfile::Encode({2, 2}, rgba.data())));
     ASSERT_NE(tex, nullptr);
     EXPECT_EQ(tex->width(), 2);
     EXPECT_EQ(tex->height(), 2);
@@ -57,11 +58,25 @@ TEST_F(BakedArtLoadTest, ALargePictureSurvivesThePackingTexelForTexel) {
     constexpr uint32_t kW = 300, kH = 170;
     std::vector<uint8_t> rgba(kW * kH * 4);
     for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<uint8_t>((i * 7919) >> 5);
-    auto tex = Texture::LoadBaked(Write("big.pix", pixelfile::Encode(kW, kH, rgba.data())));
+    auto tex = Texture::LoadBaked(Write("big.pix", pixelfile::Encode({kW, kH}, rgba.data())));
     ASSERT_NE(tex, nullptr);
     std::vector<uint8_t> back(rgba.size());
     tex->ReadRgba8({0, 0, static_cast<int>(kW), static_cast<int>(kH)}, back.data(), kW * 4);
     EXPECT_EQ(back, rgba);
+}
+
+TEST_F(BakedArtLoadTest, ArtBakedAtHalfSizeMakesSpritesOfTheArtsOwnSize) {
+    const std::vector<uint8_t> rgba(54 * 117 * 4, 90);  // a 108 × 234 canvas at half size
+    auto half = Texture::LoadBaked(Write("half.pix", pixelfile::Encode({54, 117, 2}, rgba.data())));
+    auto full = Texture::LoadBaked(Write("full.pix", pixelfile::Encode({108, 234}, std::vector<uint8_t>(108 * 234 * 4).data())));
+    ASSERT_NE(half, nullptr);
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(half->artPixelsPerTexel(), 2);
+    EXPECT_EQ(full->artPixelsPerTexel(), 1);
+    const Vec2 halfSize = Sprite::Create(half)->size(), fullSize = Sprite::Create(full)->size();
+    EXPECT_FLOAT_EQ(halfSize.x, fullSize.x);
+    EXPECT_FLOAT_EQ(halfSize.y, fullSize.y);
+    EXPECT_FLOAT_EQ(fullSize.x, 108 / Sprite::ArtPixelsPerUnit());
 }
 
 TEST_F(BakedArtLoadTest, AMissingFileGivesNothingQuietly) {
@@ -72,7 +87,7 @@ TEST_F(BakedArtLoadTest, AMissingFileGivesNothingQuietly) {
 
 TEST_F(BakedArtLoadTest, ADamagedFileGivesNothingAndSaysWhy) {
     const std::vector<uint8_t> grey(64 * 64 * 4, 200);
-    const std::vector<uint8_t> whole = pixelfile::Encode(64, 64, grey.data());
+    const std::vector<uint8_t> whole = pixelfile::Encode({64, 64}, grey.data());
     auto changed = [&](size_t at, uint8_t value) {
         std::vector<uint8_t> b = whole;
         b[at] = value;
@@ -89,9 +104,10 @@ TEST_F(BakedArtLoadTest, ADamagedFileGivesNothingAndSaysWhy) {
     } cases[] = {
         {"text", {'n', 'o', 't', ' ', 'a', 'r', 't'}, "not a pixel file"},
         {"another magic", changed(0, 'X'), "not a pixel file"},
-        {"a later version", changed(4, 2), "pixel file version 2, this program reads 1"},
+        {"a later version", changed(4, 3), "pixel file version 3, this program reads 2"},
         {"no width", changed(8, 0), "picture of 0x64 texels"},
         {"wider than any art", changed(10, 0x7F), "picture of 8323136x64 texels"},
+        {"no art pixels per texel", changed(16, 0), "0 art pixels per texel"},
         {"cut short", {whole.begin(), whole.end() - 1}, "cut short or padded"},
         {"padded", padded, "cut short or padded"},
         {"a scrambled block", scrambled, "damaged pixel block"},
