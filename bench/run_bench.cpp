@@ -5,6 +5,9 @@
 //   build/bench/bench/run_bench --benchmark_filter='BM_AutoplayedRun/40/0'
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <algorithm>
 #include <chrono>
@@ -30,6 +33,17 @@ using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// The resident set now, from /proc (statm counts pages).
+double RssMiB() {
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    long pages = 0, resident = 0;
+    if (f != nullptr) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 double PeakRssMiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -39,6 +53,8 @@ double PeakRssMiB() {
 struct RunFigures {
     std::vector<double> frames;                         // ms, every frame of the run
     std::map<std::string, std::vector<double>> loads;  // ms, the frame each scene was entered in
+    std::string fullestScene;                           // the scene the resident set was largest in
+    double fullestMiB = 0;
 };
 
 // One session as `minigames --headless --autoplay=random --stages N --seed 1` plays it.
@@ -70,6 +86,10 @@ RunFigures PlayRun(long stages, bool draw) {
             scene = now;
             figures.loads[scene].push_back(ms);
         }
+        if (const double rss = RssMiB(); rss > figures.fullestMiB) {
+            figures.fullestMiB = rss;
+            figures.fullestScene = scene;
+        }
         ++frames;
     }
     session.Finish();
@@ -99,6 +119,7 @@ void BM_AutoplayedRun(benchmark::State& state) {
     }
     state.counters["load_max_ms"] = longestLoad;
     state.counters["peak_rss_MiB"] = PeakRssMiB();
+    state.SetLabel("fullest in " + figures.fullestScene);
 }
 BENCHMARK(BM_AutoplayedRun)->Args({40, 0})->Args({10, 1})->Iterations(1)->Unit(benchmark::kSecond);
 
