@@ -7,13 +7,18 @@
 #                             catalogues use (fontTools' subsetter, python3-fonttools)
 # The conventions (pixels per unit, pivot, UI reference units, loudness) are in docs/art.md.
 
-set(MINIGAMES_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
 # World sprites are authored and baked at 100 pixels per world unit, pivot at the centre.
 set(MINIGAMES_ART_PPU 100)
 # Backgrounds that fill the screen (the reference canvas) are baked at half size: a quarter
 # of the memory and of the decoding, and at phone size the look is the same
 # (docs/performance.md shows both).
 set(MINIGAMES_ART_HALF_SIZE_CANVAS 1080x2340)
+# The browser build packs what a host build baked (cmake/Web.cmake): its compiler makes
+# WebAssembly, which cannot run the sound generator here.
+if(EMSCRIPTEN)
+  return()
+endif()
+set(MINIGAMES_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
 set(MINIGAMES_FONT_SOURCE_DIR /usr/share/fonts/truetype/quicksand CACHE PATH
     "Folder holding the Quicksand TTF files (Debian package fonts-quicksand)")
 

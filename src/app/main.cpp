@@ -1,4 +1,5 @@
-// The desktop program: the game in a window, or headless for the bot and measurements.
+// The desktop program: the game in a window, or headless for the bot and measurements. The
+// browser build is the same program, its frames called by the page (web/page.js).
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,7 +15,16 @@
 #include "engine/Random.h"
 #include "platform/Storage.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 namespace {
+
+#if defined(__EMSCRIPTEN__)
+// The folder the page mounts on IndexedDB before the program starts (web/page.js).
+constexpr const char* kBrowserDataFolder = "/data";
+#endif
 
 int Fail(const std::string& line, int status) {
     std::fprintf(stderr, "minigames: %s\n", line.c_str());
@@ -41,6 +51,38 @@ std::string PrepareScreenshotFolder(const std::string& folder) {
     return {};
 }
 
+struct Loop {
+    eng::EngineHost& host;
+    Session& session;
+    long frames = 0;
+    int status = 0;  // the program's exit status, once the loop has ended
+
+    // One frame; false once the session is over or the game quits.
+    bool Step() {
+        if (session.Done(frames) || !host.Step()) {
+            status = session.Finish();
+            return false;
+        }
+        ++frames;
+        return true;
+    }
+};
+
+void Run(Loop& loop) {
+#if defined(__EMSCRIPTEN__)
+    // Frames come from the browser's frame callback; main never returns, so the loop and
+    // everything it refers to stay alive.
+    emscripten_set_main_loop_arg(
+        [](void* p) {
+            if (!static_cast<Loop*>(p)->Step()) emscripten_cancel_main_loop();
+        },
+        &loop, 0, 1);
+#else
+    while (loop.Step()) {
+    }
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,6 +93,9 @@ int main(int argc, char** argv) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;
     }
+#if defined(__EMSCRIPTEN__)
+    platform::Storage::UseFolder(kBrowserDataFolder);
+#endif
     if (!options.dataDir.empty()) platform::Storage::UseFolder(options.dataDir);
     platform::StorageFolder folder = platform::Storage::DataFolder();
     if (!folder.status.ok()) return Fail("cannot use the data folder: " + folder.status.message, 1);
@@ -65,7 +110,7 @@ int main(int argc, char** argv) {
     Session session(engineHost.engine(), options, PrintLine);
     if (std::string error = session.Prepare(); !error.empty()) return Fail(error, 2);
     session.Start();
-    long frames = 0;
-    while (!session.Done(frames) && engineHost.Step()) ++frames;
-    return session.Finish();
+    Loop loop{engineHost, session};
+    Run(loop);
+    return loop.status;
 }

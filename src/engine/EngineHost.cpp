@@ -5,6 +5,13 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__EMSCRIPTEN__)
+// In the browser the page's frame callback calls Step: it paces frames with the display and
+// stops while the tab is hidden, and a wait of the host's own would only block the page.
+constexpr bool kHostWaits = false;
+#else
+constexpr bool kHostWaits = true;
+#endif
 
 #include "engine/Log.h"
 #include "engine/RenderSystem.h"
@@ -58,7 +65,7 @@ bool EngineHost::Step() {
     if (platform_->minimized()) {
         // A minimised game stands still, as it would on a phone sent to the background.
         platform_->PollEvents();
-        SDL_Delay(kMinimizedWaitMs);
+        if (kHostWaits) SDL_Delay(kMinimizedWaitMs);
         lastTick_ = 0;
         return !engine_->quitRequested();
     }
@@ -73,7 +80,7 @@ bool EngineHost::Step() {
 
 void EngineHost::PaceFrame(uint64_t frameStart) const {
     const int fps = Screen::targetFrameRate();
-    if (fps <= 0) return;
+    if (fps <= 0 || !kHostWaits) return;
     const double elapsed = (SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(SDL_GetPerformanceFrequency());
     const double wait = 1.0 / fps - elapsed;
     if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));

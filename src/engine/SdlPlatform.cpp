@@ -56,12 +56,14 @@ void SdlPlatform::Handle(const SDL_Event& e) {
 void SdlPlatform::HandleWindow(const SDL_WindowEvent& e) {
     switch (e.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:  // a browser tab sent to the background
             minimized_ = true;
             SetPaused(true);
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST: SetPaused(true); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
             minimized_ = false;
             SetPaused(false);
             break;

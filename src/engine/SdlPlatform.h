@@ -3,9 +3,10 @@
 // into the engine's input and application events. Touches and mouse positions are mapped
 // through the letterbox to game-screen pixels (origin bottom-left, y up); the mouse events
 // SDL makes up from touches are ignored, and the first real touch marks the device as a
-// touch screen. Minimising or losing focus pauses the application, restoring or regaining
-// focus resumes it; closing the window asks the engine to quit; F11 toggles full screen;
-// Esc calls the hook the game sets. It also applies the screen's "never sleep" request.
+// touch screen. Minimising, hiding (a browser tab in the background) or losing focus pauses
+// the application; restoring, showing or regaining focus resumes it; closing the window asks
+// the engine to quit; F11 toggles full screen; Esc calls the hook the game sets. It also
+// applies the screen's "never sleep" request.
 #include <SDL.h>
 
 #include <functional>

@@ -12,6 +12,10 @@
 #include <system_error>
 #include <utility>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 namespace fs = std::filesystem;
 
 namespace platform {
@@ -30,6 +34,14 @@ constexpr int kMaxCopies = 1000;
 // seconds before this start goes at the next start instead.
 const fs::file_time_type kProcessStart = fs::file_time_type::clock::now();
 constexpr std::chrono::seconds kStaleMargin{2};
+
+// In the browser the files live in memory; the page copies every change into IndexedDB
+// (web/page.js), in one transaction, so a stored file is as whole as the replaced one here.
+void Persist() {
+#if defined(__EMSCRIPTEN__)
+    EM_ASM({ if (Module.persistFiles) Module.persistFiles(); });
+#endif
+}
 
 std::string ErrnoText(int code = errno) {
     return std::generic_category().message(code);
@@ -248,6 +260,7 @@ StorageStatus Storage::Replace(const fs::path& path, const std::function<bool(in
         temp.Keep();
     }
     SyncFolder(folder);
+    Persist();
     return {};
 }
 

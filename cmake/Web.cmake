@@ -1,0 +1,66 @@
+# The browser build (emcmake, from scripts/web). The libraries come from Debian's source
+# packages, built by scripts/web into MINIGAMES_WEB_PREFIX; here they become the same
+# targets find_package gives the desktop build, each linked by its full .a path (a bare
+# -lSDL2 would switch on emscripten's SDL port, which downloads). The art and sound come
+# baked by a host build (MINIGAMES_PREBAKED_ASSETS) and are packed into the site's data file.
+# The site lands in ${CMAKE_BINARY_DIR}/site: the page, its script, minigames.{js,wasm,data}.
+if(NOT MINIGAMES_WEB_PREFIX OR NOT EXISTS ${MINIGAMES_WEB_PREFIX}/lib/libSDL2.a)
+  message(FATAL_ERROR "MINIGAMES_WEB_PREFIX must be the libraries scripts/web builds")
+endif()
+if(NOT MINIGAMES_PREBAKED_ASSETS OR NOT EXISTS ${MINIGAMES_PREBAKED_ASSETS}/font)
+  message(FATAL_ERROR "MINIGAMES_PREBAKED_ASSETS must be a host build's baked assets folder")
+endif()
+set(_web_lib ${MINIGAMES_WEB_PREFIX}/lib)
+set(_web_include ${MINIGAMES_WEB_PREFIX}/include)
+
+function(_web_target name)
+  cmake_parse_arguments(T "" "" "LIBS;INCLUDES;OPTIONS" ${ARGN})
+  add_library(${name} INTERFACE IMPORTED)
+  set_target_properties(${name} PROPERTIES INTERFACE_LINK_LIBRARIES "${T_LIBS}"
+                        INTERFACE_INCLUDE_DIRECTORIES "${_web_include};${T_INCLUDES}"
+                        INTERFACE_COMPILE_OPTIONS "${T_OPTIONS}")
+endfunction()
+
+# Threads: the software renderer draws in bands on a few workers.
+_web_target(Threads::Threads OPTIONS -pthread LIBS -pthread)
+_web_target(SDL2::SDL2 LIBS ${_web_lib}/libSDL2.a Threads::Threads INCLUDES ${_web_include}/SDL2)
+_web_target(PNG::PNG LIBS ${_web_lib}/libpng16.a ${_web_lib}/libz.a)
+_web_target(SDL2_image::SDL2_image LIBS ${_web_lib}/libSDL2_image.a SDL2::SDL2)
+_web_target(SDL2_ttf::SDL2_ttf LIBS ${_web_lib}/libSDL2_ttf.a ${_web_lib}/libfreetype.a SDL2::SDL2)
+_web_target(SDL2_mixer::SDL2_mixer LIBS ${_web_lib}/libSDL2_mixer.a SDL2::SDL2)
+_web_target(box2d::box2d LIBS ${_web_lib}/libbox2d.a)
+_web_target(OpenSSL::Crypto LIBS ${_web_lib}/libcrypto.a)
+_web_target(nlohmann_json::nlohmann_json)
+
+# The toolchain's missing library parts (src/engine/StdCompat.h), in every file.
+add_compile_options("SHELL:-include ${CMAKE_SOURCE_DIR}/src/engine/StdCompat.h")
+add_compile_options(-pthread)
+add_link_options(-pthread)
+
+# Inside the page the assets live at /assets of emscripten's file system.
+set(MINIGAMES_ASSET_DIR /assets)
+set(MINIGAMES_WEB_SITE_DIR ${CMAKE_BINARY_DIR}/site)
+
+# Threads are started before the first frame: a worker the pool had to make while the main
+# thread waits for it would never start (the browser starts it only between frames).
+set(MINIGAMES_WEB_THREADS 4)
+set(MINIGAMES_WEB_LINK_OPTIONS
+  -sPTHREAD_POOL_SIZE=${MINIGAMES_WEB_THREADS}
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB
+  -sENVIRONMENT=web,worker -sEXIT_RUNTIME=0
+  -sFORCE_FILESYSTEM=1 -lidbfs.js
+  "SHELL:-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','addRunDependency','removeRunDependency']"
+  # SDL's audio resumes the browser's audio context on the first touch, as browsers require.
+  "SHELL:-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"
+  "SHELL:--preload-file ${MINIGAMES_PREBAKED_ASSETS}@/assets")
+
+# Once the program's target exists: its options, and the page copied beside it.
+function(_minigames_web_program)
+  set_target_properties(minigames PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${MINIGAMES_WEB_SITE_DIR})
+  target_link_options(minigames PRIVATE ${MINIGAMES_WEB_LINK_OPTIONS})
+  file(GLOB _page CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
+  add_custom_command(TARGET minigames POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy ${_page} ${MINIGAMES_WEB_SITE_DIR}
+    VERBATIM)
+endfunction()
+cmake_language(DEFER CALL _minigames_web_program)
