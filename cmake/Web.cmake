@@ -33,13 +33,20 @@ _web_target(OpenSSL::Crypto LIBS ${_web_lib}/libcrypto.a)
 _web_target(nlohmann_json::nlohmann_json)
 
 # The toolchain's missing library parts (src/engine/StdCompat.h), in every file.
-add_compile_options("SHELL:-include ${CMAKE_SOURCE_DIR}/src/engine/StdCompat.h")
-add_compile_options(-pthread)
-add_link_options(-pthread)
+# clang 14 finds the coroutine types in std::experimental and says so on every use, and takes
+# a routine that starts itself again after a wait for an endless recursion.
+add_compile_options("SHELL:-include ${CMAKE_SOURCE_DIR}/src/engine/StdCompat.h"
+                    -Wno-deprecated-experimental-coroutine -Wno-infinite-recursion)
+# A routine that resumes another (Routine's symmetric transfer) is a tail call: WebAssembly's
+# tail calls (Chrome 112, Firefox 121, Safari 18.2 and later) keep a long chain off the stack.
+add_compile_options(-pthread -mtail-call)
+add_link_options(-pthread -mtail-call)
 
 # Inside the page the assets live at /assets of emscripten's file system.
 set(MINIGAMES_ASSET_DIR /assets)
 set(MINIGAMES_WEB_SITE_DIR ${CMAKE_BINARY_DIR}/site)
+
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/web-library-functions.json CONTENT [=[["$autoResumeAudioContext", "$dynCall"]]=])
 
 # Threads are started before the first frame: a worker the pool had to make while the main
 # thread waits for it would never start (the browser starts it only between frames).
@@ -49,18 +56,31 @@ set(MINIGAMES_WEB_LINK_OPTIONS
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB
   -sENVIRONMENT=web,worker -sEXIT_RUNTIME=0
   -sFORCE_FILESYSTEM=1 -lidbfs.js
-  "SHELL:-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','addRunDependency','removeRunDependency']"
+  # The page's questions (src/app/BrowserHooks.cpp), named so the link keeps them.
+  "SHELL:-sEXPORTED_FUNCTIONS=['_main','_minigames_scene','_minigames_locate']"
+  "SHELL:-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','addRunDependency','removeRunDependency','ccall']"
   # SDL's audio resumes the browser's audio context on the first touch, as browsers require.
-  "SHELL:-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"
+  # The names start with '$', which the link script would double: they come from a file.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web-library-functions.json
   "SHELL:--preload-file ${MINIGAMES_PREBAKED_ASSETS}@/assets")
 
-# Once the program's target exists: its options, and the page copied beside it.
+# Once the program's target exists: its options, the packed assets as link inputs, and the
+# page (web/) copied beside it whenever it changes.
 function(_minigames_web_program)
   set_target_properties(minigames PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${MINIGAMES_WEB_SITE_DIR})
   target_link_options(minigames PRIVATE ${MINIGAMES_WEB_LINK_OPTIONS})
+  file(GLOB_RECURSE _assets CONFIGURE_DEPENDS ${MINIGAMES_PREBAKED_ASSETS}/*)
+  set_property(TARGET minigames APPEND PROPERTY LINK_DEPENDS ${_assets})
   file(GLOB _page CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
-  add_custom_command(TARGET minigames POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy ${_page} ${MINIGAMES_WEB_SITE_DIR}
-    VERBATIM)
+  set(_copies "")
+  foreach(source IN LISTS _page)
+    get_filename_component(name ${source} NAME)
+    add_custom_command(OUTPUT ${MINIGAMES_WEB_SITE_DIR}/${name}
+      COMMAND ${CMAKE_COMMAND} -E copy ${source} ${MINIGAMES_WEB_SITE_DIR}/${name}
+      DEPENDS ${source} VERBATIM)
+    list(APPEND _copies ${MINIGAMES_WEB_SITE_DIR}/${name})
+  endforeach()
+  add_custom_target(web_page DEPENDS ${_copies})
+  add_dependencies(minigames web_page)
 endfunction()
 cmake_language(DEFER CALL _minigames_web_program)

@@ -1,0 +1,212 @@
+// Plays the browser build in headless Chromium as a phone would: portrait 540x960, touch
+// only. Taps through the logo and the menu into a run, watches a stage's timer bar run,
+// lets the autoplayer clear stages, reloads and finds the save kept; then a browser whose
+// storage refuses still plays, with one message. Measures what the web build promises:
+// the compressed download, the first frames, the frame rate (printed, not asserted).
+//
+//   node browser-test.mjs <site url> <site folder> [screenshot folder]
+import { execFileSync } from 'node:child_process';
+import { readdirSync, readFileSync, mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import puppeteer from 'puppeteer-core';
+
+const [siteUrl, siteFolder, shotFolder = '.'] = process.argv.slice(2);
+const PHONE = {
+  viewport: { width: 540, height: 960, deviceScaleFactor: 1, isMobile: true, hasTouch: true },
+  userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) ' +
+    'Chrome/126.0 Mobile Safari/537.36',
+};
+const SAVE_FILE = '/data/File.json';  // JsonMgr::kFileName in the data folder
+const UNREADABLE_SUFFIX = '.unreadable';  // JsonMgr::kUnreadableSuffix
+const WAIT_MS = 30000;
+
+const figures = {};
+let failures = 0;
+function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures++;
+}
+
+async function poll(what, probe, timeout = WAIT_MS) {
+  const start = Date.now();
+  for (;;) {
+    const value = await probe();
+    if (value) return value;
+    if (Date.now() - start > timeout) throw new Error(`timed out waiting for ${what}`);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
+// The game's own answers (src/app/BrowserHooks.cpp); null until the program runs.
+const scene = (page) => page.evaluate(() => window.Module?.calledRun ? Module.ccall('minigames_scene', 'string') : null);
+const locate = (page, name) =>
+  page.evaluate((n) => window.Module?.calledRun ? JSON.parse(Module.ccall('minigames_locate', 'string', ['string'], [n])) : null, name);
+
+// A game-screen point (origin bottom-left) on the page, through the letterbox the game draws.
+async function pagePoint(page, spot) {
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height };
+  });
+  const scale = Math.min(box.width / spot.screenWidth, box.height / spot.screenHeight);
+  const left = box.left + (box.width - spot.screenWidth * scale) / 2;
+  const top = box.top + (box.height - spot.screenHeight * scale) / 2;
+  return { x: left + spot.x * scale, y: top + (spot.screenHeight - spot.y) * scale };
+}
+
+// A finger's press and release, through the browser's own touch events.
+async function tap(page, name) {
+  const spot = await poll(`${name} pressable`, async () => {
+    const found = await locate(page, name);
+    return found?.pressable ? found : null;
+  });
+  const { x, y } = await pagePoint(page, spot);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y, id: 1 }] });
+  await new Promise((r) => setTimeout(r, 80));
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
+}
+
+// Two fingers down at once and up again: the engine must take both without harm.
+async function twoFingers(page) {
+  const cdp = await page.createCDPSession();
+  const points = [{ x: 150, y: 600, id: 1 }, { x: 390, y: 600, id: 2 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: points });
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: points.map((p) => ({ ...p, y: p.y + 40 })) });
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
+}
+
+function browserFrameRate(page, seconds) {
+  return page.evaluate((s) => new Promise((resolve) => {
+    let frames = 0;
+    const start = performance.now();
+    const count = () => {
+      frames++;
+      if (performance.now() - start < s * 1000) requestAnimationFrame(count);
+      else resolve(frames / ((performance.now() - start) / 1000));
+    };
+    requestAnimationFrame(count);
+  }), seconds);
+}
+
+const readSave = (page) => page.evaluate((path) => {
+  try { return Array.from(FS.readFile(path)).join(','); } catch { return null; }
+}, SAVE_FILE);
+
+const dataFiles = (page) => page.evaluate(() => FS.readdir('/data'));
+
+// What IndexedDB itself holds for the save, read past the game's memory file system.
+const storedSave = (page) => page.evaluate((path) => new Promise((resolve) => {
+  const open = indexedDB.open('/data');
+  open.onerror = () => resolve(null);
+  open.onsuccess = () => {
+    const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get(path);
+    get.onsuccess = () => resolve(get.result?.contents ? Array.from(get.result.contents).join(',') : null);
+    get.onerror = () => resolve(null);
+  };
+}), SAVE_FILE);
+
+async function openPage(browser, query = '', prepare = async () => {}) {
+  const page = await browser.newPage();
+  await page.emulate(PHONE);
+  await prepare(page);
+  const problems = [];
+  page.on('pageerror', (e) => problems.push(String(e)));
+  page.on('console', (m) => {
+    if (process.env.WEB_TEST_LOG) console.log(`  page: ${m.text()}`);
+    page.emit('gameline', m.text());
+  });
+  const asked = Date.now();
+  await page.goto(`${siteUrl}${query}`);
+  await poll('the first frame', () => scene(page));
+  const firstFrame = Date.now() - asked;
+  await poll('the menu', async () => (await scene(page)) === 'Main' && locate(page, 'Btn_Start_Normal'));
+  return { page, problems, firstFrame, menu: Date.now() - asked };
+}
+
+function downloadSize() {
+  let total = 0;
+  for (const f of readdirSync(siteFolder)) total += gzipSync(readFileSync(join(siteFolder, f)), { level: 6 }).length;
+  return total;
+}
+
+async function playByTouch(browser) {
+  const { page, problems, firstFrame, menu } = await openPage(browser);
+  figures.firstFrameMs = firstFrame;
+  figures.menuMs = menu;
+  await page.screenshot({ path: join(shotFolder, 'menu.png') });
+  await tap(page, 'Btn_Start_Normal');
+  const stage = await poll('a stage', async () => {
+    const name = await scene(page);
+    return /^Game\d+$/.test(name ?? '') && (await locate(page, 'TimerBar')) ? name : null;
+  });
+  const full = (await locate(page, 'TimerBar')).value;
+  await twoFingers(page);
+  figures.stageFps = await browserFrameRate(page, 2);
+  // The bar waits out the stage's opening, then runs down.
+  const running = await poll('the timer bar running', async () => {
+    const bar = await locate(page, 'TimerBar');
+    return bar && bar.value < full ? bar.value : null;
+  }, 10000).catch(() => null);
+  check(running !== null, `the timer bar of ${stage} runs down (${full} → ${running})`);
+  await page.screenshot({ path: join(shotFolder, 'stage.png') });
+  check(problems.length === 0, `no page errors (${problems.join('; ')})`);
+  await page.close();
+}
+
+const timeout = (ms, what) => new Promise((_, reject) => setTimeout(() => reject(new Error(`timed out: ${what}`)), ms));
+
+async function clearStagesAndReload(browser) {
+  const { page } = await openPage(browser, '?autoplay=win&seed=1&only=Game0');
+  const cleared = new Promise((resolve) => page.on('gameline', (line) => /^stage \d+ \S+ clear /.test(line) && resolve(line)));
+  await Promise.race([cleared, timeout(60000, 'the autoplayer clearing a stage')]);
+  const written = await poll('the save written', () => readSave(page));
+  const stored = await poll('the save stored in IndexedDB', async () => ((await storedSave(page)) === written ? written : null));
+  await page.reload();
+  await poll('the menu after the reload', async () => (await scene(page)) === 'Main');
+  const reloaded = await readSave(page);
+  check(reloaded === stored, 'the reloaded page reads the save it stored');
+  const files = await dataFiles(page);
+  check(!files.some((f) => f.endsWith(UNREADABLE_SUFFIX)), `the save was accepted, not set aside (${files.join(' ')})`);
+  await page.close();
+}
+
+// As a private window does: IndexedDB is there, but opening a database fails.
+function refuseStorage(page) {
+  return page.evaluateOnNewDocument(() => {
+    IDBFactory.prototype.open = function () {
+      const request = { error: new DOMException('refused', 'InvalidStateError') };
+      setTimeout(() => request.onerror?.({ target: request, preventDefault() {} }));
+      return request;
+    };
+  });
+}
+
+async function storageRefused(browser) {
+  const { page, problems } = await openPage(browser, '', refuseStorage);
+  const notice = await page.$eval('#notice', (n) => (n.hidden ? '' : n.textContent));
+  check(/progress/.test(notice), `a refusing storage shows one message and the menu still comes ("${notice}")`);
+  check(problems.length === 0, `no page errors without storage (${problems.join('; ')})`);
+  await page.close();
+}
+
+mkdirSync(shotFolder, { recursive: true });
+const chromium = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+const args = ['--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required'];
+if (process.getuid?.() === 0) args.push('--no-sandbox');  // Chromium's sandbox refuses root
+const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args });
+try {
+  figures.downloadBytes = downloadSize();
+  await playByTouch(browser);
+  await clearStagesAndReload(browser);
+  await storageRefused(browser);
+} catch (e) {
+  check(false, e.message);
+} finally {
+  await browser.close();
+}
+console.log(`figures: ${JSON.stringify(figures)}`);
+process.exit(failures === 0 ? 0 : 1);

@@ -1,0 +1,100 @@
+'use strict';
+// The page around the game (minigames.js, emscripten's output): the canvas, the data folder
+// kept in IndexedDB, the few options a link may set, and the messages a player must see.
+(function () {
+  // The game's data folder; kBrowserDataFolder in src/app/main.cpp.
+  const DATA_FOLDER = '/data';
+  const STORAGE_REFUSED =
+    'This browser does not let the game keep its progress (private browsing or no space left). ' +
+    'You can play, but progress is lost when the page closes.';
+  // Options a link may pass to the program (?autoplay=win&seed=1&only=Game3&hard&stages=4):
+  // the session-only ones; nothing that names a file or a folder.
+  const VALUE_OPTIONS = ['autoplay', 'seed', 'only', 'stages'];
+  const FLAG_OPTIONS = ['hard'];
+
+  const canvas = document.getElementById('canvas');
+  const loading = document.getElementById('loading');
+  const notice = document.getElementById('notice');
+
+  // One message at a time, the first kept: the later ones are its consequences.
+  function tell(text) {
+    if (!notice.hidden) return;
+    notice.textContent = text;
+    notice.hidden = false;
+  }
+
+  function programArguments() {
+    const query = new URLSearchParams(location.search);
+    const args = [];
+    for (const name of VALUE_OPTIONS) if (query.has(name)) args.push(`--${name}=${query.get(name)}`);
+    for (const name of FLAG_OPTIONS) if (query.has(name)) args.push(`--${name}`);
+    return args;
+  }
+
+  // The files live in emscripten's memory file system; IndexedDB holds the copy that
+  // outlasts the page. A refusing store (private mode, quota) leaves the game playing in memory.
+  const storage = { works: true, busy: false, again: false };
+
+  function storageRefused(error) {
+    storage.works = false;
+    console.warn(`storage: ${error}`);
+    tell(STORAGE_REFUSED);
+  }
+
+  // Called by the game after every file it replaced (src/platform/Storage.cpp). One copy runs
+  // at a time; a change made meanwhile is copied right after. Each copy is one IndexedDB
+  // transaction, so the stored files are the old ones or the new ones, never a mix.
+  function persistFiles() {
+    if (!storage.works) return;
+    if (storage.busy) {
+      storage.again = true;
+      return;
+    }
+    storage.busy = true;
+    FS.syncfs(false, (error) => {
+      storage.busy = false;
+      if (error) return storageRefused(error);
+      if (storage.again) {
+        storage.again = false;
+        persistFiles();
+      }
+    });
+  }
+
+  // Before the program starts: the data folder, filled from IndexedDB. Without IndexedDB at
+  // all the folder stays in memory.
+  function mountDataFolder() {
+    FS.mkdir(DATA_FOLDER);
+    if (!window.indexedDB) return storageRefused('no IndexedDB');
+    FS.mount(IDBFS, {}, DATA_FOLDER);
+    Module.addRunDependency('data-folder');
+    FS.syncfs(true, (error) => {
+      if (error) storageRefused(error);
+      Module.removeRunDependency('data-folder');
+    });
+  }
+
+  window.Module = {
+    canvas,
+    arguments: programArguments(),
+    preRun: [mountDataFolder],
+    persistFiles,
+    print: (line) => console.log(line),
+    printErr: (line) => {
+      console.warn(line);
+      // The program's own refusal (a bad option in the link) ends it: say why on the page.
+      if (line.startsWith('minigames: ')) tell(line.slice('minigames: '.length));
+    },
+    setStatus: (text) => {
+      if (!text) loading.hidden = true;
+    },
+    onRuntimeInitialized: () => {
+      loading.hidden = true;
+    },
+    onAbort: (what) => {
+      loading.hidden = true;
+      tell(`The game stopped: ${what}. Reload the page to play again.`);
+    },
+  };
+  window.addEventListener('error', (event) => tell(`The game could not start: ${event.message}`));
+})();
