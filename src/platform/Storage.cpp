@@ -47,6 +47,22 @@ std::string ErrnoText(int code = errno) {
     return std::generic_category().message(code);
 }
 
+// Gives the finished temporary file its name unless that name is taken (EEXIST): link()
+// refuses an existing target where rename() would replace it. The browser's file system has
+// no hard links; the game is the only one writing there, so a look before the rename is as good.
+bool LinkNew(const std::string& temp, const fs::path& path) {
+#if defined(__EMSCRIPTEN__)
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(temp.c_str(), path.c_str()) == 0;
+#else
+    return ::link(temp.c_str(), path.c_str()) == 0;
+#endif
+}
+
 // Closes the descriptor and, unless kept, removes the temporary file it belongs to.
 class TempFile {
 public:
@@ -250,8 +266,7 @@ StorageStatus Storage::Replace(const fs::path& path, const std::function<bool(in
     if (!write(temp.fd()) || ::fsync(temp.fd()) != 0 || !temp.Close()) {
         return StorageStatus::Fail(StorageError::Failed, path, "cannot be written: " + ErrnoText());
     }
-    // link() refuses an existing target where rename() would replace it.
-    if (replace ? ::rename(temp.path().c_str(), path.c_str()) != 0 : ::link(temp.path().c_str(), path.c_str()) != 0) {
+    if (replace ? ::rename(temp.path().c_str(), path.c_str()) != 0 : !LinkNew(temp.path(), path)) {
         const int code = errno;
         return StorageStatus::Fail(code == EEXIST && !replace ? StorageError::Taken : StorageError::Failed, path,
                                    "cannot be replaced: " + ErrnoText(code));

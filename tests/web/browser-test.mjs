@@ -92,22 +92,23 @@ function browserFrameRate(page, seconds) {
   }), seconds);
 }
 
-const readSave = (page) => page.evaluate((path) => {
-  try { return Array.from(FS.readFile(path)).join(','); } catch { return null; }
-}, SAVE_FILE);
+const readFile = (page, path) => page.evaluate((p) => {
+  try { return Array.from(FS.readFile(p)).join(','); } catch { return null; }
+}, path);
+const bytesOf = (text) => Array.from(new TextEncoder().encode(text)).join(',');
 
 const dataFiles = (page) => page.evaluate(() => FS.readdir('/data'));
 
-// What IndexedDB itself holds for the save, read past the game's memory file system.
-const storedSave = (page) => page.evaluate((path) => new Promise((resolve) => {
+// What IndexedDB itself holds for a file, read past the game's memory file system.
+const storedFile = (page, path) => page.evaluate((p) => new Promise((resolve) => {
   const open = indexedDB.open('/data');
   open.onerror = () => resolve(null);
   open.onsuccess = () => {
-    const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get(path);
+    const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get(p);
     get.onsuccess = () => resolve(get.result?.contents ? Array.from(get.result.contents).join(',') : null);
     get.onerror = () => resolve(null);
   };
-}), SAVE_FILE);
+}), path);
 
 async function openPage(browser, query = '', prepare = async () => {}) {
   const page = await browser.newPage();
@@ -163,15 +164,34 @@ async function clearStagesAndReload(browser) {
   const { page } = await openPage(browser, '?autoplay=win&seed=1&only=Game0');
   const cleared = new Promise((resolve) => page.on('gameline', (line) => /^stage \d+ \S+ clear /.test(line) && resolve(line)));
   await Promise.race([cleared, timeout(60000, 'the autoplayer clearing a stage')]);
-  const written = await poll('the save written', () => readSave(page));
-  const stored = await poll('the save stored in IndexedDB', async () => ((await storedSave(page)) === written ? written : null));
+  const written = await poll('the save written', () => readFile(page, SAVE_FILE));
+  const stored = await poll('the save stored in IndexedDB',
+    async () => ((await storedFile(page, SAVE_FILE)) === written ? written : null));
+  await reload(page);
+  check((await readFile(page, SAVE_FILE)) === stored, 'the reloaded page reads the save it stored');
+  const files = await dataFiles(page);
+  check(!files.some((f) => f.includes(UNREADABLE_SUFFIX)), `the save was accepted, not set aside (${files.join(' ')})`);
+  await damagedSaveIsKept(page);
+  await page.close();
+}
+
+async function reload(page) {
   await page.reload();
   await poll('the menu after the reload', async () => (await scene(page)) === 'Main');
-  const reloaded = await readSave(page);
-  check(reloaded === stored, 'the reloaded page reads the save it stored');
-  const files = await dataFiles(page);
-  check(!files.some((f) => f.endsWith(UNREADABLE_SUFFIX)), `the save was accepted, not set aside (${files.join(' ')})`);
-  await page.close();
+}
+
+// A save the game cannot read is set aside beside it, in IndexedDB too, never lost.
+async function damagedSaveIsKept(page) {
+  const damaged = 'not a save';
+  await page.evaluate((path, text) => {
+    FS.writeFile(path, text);
+    Module.persistFiles();
+  }, SAVE_FILE, damaged);
+  await poll('the damaged save stored', async () => (await storedFile(page, SAVE_FILE)) === bytesOf(damaged));
+  await reload(page);
+  const aside = (await dataFiles(page)).find((f) => f.includes(UNREADABLE_SUFFIX));
+  const kept = aside && (await poll('the set-aside copy stored', () => storedFile(page, `/data/${aside}`)));
+  check(kept === bytesOf(damaged), `a damaged save is kept aside as ${aside}, in IndexedDB too`);
 }
 
 // As a private window does: IndexedDB is there, but opening a database fails.
