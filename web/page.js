@@ -11,6 +11,9 @@
   // the session-only ones; nothing that names a file or a folder.
   const VALUE_OPTIONS = ['autoplay', 'seed', 'only', 'stages'];
   const FLAG_OPTIONS = ['hard'];
+  // ?renderer=software makes the engine's software renderer draw even where WebGL is there,
+  // for measuring the two ways against each other (tests/web/measure.mjs).
+  const RENDERERS = ['software', 'opengles2'];
 
   const canvas = document.getElementById('canvas');
   const loading = document.getElementById('loading');
@@ -74,10 +77,15 @@
     });
   }
 
+  function chooseRenderer() {
+    const renderer = new URLSearchParams(location.search).get('renderer');
+    if (RENDERERS.includes(renderer)) ENV.SDL_RENDER_DRIVER = renderer;
+  }
+
   window.Module = {
     canvas,
     arguments: programArguments(),
-    preRun: [mountDataFolder],
+    preRun: [mountDataFolder, chooseRenderer],
     persistFiles,
     print: (line) => console.log(line),
     printErr: (line) => {

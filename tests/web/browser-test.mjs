@@ -5,21 +5,14 @@
 // the compressed download, the first frames, the frame rate (printed, not asserted).
 //
 //   node browser-test.mjs <site url> <site folder> [screenshot folder]
-import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync, mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import puppeteer from 'puppeteer-core';
+import { PHONE, browserFrameRate, launch, locate, poll, scene } from './phone.mjs';
 
 const [siteUrl, siteFolder, shotFolder = '.'] = process.argv.slice(2);
-const PHONE = {
-  viewport: { width: 540, height: 960, deviceScaleFactor: 1, isMobile: true, hasTouch: true },
-  userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) ' +
-    'Chrome/126.0 Mobile Safari/537.36',
-};
 const SAVE_FILE = '/data/File.json';  // JsonMgr::kFileName in the data folder
 const UNREADABLE_SUFFIX = '.unreadable';  // JsonMgr::kUnreadableSuffix
-const WAIT_MS = 30000;
 
 const figures = {};
 let failures = 0;
@@ -27,21 +20,6 @@ function check(ok, what) {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
   if (!ok) failures++;
 }
-
-async function poll(what, probe, timeout = WAIT_MS) {
-  const start = Date.now();
-  for (;;) {
-    const value = await probe();
-    if (value) return value;
-    if (Date.now() - start > timeout) throw new Error(`timed out waiting for ${what}`);
-    await new Promise((r) => setTimeout(r, 50));
-  }
-}
-
-// The game's own answers (src/app/BrowserHooks.cpp); null until the program runs.
-const scene = (page) => page.evaluate(() => window.Module?.calledRun ? Module.ccall('minigames_scene', 'string') : null);
-const locate = (page, name) =>
-  page.evaluate((n) => window.Module?.calledRun ? JSON.parse(Module.ccall('minigames_locate', 'string', ['string'], [n])) : null, name);
 
 // A game-screen point (origin bottom-left) on the page, through the letterbox the game draws.
 async function pagePoint(page, spot) {
@@ -77,19 +55,6 @@ async function twoFingers(page) {
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: points.map((p) => ({ ...p, y: p.y + 40 })) });
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   await cdp.detach();
-}
-
-function browserFrameRate(page, seconds) {
-  return page.evaluate((s) => new Promise((resolve) => {
-    let frames = 0;
-    const start = performance.now();
-    const count = () => {
-      frames++;
-      if (performance.now() - start < s * 1000) requestAnimationFrame(count);
-      else resolve(frames / ((performance.now() - start) / 1000));
-    };
-    requestAnimationFrame(count);
-  }), seconds);
 }
 
 const readFile = (page, path) => page.evaluate((p) => {
@@ -214,10 +179,7 @@ async function storageRefused(browser) {
 }
 
 mkdirSync(shotFolder, { recursive: true });
-const chromium = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-const args = ['--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required'];
-if (process.getuid?.() === 0) args.push('--no-sandbox');  // Chromium's sandbox refuses root
-const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args });
+const browser = await launch();
 try {
   figures.downloadBytes = downloadSize();
   await playByTouch(browser);
