@@ -11,9 +11,12 @@
   // the session-only ones; nothing that names a file or a folder.
   const VALUE_OPTIONS = ['autoplay', 'seed', 'only', 'stages'];
   const FLAG_OPTIONS = ['hard'];
-  // ?renderer=software makes the engine's software renderer draw even where WebGL is there,
-  // for measuring the two ways against each other (tests/web/measure.mjs).
+  // ?renderer=software or ?renderer=opengles2 forces one way of drawing, for measuring the
+  // two against each other (tests/web/measure.mjs).
   const RENDERERS = ['software', 'opengles2'];
+  // WebGL drawn by the processor, as SdlRenderBackend::AutomaticFor names it on the desktop:
+  // there the engine's own renderer is three to five times faster (docs/web.md).
+  const PROCESSOR_WEBGL = /llvmpipe|softpipe|swrast|SwiftShader/i;
 
   const canvas = document.getElementById('canvas');
   const loading = document.getElementById('loading');
@@ -77,9 +80,20 @@
     });
   }
 
+  // The browser hides WebGL's real name from SDL ("WebKit WebGL"), so the page asks for it.
+  function webglDrawnByProcessor() {
+    const gl = document.createElement('canvas').getContext('webgl');
+    if (!gl) return false;  // no WebGL: SDL falls back to its software renderer by itself
+    const info = gl.getExtension('WEBGL_debug_renderer_info');
+    const name = info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : '';
+    gl.getExtension('WEBGL_lose_context')?.loseContext();
+    return PROCESSOR_WEBGL.test(name);
+  }
+
   function chooseRenderer() {
-    const renderer = new URLSearchParams(location.search).get('renderer');
-    if (RENDERERS.includes(renderer)) ENV.SDL_RENDER_DRIVER = renderer;
+    const asked = new URLSearchParams(location.search).get('renderer');
+    if (RENDERERS.includes(asked)) ENV.SDL_RENDER_DRIVER = asked;
+    else if (webglDrawnByProcessor()) ENV.SDL_RENDER_DRIVER = 'software';
   }
 
   window.Module = {

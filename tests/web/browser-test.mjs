@@ -103,6 +103,7 @@ async function playByTouch(browser) {
   const { page, problems, firstFrame, menu } = await openPage(browser);
   figures.firstFrameMs = firstFrame;
   figures.menuMs = menu;
+  await poll('the menu revealed', async () => (await locate(page, 'Btn_Start_Normal'))?.pressable);
   await page.screenshot({ path: join(shotFolder, 'menu.png') });
   await tap(page, 'Btn_Start_Normal');
   const stage = await poll('a stage', async () => {
