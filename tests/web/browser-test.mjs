@@ -110,6 +110,9 @@ async function playByTouch(browser) {
     const name = await scene(page);
     return /^Game\d+$/.test(name ?? '') && (await locate(page, 'TimerBar')) ? name : null;
   });
+  // A new player's first stage of a mini-game opens with its card, held until PLAY.
+  await poll('the first-run card', () => locate(page, 'Btn_Card_Play'));  // FirstRunCard::kPlayButtonName
+  await tap(page, 'Btn_Card_Play');
   const full = (await locate(page, 'TimerBar')).value;
   await twoFingers(page);
   figures.stageFps = await browserFrameRate(page, 2);
