@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/Canvas.h"
+#include "core/Catalogue.h"
 #include "core/FadeInOut.h"
 #include "core/PlayerSettings.h"
 #include "core/Timer.h"
@@ -211,8 +212,8 @@ Timer* CreateTimerBar(eng::Transform& canvas, float stageSeconds) {
     return bar.sceneObject().AddComponent<Timer>();
 }
 
-void CreateInstruction(eng::Transform& canvas, const std::string& text, eng::Vec2 anchoredPosition, Gesture gesture) {
-    eng::Text* label = CreateText("Instruction", canvas, text, kInstructionFontSize, anchoredPosition, {1000, 240});
+void CreateInstruction(eng::Transform& canvas, std::string_view key, eng::Vec2 anchoredPosition, Gesture gesture) {
+    eng::Text* label = CreateText("Instruction", canvas, Tr(key), kInstructionFontSize, anchoredPosition, {1000, 240});
     label->SetColor(eng::Color::Hex(kCreamColour));
     label->SetOutline(eng::Color::Hex(kInkColour), 10);
     label->SetRaycastTarget(false);  // a finger on the words plays the stage, as anywhere else

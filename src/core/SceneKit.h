@@ -4,6 +4,7 @@
 // timer bar. Builders place them; the look follows docs/art.md.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Math.h"
 #include "engine/TextAnchor.h"
@@ -75,8 +76,9 @@ struct OpeningPrompt {
 const OpeningPrompt* SceneOpeningPrompt();
 
 // The short instruction a mini-game shows while its stage opens ("COUNT!"): the action the
-// player must take. A scene whose play starts at once puts it where it hides nothing.
-void CreateInstruction(eng::Transform& canvas, const std::string& text, eng::Vec2 anchoredPosition = {0, 120},
+// player must take, by its catalogue key ("instruction.count"). A scene whose play starts at
+// once puts it where it hides nothing.
+void CreateInstruction(eng::Transform& canvas, std::string_view key, eng::Vec2 anchoredPosition = {0, 120},
                        Gesture gesture = Gesture::None);
 // A full-screen background for a scene played in the world (canvases draw over the world):
 // a world sprite at the camera's centre, scaled to cover the whole view, drawn under all.

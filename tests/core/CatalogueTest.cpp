@@ -33,10 +33,11 @@ std::set<std::string> Placeholders(const std::string& text) {
     return found;
 }
 
-// Every key the game's code passes to Tr as a literal.
+// Every key the game's code passes as a literal to Tr, or to the instruction word's maker,
+// which looks it up itself.
 std::set<std::string> KeysInTheCode() {
     std::set<std::string> keys;
-    static const std::regex call(R"(Tr\(\s*"([a-z0-9_.]+)\")");
+    static const std::regex call(R"((?:\bTr\(|CreateInstruction\(\s*\w+,)\s*"([a-z0-9_.]+)\")");
     const auto src = std::filesystem::path(MINIGAMES_SOURCE_DIR) / "src";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
         if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;

@@ -100,6 +100,6 @@ void BuildGame0Scene() {
     BuildBoard(canvas, *control);
     BuildAnswers(canvas, *control);
     control->m_tTimer = scenekit::CreateTimerBar(canvas, kStageSeconds);
-    scenekit::CreateInstruction(canvas, "COUNT!", kInstructionAt);
+    scenekit::CreateInstruction(canvas, "instruction.count", kInstructionAt);
     scenekit::CreateFade(canvas);
 }

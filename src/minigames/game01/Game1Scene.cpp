@@ -189,6 +189,6 @@ void BuildGame1Scene() {
     player->m_tStarCount = BuildStarCounter(canvas);
     auto* control = eng::CreateObject("Game1_AvoidBullet_Mgr")->AddComponent<Game1_AvoidBullet_Mgr>();
     control->m_tTimer = timer;
-    scenekit::CreateInstruction(canvas, "DODGE!", {0, 120}, scenekit::Gesture::Drag);
+    scenekit::CreateInstruction(canvas, "instruction.dodge", {0, 120}, scenekit::Gesture::Drag);
     scenekit::CreateFade(canvas);
 }

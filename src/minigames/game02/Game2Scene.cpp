@@ -150,6 +150,6 @@ void BuildGame2Scene() {
     mgr->m_gCanvs = &canvas.sceneObject();
     BuildButtons(canvas, *mgr);
     mgr->m_tTimer = scenekit::CreateTimerBar(canvas, kStageSeconds);
-    scenekit::CreateInstruction(canvas, "REPEAT!", kInstructionAt);
+    scenekit::CreateInstruction(canvas, "instruction.repeat", kInstructionAt);
     scenekit::CreateFade(canvas);
 }

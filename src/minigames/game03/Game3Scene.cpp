@@ -237,7 +237,7 @@ void BuildGame3Scene() {
     control->m_PlayerScript = player;
     control->m_tTimer = scenekit::CreateTimerBar(canvas, Game3_GameMgr::kStageSeconds);
     player->m_tTimer = control->m_tTimer;
-    scenekit::CreateInstruction(canvas, "JUMP!", {0, 120}, scenekit::Gesture::Tap);
+    scenekit::CreateInstruction(canvas, "instruction.jump", {0, 120}, scenekit::Gesture::Tap);
     LetTouchesThrough(canvas, "Instruction");
     scenekit::CreateFade(canvas);
 }

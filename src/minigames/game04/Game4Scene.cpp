@@ -73,6 +73,6 @@ void BuildGame4Scene() {
 
     eng::Transform& canvas = scenekit::CreateCanvas();
     control->m_tTimer = scenekit::CreateTimerBar(canvas, kSceneBarSeconds);
-    scenekit::CreateInstruction(canvas, "TAP FAST!", kInstructionAt, scenekit::Gesture::TapFast);
+    scenekit::CreateInstruction(canvas, "instruction.tap_fast", kInstructionAt, scenekit::Gesture::TapFast);
     scenekit::CreateFade(canvas);
 }

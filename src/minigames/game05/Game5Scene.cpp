@@ -172,6 +172,6 @@ void BuildGame5Scene() {
     catcher->m_tAppleCount = BuildCounter(canvas);
     auto* control = eng::CreateObject("Game5_GameMgr")->AddComponent<Game5_GameMgr>();
     control->m_tTimer = timer;
-    scenekit::CreateInstruction(canvas, "DROP!", kInstructionAt, scenekit::Gesture::Tap);
+    scenekit::CreateInstruction(canvas, "instruction.drop", kInstructionAt, scenekit::Gesture::Tap);
     scenekit::CreateFade(canvas);
 }

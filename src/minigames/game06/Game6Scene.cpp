@@ -69,6 +69,6 @@ void BuildGame6Scene() {
     scratch->m_ImageScratch = &layer.sceneObject();
 
     control->m_tTimer = scenekit::CreateTimerBar(canvas, kSceneBarSeconds);
-    scenekit::CreateInstruction(canvas, "WIPE!", kInstructionAt, scenekit::Gesture::Rub);
+    scenekit::CreateInstruction(canvas, "instruction.wipe", kInstructionAt, scenekit::Gesture::Rub);
     scenekit::CreateFade(canvas);
 }

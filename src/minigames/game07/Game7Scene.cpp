@@ -130,7 +130,7 @@ void BuildGame7Scene() {
 
     eng::Transform& canvas = scenekit::CreateCanvas();
     control->m_tTimer = scenekit::CreateTimerBar(canvas, kSceneBarSeconds);
-    scenekit::CreateInstruction(canvas, "TAP!");
+    scenekit::CreateInstruction(canvas, "instruction.tap");
     if (auto* word = eng::Find("Instruction")->GetComponent<eng::RectTransform>()) {
         word->SetAnchors({0.5f, 1}, {0.5f, 1});
         word->SetAnchoredPosition(kInstructionFromTop);

@@ -120,7 +120,7 @@ Game8_Player* BuildPlayer() {
 }
 
 void BuildInstruction(eng::Transform& canvas) {
-    scenekit::CreateInstruction(canvas, "DODGE!");
+    scenekit::CreateInstruction(canvas, "instruction.dodge");
     eng::RectTransform& word = eng::RectTransform::Of(canvas.GetChild(canvas.childCount() - 1)->sceneObject());
     word.SetAnchors({0.5f, 0}, {0.5f, 0});
     word.SetAnchoredPosition(kInstructionFromBottom);

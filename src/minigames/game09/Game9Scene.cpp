@@ -161,6 +161,6 @@ void BuildGame9Scene() {
     control->m_sGrapeBtn = BuildButton(canvas, *control, Game9_Player::CHARACTER_NUBBI, -kButtonX);
     control->m_sPineappleBtn = BuildButton(canvas, *control, Game9_Player::CHARACTER_YORRI, kButtonX);
     control->m_tTimer = scenekit::CreateTimerBar(canvas, kSceneBarSeconds);
-    scenekit::CreateInstruction(canvas, "SORT!", InstructionPlace(*view));
+    scenekit::CreateInstruction(canvas, "instruction.sort", InstructionPlace(*view));
     scenekit::CreateFade(canvas);
 }

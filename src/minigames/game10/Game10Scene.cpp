@@ -110,6 +110,6 @@ void BuildGame10Scene() {
     BuildRing(canvas);
     Game10_Player* player = BuildFigure(canvas);
     player->m_tTimer = scenekit::CreateTimerBar(canvas, kStageSeconds);
-    scenekit::CreateInstruction(canvas, "BALANCE!", kInstructionAt);
+    scenekit::CreateInstruction(canvas, "instruction.balance", kInstructionAt);
     scenekit::CreateFade(canvas);
 }

@@ -184,6 +184,6 @@ void BuildGame11Scene() {
     control->m_gPlayer = player;
     control->m_gSlider = BuildPowerBar(canvas);
     control->m_tTimer = scenekit::CreateTimerBar(canvas, Game11_Mgr::kStageSeconds);
-    scenekit::CreateInstruction(canvas, "JUMP!", kInstructionAt);
+    scenekit::CreateInstruction(canvas, "instruction.jump", kInstructionAt);
     scenekit::CreateFade(canvas);
 }

@@ -168,7 +168,7 @@ void BuildGame12Scene() {
     eng::Transform& canvas = scenekit::CreateCanvas();
     player->m_tTimer = scenekit::CreateTimerBar(canvas, Game12_Player::kBalance[0].seconds);
     player->m_tStarCount = scenekit::CreateCounterPill(canvas, "StarCounter", "Game/Game12/StarCounter", kCounterLayout);
-    scenekit::CreateInstruction(canvas, "COLLECT!", kInstructionAt, scenekit::Gesture::Hold);
+    scenekit::CreateInstruction(canvas, "instruction.collect", kInstructionAt, scenekit::Gesture::Hold);
     LetTouchesThrough(canvas, "Instruction");
     scenekit::CreateFade(canvas);
 }

@@ -125,6 +125,6 @@ void BuildGame13Scene() {
     Game13_Calculator_Window* control = BuildWindow(canvas);
     BuildKeypad(canvas, *control);
     control->m_tTimer = scenekit::CreateTimerBar(canvas, kSceneBarSeconds);
-    scenekit::CreateInstruction(canvas, "TYPE!", kInstructionAt);
+    scenekit::CreateInstruction(canvas, "instruction.type", kInstructionAt);
     scenekit::CreateFade(canvas);
 }

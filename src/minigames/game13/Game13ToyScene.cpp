@@ -54,6 +54,6 @@ void BuildGame13ToyScene() {
     player->m_tArrow = &bow->transform();
     eng::Transform& canvas = scenekit::CreateCanvas();
     player->m_tTimer = scenekit::CreateTimerBar(canvas, kToyBarSeconds);
-    scenekit::CreateInstruction(canvas, "SHOOT!");
+    scenekit::CreateInstruction(canvas, "instruction.shoot");
     scenekit::CreateFade(canvas);
 }

@@ -206,6 +206,6 @@ void BuildGame14Scene() {
     eng::Transform& canvas = scenekit::CreateCanvas();
     BuildButtons(canvas, *mgr);
     mgr->m_tTimer = scenekit::CreateTimerBar(canvas, Game14_Mgr::kStageSeconds);
-    scenekit::CreateInstruction(canvas, "CLIMB!", InstructionPlace(*camera));
+    scenekit::CreateInstruction(canvas, "instruction.climb", InstructionPlace(*camera));
     scenekit::CreateFade(canvas);
 }
