@@ -205,8 +205,8 @@ std::string MiniGameList() {
     std::string text = "Mini-games (for --only and --practice):\n";
     for (const store::Entry& entry : store::kEntries) {
         const std::string name = "Game" + std::to_string(entry.game);
-        text += "  " + name + std::string(8 - name.size(), ' ') + std::string(entry.title) + ": " +
-                std::string(entry.blurb) + (scenes.Has(name) ? "" : " (not in this build)") + "\n";
+        text += "  " + name + std::string(8 - name.size(), ' ') + Tr(entry.title) + ": " +
+                Tr(entry.blurb) + (scenes.Has(name) ? "" : " (not in this build)") + "\n";
     }
     return text;
 }

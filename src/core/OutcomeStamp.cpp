@@ -1,5 +1,6 @@
 #include "core/OutcomeStamp.h"
 
+#include "core/Catalogue.h"
 #include "core/SceneKit.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
@@ -31,8 +32,7 @@ void BuildFace(eng::Transform& root, bool bDie) {
     eng::Image* seal = scenekit::CreateImage("Seal", face.transform(), bDie ? "UI/Stamp/Miss" : "UI/Stamp/Clear",
                                              {0, 0}, kSealSize);
     seal->SetRaycastTarget(false);
-    eng::Text* word = scenekit::CreateText("Word", face.transform(), bDie ? OutcomeStamp::kMissWord
-                                                                          : OutcomeStamp::kClearWord,
+    eng::Text* word = scenekit::CreateText("Word", face.transform(), bDie ? Tr("stamp.miss") : Tr("stamp.clear"),
                                            kWordFontSize, kWordAt, kWordSize);
     word->SetColor(eng::Color::Hex(scenekit::kCreamColour));
     word->SetOutline(eng::Color::Hex(scenekit::kInkColour), kWordOutline);

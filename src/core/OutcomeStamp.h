@@ -12,8 +12,6 @@ class Transform;
 class OutcomeStamp : public eng::Component {
 public:
     static constexpr const char* kObjectName = "OutcomeStamp";
-    static constexpr const char* kClearWord = "CLEAR!";
-    static constexpr const char* kMissWord = "MISS!";
 
     // A hidden stamp on the canvas, just under its "Fade" (so a scene change still covers it).
     static void Build(eng::Transform& canvas);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Catalogue.h"
 #include "core/DataMgr.h"
 #include "core/PracticeMgr.h"
 #include "core/SceneKit.h"
@@ -51,12 +52,13 @@ void CreateRunStateBar(eng::Transform& canvas) {
     const PracticeMgr* practice = PracticeMgr::Instance();
     const bool practising = practice != nullptr && practice->m_bActive;
     if (!practising) AddHearts(strip.transform(), data->m_nHeart);
+    const std::string number = std::to_string(data->m_nStage);
     const std::string band = practising && practice->toy() ? ""
-                             : data->m_bDifficulty         ? "HARD"
-                                                           : "STAGE " + std::to_string(data->m_nStage);
-    const std::string stage = practising
-                                  ? "PRACTICE  " + band
-                                  : "STAGE " + std::to_string(data->m_nStage) + (data->m_bDifficulty ? "  HARD" : "");
+                             : data->m_bDifficulty         ? Tr("run.hard")
+                                                           : Tr("run.stage", {number});
+    const std::string stage = practising             ? Tr("run.practice", {band})
+                              : data->m_bDifficulty ? Tr("run.stage_hard", {number})
+                                                    : Tr("run.stage", {number});
     eng::Text* label = CreateText("Stage", strip.transform(), stage, kStageFontSize, {kStripWidth / 4, 0},
                                   {kStripWidth / 2, kStripHeight}, eng::TextAnchor::MiddleRight);
     label->SetColor(eng::Color::Hex(kCreamColour));

@@ -134,7 +134,7 @@ GameOver_Heart* BuildHeartPanel(eng::Transform& canvas) {
 }
 
 eng::Button* RoundButton(const std::string& name, eng::Transform& row, float x, const char* colour, const char* icon,
-                         const char* label) {
+                         const std::string& label) {
     eng::Button* button = scenekit::CreateButton(name, row, std::string("UI/Button/Round_") + colour, {x, 0},
                                                  kRoundButtonSize);
     eng::Image* glyph = scenekit::CreateImage("Icon", button->transform(), std::string("UI/Icon/") + icon,
@@ -157,21 +157,21 @@ eng::SceneObject* BuildEndPanel(eng::Transform& canvas) {
     eng::Image* frame = scenekit::CreateImage("Frame", dim->transform(), "UI/Panel/Medium", {0, kFrameStartY}, kFrameSize);
     eng::Transform& f = frame->transform();
     eng::Image* header = scenekit::CreateImage("Header", f, "UI/Panel/Header", kHeaderPlace, kHeaderSize);
-    Lettered(Caption("Title", header->transform(), "GAME OVER", kTitleFontSize, {0, 8}));
-    Caption("ScoreCaption", f, "SCORE", kCaptionFontSize, {0, 300});
+    Lettered(Caption("Title", header->transform(), Tr("gameover.title"), kTitleFontSize, {0, 8}));
+    Caption("ScoreCaption", f, Tr("gameover.score"), kCaptionFontSize, {0, 300});
     panel->m_tScore = Caption("ScoreValue", f, "0", kScoreFontSize, {0, 200});
-    Caption("BestCaption", f, "BEST", kCaptionFontSize, {0, 60});
+    Caption("BestCaption", f, Tr("gameover.best"), kCaptionFontSize, {0, 60});
     panel->m_tBestScore = Caption("BestValue", f, "0", 90, {0, -30});
     panel->m_gAssisted = &Caption("Assisted", f, Tr("gameover.assisted"), kAssistedFontSize, {0, kAssistedY})->sceneObject();
 
     eng::Transform& row = scenekit::CreateUiObject("Buttons", f, {0, kButtonsY}, {0, 0}).transform();
-    RoundButton(kHomeButtonName, row, -kButtonPitch, "Blue", "Home", "HOME")->onClick.AddListener([panel] {
+    RoundButton(kHomeButtonName, row, -kButtonPitch, "Blue", "Home", Tr("gameover.home"))->onClick.AddListener([panel] {
         panel->BtnHome();
     });
-    RoundButton(kRestartButtonName, row, 0, "Green", "Restart", "RETRY")->onClick.AddListener([panel] {
+    RoundButton(kRestartButtonName, row, 0, "Green", "Restart", Tr("gameover.retry"))->onClick.AddListener([panel] {
         panel->BtnReStart();
     });
-    eng::Button* resume = RoundButton(kContinueButtonName, row, kButtonPitch, "Pink", "Continue", "CONTINUE");
+    eng::Button* resume = RoundButton(kContinueButtonName, row, kButtonPitch, "Pink", "Continue", Tr("gameover.continue"));
     resume->onClick.AddListener([panel] { panel->BtnReward(); });
     panel->m_gBtnContinue = &resume->sceneObject();
     dim->sceneObject().SetActive(false);

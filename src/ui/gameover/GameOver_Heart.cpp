@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Catalogue.h"
 #include "core/DataMgr.h"
 #include "core/JsonMgr.h"
 #include "core/Saturating.h"
@@ -44,7 +45,7 @@ void GameOver_Heart::SetDie() {
     DataMgr* data = DataMgr::Instance();
     if (data == nullptr) return;
     const int hearts = data->m_nHeart;
-    if (m_tStage != nullptr) m_tStage->SetText("STAGE " + std::to_string(data->m_nStage));
+    if (m_tStage != nullptr) m_tStage->SetText(Tr("gameover.stage", {std::to_string(data->m_nStage)}));
     HideLostHearts(hearts);
     if (data->m_bDie) {
         if (eng::SceneObject* filled = FilledHeart(hearts - 1)) {

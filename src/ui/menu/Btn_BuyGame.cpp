@@ -1,5 +1,6 @@
 #include "ui/menu/Btn_BuyGame.h"
 
+#include "core/Catalogue.h"
 #include "core/JsonMgr.h"
 #include "core/RecordsMgr.h"
 #include "engine/Image.h"
@@ -26,13 +27,13 @@ void Btn_BuyGame::Start() {
 
 void Btn_BuyGame::ShowLevel() {
     const int goal = m_nGameLevel * kClearsPerLevel;
-    Child(2).GetComponent<eng::Text>()->SetText("LV." + std::to_string(m_nGameLevel));
+    Child(2).GetComponent<eng::Text>()->SetText(Tr("store.level", {std::to_string(m_nGameLevel)}));
     eng::SceneObject& bar = Child(3);
     eng::Slider* slider = bar.GetComponent<eng::Slider>();
     slider->SetMaxValue(static_cast<float>(goal));
     slider->SetValue(static_cast<float>(m_nGameLevelCount));
     bar.transform().GetChild(3)->sceneObject().GetComponent<eng::Text>()->SetText(
-        "CLEAR " + std::to_string(m_nGameLevelCount) + "/" + std::to_string(goal));
+        Tr("store.clears", {std::to_string(m_nGameLevelCount), std::to_string(goal)}));
     ShowRecords();
 }
 

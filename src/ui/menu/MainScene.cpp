@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Catalogue.h"
 #include "core/JsonMgr.h"
 #include "core/PracticeMgr.h"
 #include "core/SceneKit.h"
@@ -55,7 +56,7 @@ int BestStage() {
 }
 
 Btn_Game_Start* CreateStartButton(eng::Transform& canvas, eng::SceneObject& mainScene, const char* name,
-                                  const char* folder, const char* label, float y, bool hard) {
+                                  const char* folder, const std::string& label, float y, bool hard) {
     eng::Button* button = uikit::CreateLabelButton(name, canvas, folder, label, kStartFont, {0, y}, kStartSize);
     Btn_Game_Start* start = button->sceneObject().AddComponent<Btn_Game_Start>();
     start->MainScene = &mainScene;
@@ -72,8 +73,8 @@ void ShowHardLock(eng::Transform& canvas, eng::Button& hard, int bestStage) {
     label->SetColor(eng::Color::Hex(scenekit::kInkColour, kDisabledLabelAlpha));
     scenekit::CreateImage("Lock", hard.transform(), "UI/Icon/Lock", kLockAt, {kLockSize, kLockSize})
         ->SetRaycastTarget(false);
-    const std::string note = "Reach stage " + std::to_string(Btn_Game_Start::kHardUnlockStage) +
-                             " to unlock  \xC2\xB7  Best: " + std::to_string(bestStage);
+    const std::string note =
+        Tr("menu.hard_lock", {std::to_string(Btn_Game_Start::kHardUnlockStage), std::to_string(bestStage)});
     uikit::CreateCaption("Hard_Lock_Note", canvas, note, kLockNoteFont, {0, kHardY - kLockNoteGap}, {1000, 70});
 }
 
@@ -85,8 +86,8 @@ eng::SceneObject& CreateMenuController() {
 }
 
 void CreateStartButtons(eng::Transform& canvas, eng::SceneObject& mainScene) {
-    CreateStartButton(canvas, mainScene, "Btn_Start_Normal", "Large_Green", "PLAY", kNormalY, false);
-    Btn_Game_Start* hard = CreateStartButton(canvas, mainScene, "Btn_Start_Hard", "Large_Purple", "HARD", kHardY, true);
+    CreateStartButton(canvas, mainScene, "Btn_Start_Normal", "Large_Green", Tr("menu.play"), kNormalY, false);
+    Btn_Game_Start* hard = CreateStartButton(canvas, mainScene, "Btn_Start_Hard", "Large_Purple", Tr("menu.hard"), kHardY, true);
     const int best = BestStage();
     if (Btn_Game_Start::Locked(Btn_Game_Start::DIFFICULTY_HARD, best)) {
         ShowHardLock(canvas, *hard->sceneObject().GetComponent<eng::Button>(), best);

@@ -27,6 +27,8 @@ inline constexpr int kPriceStep = 200;
 // A starting mini-game that a save marks as not owned is sold at the lowest price.
 constexpr int Price(int game) { return kFirstGamePrice + std::max(0, game - kFirstSoldGame) * kPriceStep; }
 
+// The title and the blurb are catalogue keys: Tr(entry.title) is the text in the session's
+// language.
 struct Entry {
     int game;
     std::string_view title;
@@ -37,21 +39,21 @@ struct Entry {
 
 // Indexed by mini-game number.
 inline constexpr std::array<Entry, kGameCount> kEntries{{
-    {0, "Fruit Count", "Count the fruit under the tent", DataMgr::CHARACTER_KEMLO},
-    {1, "Stone Dodge", "Dodge the stones, grab the stars", DataMgr::CHARACTER_YORRI},
-    {2, "Belt Parade", "Repeat the fruits in their order", DataMgr::CHARACTER_ZUBO},
-    {3, "Monster Stack", "Jump onto the sliding monsters", DataMgr::CHARACTER_FIPPA},
-    {4, "Grape Shake", "Tap to shake down the grapes", DataMgr::CHARACTER_NUBBI},
-    {5, "Apple Drop", "Drop only the good apples", DataMgr::CHARACTER_KEMLO},
-    {6, "Window Wipe", "Rub the window clean", DataMgr::CHARACTER_NUBBI},
-    {7, "Pest Swatter", "Tap every pest to wake your friend", DataMgr::CHARACTER_ZUBO},
-    {8, "Lane Dash", "Switch lanes to dodge the cars", DataMgr::CHARACTER_ZUBO},
-    {9, "Bottle Sort", "Send each friend to its bottle", DataMgr::CHARACTER_NUBBI},
-    {10, "Balance", "Hold your friend upright", DataMgr::CHARACTER_FIPPA},
-    {11, "Power Jump", "Time the power bar to jump up", DataMgr::CHARACTER_FIPPA},
-    {12, "Seesaw Stars", "Run the seesaw for the stars", DataMgr::CHARACTER_ZUBO},
-    {13, "Keypad Code", "Key in the code in order", DataMgr::CHARACTER_YORRI},
-    {14, "Step Match", "Climb by matching footholds", DataMgr::CHARACTER_YORRI},
+    {0, "minigame0.title", "minigame0.blurb", DataMgr::CHARACTER_KEMLO},
+    {1, "minigame1.title", "minigame1.blurb", DataMgr::CHARACTER_YORRI},
+    {2, "minigame2.title", "minigame2.blurb", DataMgr::CHARACTER_ZUBO},
+    {3, "minigame3.title", "minigame3.blurb", DataMgr::CHARACTER_FIPPA},
+    {4, "minigame4.title", "minigame4.blurb", DataMgr::CHARACTER_NUBBI},
+    {5, "minigame5.title", "minigame5.blurb", DataMgr::CHARACTER_KEMLO},
+    {6, "minigame6.title", "minigame6.blurb", DataMgr::CHARACTER_NUBBI},
+    {7, "minigame7.title", "minigame7.blurb", DataMgr::CHARACTER_ZUBO},
+    {8, "minigame8.title", "minigame8.blurb", DataMgr::CHARACTER_ZUBO},
+    {9, "minigame9.title", "minigame9.blurb", DataMgr::CHARACTER_NUBBI},
+    {10, "minigame10.title", "minigame10.blurb", DataMgr::CHARACTER_FIPPA},
+    {11, "minigame11.title", "minigame11.blurb", DataMgr::CHARACTER_FIPPA},
+    {12, "minigame12.title", "minigame12.blurb", DataMgr::CHARACTER_ZUBO},
+    {13, "minigame13.title", "minigame13.blurb", DataMgr::CHARACTER_YORRI},
+    {14, "minigame14.title", "minigame14.blurb", DataMgr::CHARACTER_YORRI},
 }};
 
 }  // namespace store

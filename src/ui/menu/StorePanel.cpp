@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Catalogue.h"
 #include "core/SceneKit.h"
 #include "core/ScenesMgr.h"
 #include "engine/Button.h"
@@ -49,8 +50,6 @@ constexpr int kClearFont = 40;
 constexpr eng::Vec2 kPriceAt{300, -28};
 constexpr eng::Vec2 kPriceSize{260, 120};
 constexpr int kPriceFont = 52;
-constexpr const char* kComingSoonLabel = "SOON";
-constexpr const char* kComingSoonBlurb = "Coming soon to the shuffle!";
 
 // Confirmation card.
 constexpr eng::Vec2 kBuyCardSize{760, 560};
@@ -87,7 +86,7 @@ void CreateLevelBar(eng::Transform& row) {
     gloss->SetColor(eng::Color(1, 1, 1, 0.3f));
     gloss->SetRaycastTarget(false);
     eng::Text* count =
-        uikit::CreateInkText("Clear", bar.transform(), "CLEAR 0/3", kClearFont, {kBarSize.x / 2 + 175, 0}, {330, 60});
+        uikit::CreateInkText("Clear", bar.transform(), Tr("store.clears", {"0", "3"}), kClearFont, {kBarSize.x / 2 + 175, 0}, {330, 60});
     count->SetAlignment(eng::TextAnchor::MiddleCenter);
     eng::Slider* slider = bar.sceneObject().AddComponent<eng::Slider>();
     slider->SetFillRect(&fill->rectTransform());
@@ -101,7 +100,7 @@ void CreateBuyPart(eng::Transform& row, const store::Entry& entry, Btn_BuyGame& 
     eng::Transform& part = scenekit::CreateUiObject("Buy", row, {0, 0}, kRowSize).transform();
     scenekit::CreateImage("Lock", part, "UI/Icon/Lock", {kPictureAt.x + 62, kPictureAt.y - 58}, {72, 72})
         ->SetRaycastTarget(false);
-    eng::Text* blurb = LeftText("Blurb", part, std::string(entry.blurb), kBlurbFont, kBarY + 2, 390);
+    eng::Text* blurb = LeftText("Blurb", part, Tr(entry.blurb), kBlurbFont, kBarY + 2, 390);
     blurb->SetFontStyle(eng::FontStyle::Medium);
     blurb->SetColor(eng::Color::Hex(kMutedInk));
     eng::Button* price = scenekit::CreateButton("Btn_Buy_Game" + std::to_string(entry.game), part,
@@ -109,8 +108,8 @@ void CreateBuyPart(eng::Transform& row, const store::Entry& entry, Btn_BuyGame& 
     // A mini-game this build does not have yet is shown but not sold: coins are never spent on
     // a game that could not join the rotation.
     if (!eng::Engine::Current().scenes().Has(ScenesMgr::MiniGameSceneName(entry.game))) {
-        blurb->SetText(kComingSoonBlurb);
-        uikit::CreateCaption("Price", price->transform(), kComingSoonLabel, kPriceFont, {0, 6}, {230, 80});
+        blurb->SetText(Tr("store.soon_blurb"));
+        uikit::CreateCaption("Price", price->transform(), Tr("store.soon"), kPriceFont, {0, 6}, {230, 80});
         price->SetInteractable(false);
         return;
     }
@@ -125,14 +124,14 @@ Btn_BuyGame* CreateRow(eng::Transform& page, const store::Entry& entry, float y)
     Btn_BuyGame* buy = row->sceneObject().AddComponent<Btn_BuyGame>();
     buy->m_iGameIndex = entry.game;
     buy->m_nPrice = store::Price(entry.game);
-    buy->m_sGameName = std::string(entry.title);
+    buy->m_sGameName = Tr(entry.title);
     eng::Transform& t = row->transform();
 
     eng::Image* picture = scenekit::CreateImage("Picture", t, "", kPictureAt, {kPictureSize, kPictureSize});
     picture->SetSprite(Picture(entry));
     picture->SetColor(kLockedTint);
-    LeftText("Title", t, std::string(entry.title), kTitleFont, kTitleY, 440);
-    eng::Text* level = uikit::CreateInkText("Level", t, "LV.1", kLevelFont, {315, kTitleY}, {200, 80});
+    LeftText("Title", t, Tr(entry.title), kTitleFont, kTitleY, 440);
+    eng::Text* level = uikit::CreateInkText("Level", t, Tr("store.level", {"1"}), kLevelFont, {315, kTitleY}, {200, 80});
     level->SetAlignment(eng::TextAnchor::MiddleRight);
     level->sceneObject().SetActive(false);
     CreateLevelBar(t);
@@ -179,7 +178,7 @@ StorePanel CreateStorePanel(eng::Transform& canvas, UI_Main_Top_Menu& topBar) {
     uikit::AddBackdrop(*out.panel);
     eng::Image* card =
         uikit::CreateCard("Frame", out.panel->transform(), "Large", uikit::kPageCardSize, {0, uikit::kPageCardY});
-    uikit::AddTitleRibbon(*card, "STORE");
+    uikit::AddTitleRibbon(*card, Tr("store.title"));
     eng::Button* close = uikit::CreateIconButton("Btn_Store_Close", card->transform(), "RoundSmall_Pink", "Close",
                                                  uikit::kPageButtonAt, uikit::kPageButtonSize);
     close->onClick.AddListener([&topBar] { topBar.ShowStorePanel(false); });
@@ -193,7 +192,7 @@ UI_Buy& CreateBuyPanel(eng::Transform& canvas, const StorePanel& store) {
     uikit::AddBackdrop(*root);
     UI_Buy* buy = root->AddComponent<UI_Buy>();
     eng::Image* card = uikit::CreateCard("Frame", root->transform(), "Small", kBuyCardSize, {0, 0});
-    uikit::AddTitleRibbon(*card, "UNLOCK");
+    uikit::AddTitleRibbon(*card, Tr("store.unlock"));
     eng::Transform& t = card->transform();
     buy->m_tGameName = uikit::CreateInkText("GameName", t, "", 60, {0, 95}, {680, 90});
     scenekit::CreateImage("Coin", t, "UI/Coin/Coin", {-125, -10}, {100, 100})->SetRaycastTarget(false);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/Catalogue.h"
 #include "core/JsonMgr.h"
 #include "core/RecordsMgr.h"
 #include "engine/Button.h"
@@ -28,10 +29,9 @@ constexpr float kNameWidth = 270;
 constexpr float kColumnWidth = 110;
 // Three columns for runs, three for practice: clear rate, longest streak, quickest clear.
 constexpr std::array<float, 6> kColumnX{-145, -42, 61, 186, 289, 392};
-constexpr std::array<const char*, 3> kColumnHeads{"CLEAR", "STREAK", "BEST"};
+constexpr std::array<const char*, 3> kColumnHeads{"records.clear", "records.streak", "records.best"};
 constexpr unsigned kMutedInk = 0x6E5E86;
 constexpr float kFootnoteY = -585;
-constexpr const char* kFootnote = "BEST: the quickest clear, in seconds the timer counted";
 
 void Cell(eng::Transform& card, const std::string& name, const std::string& text, float x, float y, int font) {
     uikit::CreateInkText(name, card, text, font, {x, y}, {kColumnWidth + 20, font * 1.4f});
@@ -44,20 +44,18 @@ void Summary(eng::Transform& card) {
     const int cleared = records != nullptr ? records->stagesCleared : 0;
     const int bestStage = json != nullptr ? json->m_GameSetting.m_nUserData[1] : 0;
     const int bestScore = json != nullptr ? json->m_GameSetting.m_nUserData[2] : 0;
-    const std::string dot = "  \xC2\xB7  ";
-    uikit::CreateInkText("Summary_Runs", card,
-                         "RUNS " + std::to_string(runs) + dot + "STAGES CLEARED " + std::to_string(cleared),
+    uikit::CreateInkText("Summary_Runs", card, Tr("records.runs", {std::to_string(runs), std::to_string(cleared)}),
                          kSummaryFont, {0, kSummaryY}, {900, 60});
     uikit::CreateInkText("Summary_Best", card,
-                         "BEST STAGE " + std::to_string(bestStage) + dot + "BEST SCORE " + std::to_string(bestScore),
-                         kSummaryFont, {0, kSummaryY - kSummaryPitch}, {900, 60});
+                         Tr("records.bests", {std::to_string(bestStage), std::to_string(bestScore)}), kSummaryFont,
+                         {0, kSummaryY - kSummaryPitch}, {900, 60});
 }
 
 void Heads(eng::Transform& card) {
-    uikit::CreateInkText("Head_Runs", card, "IN RUNS", kTableFont, {kColumnX[1], kGroupY}, {340, 50});
-    uikit::CreateInkText("Head_Practice", card, "PRACTICE", kTableFont, {kColumnX[4], kGroupY}, {340, 50});
+    uikit::CreateInkText("Head_Runs", card, Tr("records.in_runs"), kTableFont, {kColumnX[1], kGroupY}, {340, 50});
+    uikit::CreateInkText("Head_Practice", card, Tr("records.practice"), kTableFont, {kColumnX[4], kGroupY}, {340, 50});
     for (size_t i = 0; i < kColumnX.size(); ++i) {
-        eng::Text* head = uikit::CreateInkText("Head_" + std::to_string(i), card, kColumnHeads[i % 3], kTableFont - 6,
+        eng::Text* head = uikit::CreateInkText("Head_" + std::to_string(i), card, Tr(kColumnHeads[i % 3]), kTableFont - 6,
                                                {kColumnX[i], kColumnHeadY}, {kColumnWidth + 20, 44});
         head->SetColor(eng::Color::Hex(kMutedInk));
     }
@@ -65,7 +63,7 @@ void Heads(eng::Transform& card) {
 
 void Row(eng::Transform& card, const store::Entry& entry, const GameRecord& record, float y) {
     const std::string name = "Records_Game" + std::to_string(entry.game);
-    eng::Text* title = uikit::CreateInkText(name, card, std::string(entry.title), kTableFont,
+    eng::Text* title = uikit::CreateInkText(name, card, Tr(entry.title), kTableFont,
                                             {kNameLeft + kNameWidth / 2, y}, {kNameWidth, kTableFont * 1.4f});
     title->SetAlignment(eng::TextAnchor::MiddleLeft);
     const TryTally* tallies[] = {&record.run, &record.practice};
@@ -81,7 +79,7 @@ void Row(eng::Transform& card, const store::Entry& entry, const GameRecord& reco
 
 void UI_Records::Start() {
     eng::Image* card = uikit::CreateCard("Frame", transform(), "Large", uikit::kPageCardSize, {0, uikit::kPageCardY});
-    uikit::AddTitleRibbon(*card, "RECORDS");
+    uikit::AddTitleRibbon(*card, Tr("records.title"));
     eng::Transform& t = card->transform();
     uikit::CreateIconButton(kCloseName, t, "RoundSmall_Pink", "Close", uikit::kPageButtonAt, uikit::kPageButtonSize)
         ->onClick.AddListener([this] { m_sTopMenu->ShowRecordsPanel(false); });
@@ -92,6 +90,6 @@ void UI_Records::Start() {
         const GameRecord* record = records != nullptr ? records->m_Records.Game(entry.game) : nullptr;
         Row(t, entry, record != nullptr ? *record : GameRecord{}, kFirstRowY - entry.game * kRowPitch);
     }
-    uikit::CreateInkText("Footnote", t, kFootnote, kTableFont - 4, {0, kFootnoteY}, {900, 50})
+    uikit::CreateInkText("Footnote", t, Tr("records.footnote"), kTableFont - 4, {0, kFootnoteY}, {900, 50})
         ->SetColor(eng::Color::Hex(kMutedInk));
 }

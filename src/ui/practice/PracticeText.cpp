@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/Catalogue.h"
 #include "core/PracticeMgr.h"
 #include "core/Records.h"
 #include "ui/menu/StoreCatalogue.h"
@@ -9,12 +10,11 @@
 namespace practicetext {
 namespace {
 constexpr const char* kNone = "-";
-constexpr const char* kDot = "  \xC2\xB7  ";
 }  // namespace
 
 std::string BandLabel(int band) {
-    if (band < 0 || band >= PracticeMgr::kHardBand) return "HARD";
-    return "STAGE " + std::to_string(PracticeMgr::kBandStages[static_cast<size_t>(band)]);
+    if (band < 0 || band >= PracticeMgr::kHardBand) return Tr("practice.hard");
+    return Tr("practice.stage", {std::to_string(PracticeMgr::kBandStages[static_cast<size_t>(band)])});
 }
 
 std::string Rate(const TryTally& tally) {
@@ -25,7 +25,7 @@ std::string Rate(const TryTally& tally) {
 std::string Streak(const TryTally& tally) { return tally.tries == 0 ? kNone : std::to_string(tally.bestStreak); }
 
 std::string Summary(const TryTally& tally) {
-    if (tally.tries == 0) return "NEW";
+    if (tally.tries == 0) return Tr("practice.new");
     return Rate(tally) + (tally.quickestMs > 0 ? " \xC2\xB7 " + Seconds(tally.quickestMs) : "");
 }
 
@@ -37,13 +37,13 @@ std::string Seconds(int ms) {
 }
 
 std::string TallyLine(const TryTally& tally) {
-    return std::to_string(tally.clears) + "/" + std::to_string(tally.tries) + " CLEARED" + kDot + "STREAK " +
-           std::to_string(tally.bestStreak) + kDot + "BEST " + Seconds(tally.quickestMs);
+    return Tr("practice.tally", {std::to_string(tally.clears), std::to_string(tally.tries),
+                                 std::to_string(tally.bestStreak), Seconds(tally.quickestMs)});
 }
 
 std::string Title(int game) {
-    if (game < 0 || game >= store::kGameCount) return "Archery";
-    return std::string(store::kEntries[static_cast<size_t>(game)].title);
+    if (game < 0 || game >= store::kGameCount) return Tr("practice.toy_title");
+    return Tr(store::kEntries[static_cast<size_t>(game)].title);
 }
 
 }  // namespace practicetext

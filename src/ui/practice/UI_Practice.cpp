@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Catalogue.h"
 #include "core/JsonMgr.h"
 #include "core/PracticeMgr.h"
 #include "core/RecordsMgr.h"
@@ -84,7 +85,7 @@ void UI_Practice::Start() { Build(); }
 
 void UI_Practice::Build() {
     eng::Image* card = uikit::CreateCard("Frame", transform(), "Large", uikit::kPageCardSize, {0, uikit::kPageCardY});
-    uikit::AddTitleRibbon(*card, "PRACTICE");
+    uikit::AddTitleRibbon(*card, Tr("practice.title"));
     eng::Transform& t = card->transform();
     uikit::CreateIconButton("Btn_Practice_Close", t, "RoundSmall_Pink", "Close", uikit::kPageButtonAt,
                             uikit::kPageButtonSize)
@@ -93,13 +94,13 @@ void UI_Practice::Build() {
         const std::string picture = "UI/Store/Game" + std::to_string(entry.game);
         const int game = entry.game;
         eng::Transform& cell = CreateCell(t, "Card_Game" + std::to_string(game), game, picture,
-                                          std::string(entry.title), [this, game] { OnCard(game); });
+                                          Tr(entry.title), [this, game] { OnCard(game); });
         FillLine(cell, game);
     }
     if (eng::Engine::Current().scenes().Has(practicetext::kToySceneName)) {
         eng::Transform& toy = CreateCell(t, kToyCardName, store::kGameCount, kToyPicture,
                                          practicetext::Title(PracticeMgr::kToyGame), [this] { OnToy(); });
-        uikit::CreateInkText("Records", toy, "TOY", kLineFont, {0, kLineY}, {kCellSize.x, 50});
+        uikit::CreateInkText("Records", toy, Tr("practice.toy"), kLineFont, {0, kLineY}, {kCellSize.x, 50});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/practice/UI_PracticeBand.h"
 
+#include "core/Catalogue.h"
 #include "core/PracticeMgr.h"
 #include "core/RecordsMgr.h"
 #include "core/SceneKit.h"
@@ -49,7 +50,7 @@ bool UI_PracticeBand::HardOpen() {
 void UI_PracticeBand::Build() {
     m_bBuilt = true;
     eng::Image* card = uikit::CreateCard("Frame", transform(), "Large", uikit::kPageCardSize, {0, uikit::kPageCardY});
-    uikit::AddTitleRibbon(*card, "PRACTICE");
+    uikit::AddTitleRibbon(*card, Tr("practice.title"));
     eng::Transform& t = card->transform();
     uikit::CreateIconButton(kCloseName, t, "RoundSmall_Blue", "Back", uikit::kPageButtonAt, uikit::kPageButtonSize)
         ->onClick.AddListener([this] { Close(); });
@@ -85,7 +86,7 @@ void UI_PracticeBand::Open(int game) {
     m_tTitle->SetText(practicetext::Title(game));
     const RecordsMgr* records = RecordsMgr::Instance();
     const GameRecord* record = records != nullptr ? records->m_Records.Game(game) : nullptr;
-    m_tTally->SetText(record != nullptr ? "PRACTICE " + practicetext::TallyLine(record->practice) : "");
+    m_tTally->SetText(record != nullptr ? Tr("practice.tally_head", {practicetext::TallyLine(record->practice)}) : "");
     m_tTally->sceneObject().SetActive(record != nullptr && record->practice.tries > 0);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/practice/UI_PracticeResult.h"
 
+#include "core/Catalogue.h"
 #include "core/PracticeMgr.h"
 #include "core/RecordsMgr.h"
 #include "engine/Button.h"
@@ -55,7 +56,7 @@ void UI_PracticeResult::Build() {
     m_gPanel = eng::CreateObject(kPanelName, &transform());
     uikit::AddBackdrop(*m_gPanel);
     eng::Image* card = uikit::CreateCard("Frame", m_gPanel->transform(), "Medium", kCardSize, {0, 0});
-    uikit::AddTitleRibbon(*card, "PRACTICE");
+    uikit::AddTitleRibbon(*card, Tr("practice.title"));
     eng::Transform& t = card->transform();
     m_tHeadline = uikit::CreateInkText("Headline", t, "", kHeadlineFont, {0, 185}, {800, 130});
     m_tBand = uikit::CreateInkText("Band", t, "", kLineFont, {0, 85}, {800, 70});
@@ -70,7 +71,7 @@ void UI_PracticeResult::Build() {
 void UI_PracticeResult::Fill(const PracticeTry& result) {
     PracticeMgr* practice = PracticeMgr::Instance();
     const bool toy = result.game == PracticeMgr::kToyGame;
-    m_tHeadline->SetText(toy ? "TIME UP" : result.clear ? "CLEAR!" : "MISSED");
+    m_tHeadline->SetText(toy ? Tr("practice.time_up") : result.clear ? Tr("practice.clear") : Tr("practice.missed"));
     m_tBand->SetText(practicetext::Title(result.game) +
                      (toy ? "" : "  \xC2\xB7  " + practicetext::BandLabel(result.band)));
     const RecordsMgr* records = toy ? nullptr : RecordsMgr::Instance();
