@@ -1,5 +1,6 @@
 #include "bot/Autoplayer.h"
 
+#include "core/Catalogue.h"
 #include "bot/SceneReading.h"
 #include "bot/SolverTable.h"
 #include "engine/Log.h"
@@ -84,7 +85,7 @@ bool Autoplayer::CloseFullScreenAd() {
     if (eng::Find(HouseAdScreen::kCountdownName) != nullptr) {
         eng::SceneObject* label = eng::Find(HouseAdScreen::kCountdownLabelName);
         auto* text = label != nullptr ? label->GetComponent<eng::Text>() : nullptr;
-        if (text == nullptr || text->text() != HouseAdScreen::kRewardEarnedText) return true;
+        if (text == nullptr || text->text() != Tr(HouseAdScreen::kRewardEarnedKey)) return true;
     }
     if (finger_.ready()) {
         if (eng::SceneObject* close = PressableNamed(HouseAdScreen::kCloseName)) finger_.TapUi(*close);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Catalogue.h"
 #include "core/SceneKit.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
@@ -59,8 +60,8 @@ eng::Text* WhiteLabel(const std::string& name, eng::Transform& parent, const std
 }
 
 std::string CountdownText(int secondsLeft) {
-    if (secondsLeft <= 0) return HouseAdScreen::kRewardEarnedText;
-    return "Reward in " + std::to_string(secondsLeft) + " s";
+    if (secondsLeft <= 0) return Tr(HouseAdScreen::kRewardEarnedKey);
+    return Tr("ads.reward_in", {std::to_string(secondsLeft)});
 }
 }  // namespace
 
@@ -85,12 +86,12 @@ void HouseAdScreen::BuildFullScreen() {
         thumb->SetRaycastTarget(false);
         thumbs_.push_back(thumb);
     }
-    WhiteLabel("AdHeadline", t, "More mini-games inside!", 84, kHeadlineAt, {1000, 120});
-    WhiteLabel("AdTagline", t, "Fifteen quick games. One big run.", 48, kTaglineAt, {1000, 80})
+    WhiteLabel("AdHeadline", t, Tr("ads.headline"), 84, kHeadlineAt, {1000, 120});
+    WhiteLabel("AdTagline", t, Tr("ads.tagline"), 48, kTaglineAt, {1000, 80})
         ->SetFontStyle(eng::FontStyle::Medium);
 
     eng::Button* play = scenekit::CreateButton(kPlayName, t, "UI/Button/Medium_Green", kPlayAt, kPlaySize);
-    WhiteLabel("AdPlayLabel", play->transform(), "Play now", 56, {0, 7}, kPlaySize);
+    WhiteLabel("AdPlayLabel", play->transform(), Tr("ads.play"), 56, {0, 7}, kPlaySize);
     play->onClick.AddListener([this] { Run(handlers_.onClick); });
 
     eng::Image* badge = scenekit::CreateImage("AdBadge", t, "", {0, 0}, kBadgeSize);
@@ -99,7 +100,7 @@ void HouseAdScreen::BuildFullScreen() {
     eng::RectTransform& badgeRect = badge->rectTransform();
     badgeRect.SetAnchors({0, 1}, {0, 1});
     badgeRect.SetAnchoredPosition({kBadgeFromCorner.x, -kBadgeFromCorner.y});
-    scenekit::CreateText("AdBadgeLabel", badge->transform(), "Ad", 44, {0, 0}, kBadgeSize)->SetRaycastTarget(false);
+    scenekit::CreateText("AdBadgeLabel", badge->transform(), Tr("ads.badge"), 44, {0, 0}, kBadgeSize)->SetRaycastTarget(false);
 
     eng::Image* pill = scenekit::CreateImage(kCountdownName, t, "", {0, 0}, kCountdownSize);
     pill->SetColor(eng::Color::Hex(scenekit::kInkColour, kCountdownPillAlpha));
@@ -133,7 +134,7 @@ void HouseAdScreen::BuildBanner() {
     card->SetRaycastTarget(false);
     scenekit::CreateImage("AdBannerLogo", card->transform(), "UI/Logo/Logo", kBannerLogoAt, kBannerLogoSize)
         ->SetRaycastTarget(false);
-    scenekit::CreateText("AdBannerText", card->transform(), "More mini-games inside!", 52, kBannerTextAt,
+    scenekit::CreateText("AdBannerText", card->transform(), Tr("ads.headline"), 52, kBannerTextAt,
                          kBannerTextSize)
         ->SetRaycastTarget(false);
     edge->sceneObject().SetActive(false);

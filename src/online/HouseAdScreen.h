@@ -31,7 +31,8 @@ public:
     static constexpr const char* kPlayName = "AdPlay";
     static constexpr const char* kCountdownName = "AdCountdown";
     static constexpr const char* kCountdownLabelName = "AdCountdownLabel";
-    static constexpr const char* kRewardEarnedText = "Reward earned!";
+    // The countdown's last text, by catalogue key: the autoplayer waits for it.
+    static constexpr const char* kRewardEarnedKey = "ads.reward_earned";
     static constexpr const char* kBannerName = "AdBanner";
 
     void Open(Format format, Handlers handlers) override;

@@ -1,5 +1,6 @@
 #include "online/LeaderboardScreen.h"
 
+#include "core/Catalogue.h"
 #include "core/SceneKit.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
@@ -35,7 +36,7 @@ void LeaderboardScreen::Build() {
     eng::Transform& p = panel->transform();
 
     scenekit::CreateImage("LeaderboardHeader", p, "UI/Panel/Header", kHeaderAt, kHeaderSize)->SetRaycastTarget(false);
-    eng::Text* title = scenekit::CreateText("LeaderboardTitle", p, "Leaderboards", 72, kHeaderAt, kHeaderSize);
+    eng::Text* title = scenekit::CreateText("LeaderboardTitle", p, Tr("leaderboard.title"), 72, kHeaderAt, kHeaderSize);
     title->SetColor(eng::Color::Hex(kWhite));
     title->SetOutline(eng::Color::Hex(scenekit::kInkColour), 6);
     eng::Text* player = scenekit::CreateText("LeaderboardPlayer", p, "", 44, kPlayerAt, kPlayerSize);
@@ -64,14 +65,14 @@ void LeaderboardScreen::Show(const std::string& playerName, const std::vector<pl
     eng::SceneObject* screen = screen_.get();
     eng::SceneObject* panel = panel_.get();
     if (screen == nullptr || panel == nullptr) return;
-    if (eng::Text* player = player_.get()) player->SetText("Signed in as " + playerName);
+    if (eng::Text* player = player_.get()) player->SetText(Tr("leaderboard.signed_in", {playerName}));
     while (rows_.size() < boards.size()) rows_.push_back(CreateRow(rows_.size(), panel->transform()));
     for (size_t i = 0; i < rows_.size(); ++i) {
         const bool used = i < boards.size();
         if (eng::SceneObject* row = rows_[i].object.get()) row->SetActive(used);
         if (!used) continue;
         const platform::LeaderboardEntry& board = boards[i];
-        if (eng::Text* title = rows_[i].title.get()) title->SetText(board.title);
+        if (eng::Text* title = rows_[i].title.get()) title->SetText(Tr(board.title));
         if (eng::Text* best = rows_[i].best.get()) best->SetText(board.hasScore ? std::to_string(board.best) : kNoScoreText);
     }
     screen->SetActive(true);

@@ -32,8 +32,10 @@ std::unique_ptr<platform::AdsSdk> CreateAdsSdk() {
 std::unique_ptr<platform::GameServicesSdk> CreateGameServicesSdk() {
     platform::LocalGameServicesSettings settings;
     settings.signInFail = CurrentOnlineSettings().signInFail;
-    settings.boards = {{std::string(build_settings::LEADERBOARD_TOP_SCORE), "Best score"},
-                       {std::string(build_settings::LEADERBOARD_TOP_STAGE), "Best stage"}};
+    // The boards' titles are catalogue keys; the leaderboard screen shows them in the session's
+    // language (a title that is no key shows as it is).
+    settings.boards = {{std::string(build_settings::LEADERBOARD_TOP_SCORE), "leaderboard.best_score"},
+                       {std::string(build_settings::LEADERBOARD_TOP_STAGE), "leaderboard.best_stage"}};
     settings.scoresFile = ScoresFile();
     return std::make_unique<platform::LocalGameServices>(settings, std::make_unique<LeaderboardScreen>());
 }

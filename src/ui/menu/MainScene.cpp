@@ -134,7 +134,7 @@ void BindEscape(eng::SceneObject& mainScene, MenuPanels panels) {
 }
 
 eng::Button* CreatePracticeButton(eng::Transform& canvas) {
-    return uikit::CreateLabelButton("Btn_Practice", canvas, "Medium_Blue", "PRACTICE", kPracticeFont, {0, kPracticeY},
+    return uikit::CreateLabelButton("Btn_Practice", canvas, "Medium_Blue", Tr("menu.practice"), kPracticeFont, {0, kPracticeY},
                                     kPracticeSize);
 }
 
