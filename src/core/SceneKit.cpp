@@ -222,7 +222,7 @@ void CreateInstruction(eng::Transform& canvas, std::string_view key, eng::Vec2 a
     const float start = gentle ? kGentleStartScale : kInstructionStartScale;
     t.SetLocalScale({start, start, 1});
     CreateGestureHand(t, gesture, kHandFromWord, false);
-    s_prompt = {text, gesture};
+    s_prompt = {label->text(), gesture};
     s_promptScene = eng::SceneManager::GetActiveScene().name();
     eng::Tweens::Scale(t, 1.0f, kInstructionPop).SetEase(gentle ? eng::Ease::OutQuad : eng::Ease::OutBack);
     eng::Tweens::Scale(t, 0.0f, kInstructionFade)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Catalogue.h"
 #include "core/DataMgr.h"
 #include "core/JsonMgr.h"
 #include "core/SceneKit.h"
@@ -50,7 +51,7 @@ void BuildFace(eng::Transform& card, const store::Entry& entry) {
     if (auto thumb = eng::Resources::TryLoad<eng::Sprite>("UI/Store/Game" + std::to_string(entry.game))) {
         scenekit::CreateImage("Picture", card, "", kThumbAt, kThumbSize)->SetSprite(std::move(thumb));
     }
-    uikit::CreateInkText("Blurb", card, std::string(entry.blurb), kBlurbFont, kBlurbAt, {kCardSize.x - 100, 140});
+    uikit::CreateInkText("Blurb", card, Tr(entry.blurb), kBlurbFont, kBlurbAt, {kCardSize.x - 100, 140});
     const scenekit::OpeningPrompt* prompt = scenekit::SceneOpeningPrompt();
     if (prompt == nullptr) return;
     uikit::CreateCaption("Word", card, prompt->word, kWordFont, kWordAt, {kCardSize.x - 280, 150});
@@ -72,8 +73,8 @@ void FirstRunCard::BuildIfDue(eng::Transform& canvas) {
     eng::Image* card = uikit::CreateCard("Frame", root->transform(), "Large", kCardSize, {0, 0});
     eng::Transform& face = card->transform();
     BuildFace(face, entry);
-    uikit::AddTitleRibbon(*card, std::string(entry.title));
-    uikit::CreateLabelButton(kPlayButtonName, face, "Large_Green", kPlayLabel, kPlayFont, kPlayAt, kPlaySize)
+    uikit::AddTitleRibbon(*card, Tr(entry.title));
+    uikit::CreateLabelButton(kPlayButtonName, face, "Large_Green", Tr("firstrun.play"), kPlayFont, kPlayAt, kPlaySize)
         ->onClick.AddListener([self] { self->Play(); });
 
     face.SetLocalScale({kPopFrom, kPopFrom, 1});

@@ -14,7 +14,6 @@ class FirstRunCard : public eng::Component {
 public:
     static constexpr const char* kObjectName = "FirstRunCard";
     static constexpr const char* kPlayButtonName = "Btn_Card_Play";
-    static constexpr const char* kPlayLabel = "PLAY";
 
     // Builds and shows the card on the canvas when the scene being built is the run's current
     // mini-game and its card is due (the first run, not yet shown in it); else nothing.
