@@ -39,6 +39,8 @@ constexpr float kTextLeft = -232;
 constexpr float kTitleY = 46;
 constexpr int kTitleFont = 52;
 constexpr int kBlurbFont = 38;
+// A blurb takes two lines under the title, clear of the row's bottom edge.
+constexpr float kBlurbLines = 2.6f;
 constexpr int kLevelFont = 56;
 // Child 5, the run records, right under the level and over the clear count.
 constexpr eng::Vec2 kRecordsAt{285, -2};
@@ -101,6 +103,7 @@ void CreateBuyPart(eng::Transform& row, const store::Entry& entry, Btn_BuyGame& 
     scenekit::CreateImage("Lock", part, "UI/Icon/Lock", {kPictureAt.x + 62, kPictureAt.y - 58}, {72, 72})
         ->SetRaycastTarget(false);
     eng::Text* blurb = LeftText("Blurb", part, Tr(entry.blurb), kBlurbFont, kBarY + 2, 390);
+    blurb->rectTransform().SetSizeDelta({390, kBlurbFont * kBlurbLines});
     blurb->SetFontStyle(eng::FontStyle::Medium);
     blurb->SetColor(eng::Color::Hex(kMutedInk));
     eng::Button* price = scenekit::CreateButton("Btn_Buy_Game" + std::to_string(entry.game), part,
