@@ -2,7 +2,6 @@
 // (headless) with the seesaw's physics, the heap allocations a steady frame makes, and the
 // cost of loading the scene.
 #include "StageBench.h"
-#include "bot/BotInput.h"
 #include "bot/Game12Solver.h"
 #include "core/DataMgr.h"
 #include "minigames/game12/Game12Scene.h"
@@ -11,7 +10,6 @@ using namespace eng;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
 // Timed from the first star's fade to before the fourth star can be collected, so no
 // outcome (and no scene change) falls inside the timing.
 constexpr float kWarmUpSeconds = 0.5f;
@@ -27,7 +25,6 @@ struct Game : framebench::StageEngine {
 // frames that allocate; the running frames between them must not.
 void BM_Game12PlayFrame(benchmark::State& state) {
     Game game;
-    bot::BotInput finger;
     bot::Game12Solver solver;
     auto reload = [&] {
         SceneManager::LoadScene("Game12");
@@ -35,13 +32,7 @@ void BM_Game12PlayFrame(benchmark::State& state) {
         game.engine.RunSeconds(kWarmUpSeconds);
     };
     reload();
-    int frames = 0;
-    framebench::RunFrames(state, [&] {
-        finger.BeginFrame();
-        solver.Step(bot::Goal::Win, finger);
-        game.engine.Frame(kFrame);
-        return ++frames % kPlayFrames != 0;
-    }, reload);
+    framebench::RunSolverFrames(state, game.engine, solver, kPlayFrames, reload);
 }
 BENCHMARK(BM_Game12PlayFrame)->Unit(benchmark::kMicrosecond);
 
