@@ -65,13 +65,21 @@ std::string CountdownText(int secondsLeft) {
 }
 }  // namespace
 
+// Gone from the screen and from look-ups at once; the objects themselves at the frame's end.
+void HouseAdScreen::Discard(eng::Ref<eng::SceneObject>& shown) {
+    if (eng::SceneObject* object = shown.get()) {
+        object->SetActive(false);
+        eng::Destroy(object);
+    }
+    shown = {};
+}
+
 eng::Transform& HouseAdScreen::CanvasRoot() {
     if (!canvas_) canvas_ = std::make_unique<OverlayCanvas>("AdsCanvas", OverlayCanvas::kAdsSortingOrder);
     return canvas_->root();
 }
 
 void HouseAdScreen::BuildFullScreen() {
-    fullScreenBuilt_ = true;
     eng::Engine::BuildScope scope;
     eng::SceneObject& layer = OverlayCanvas::CreateBlockingLayer(kFullScreenName, CanvasRoot(), kBackdrop);
     fullScreen_ = &layer;
@@ -115,7 +123,6 @@ void HouseAdScreen::BuildFullScreen() {
 }
 
 void HouseAdScreen::BuildBanner() {
-    bannerBuilt_ = true;
     eng::Engine::BuildScope scope;
     eng::Image* edge = scenekit::CreateImage(kBannerName, CanvasRoot(), "", {0, 0}, {0, kBannerHeight});
     edge->SetColor(eng::Color::Hex(kPanelEdge));
@@ -157,7 +164,7 @@ void HouseAdScreen::ShowNextGames() {
 }
 
 void HouseAdScreen::Open(Format format, Handlers handlers) {
-    if (!fullScreenBuilt_) BuildFullScreen();
+    if (!fullScreen_) BuildFullScreen();
     handlers_ = std::move(handlers);
     ShowNextGames();
     if (eng::SceneObject* pill = countdownPill_.get()) pill->SetActive(format == Format::Rewarded);
@@ -168,15 +175,22 @@ void HouseAdScreen::ShowCountdown(int secondsLeft) {
     if (eng::Text* countdown = countdown_.get()) countdown->SetText(CountdownText(secondsLeft));
 }
 
+// A closed ad is let go, its art with it: ads come seldom, and the art would otherwise stay
+// decoded for the whole session.
 void HouseAdScreen::Close() {
     handlers_ = {};
-    if (eng::SceneObject* layer = fullScreen_.get()) layer->SetActive(false);
+    Discard(fullScreen_);
+    countdownPill_ = {};
+    countdown_ = {};
+    thumbs_.clear();
 }
 
+// The banner, shown on the menu only, goes the same way when hidden.
 void HouseAdScreen::SetBannerVisible(bool visible) {
-    if (!bannerBuilt_) {
-        if (!visible) return;
-        BuildBanner();
+    if (!visible) {
+        Discard(banner_);
+        return;
     }
-    if (eng::SceneObject* banner = banner_.get()) banner->SetActive(visible);
+    if (!banner_) BuildBanner();
+    if (eng::SceneObject* banner = banner_.get()) banner->SetActive(true);
 }

@@ -7,8 +7,9 @@
 // Objects (for the autoplayer and tests): "AdFullScreen" (active while a full-screen ad is on
 // screen), its close button "AdClose", the call to action "AdPlay", the countdown text
 // "AdCountdown" (rewarded ads only) with its text "AdCountdownLabel", and the banner "AdBanner".
-// The canvas, the full-screen ad and the banner are each built when first shown: their art is
-// decoded then, not while the game starts.
+// The canvas is made when first needed; the full-screen ad and the banner are built each time
+// they are shown and destroyed when closed or hidden: their art is decoded then, and let go
+// again, not kept for the whole session.
 #include <memory>
 #include <vector>
 
@@ -46,10 +47,9 @@ private:
     void BuildBanner();
     void Run(const std::function<void()>& handler) const;
     void ShowNextGames();
+    static void Discard(eng::Ref<eng::SceneObject>& shown);
 
     std::unique_ptr<OverlayCanvas> canvas_;
-    bool fullScreenBuilt_ = false;
-    bool bannerBuilt_ = false;
     eng::Ref<eng::SceneObject> fullScreen_;
     eng::Ref<eng::SceneObject> banner_;
     eng::Ref<eng::SceneObject> countdownPill_;

@@ -2,11 +2,14 @@
 // the rewarded continue, driven through the ads' own buttons.
 #include <algorithm>
 #include <cctype>
+#include <memory>
 
 #include "core/DataMgr.h"
 #include "engine/Button.h"
 #include "engine/EventSystem.h"
 #include "engine/Graphic.h"
+#include "engine/Image.h"
+#include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "online/OnlineTest.h"
@@ -159,14 +162,20 @@ TEST_F(AdsMgrTest, AnInterstitialPausesTheGameUntilClosedThenTheNextOneLoads) {
     ads().ShowInterstitialAd();  // the same ad again: it cannot be shown twice
     EXPECT_EQ(log().Count(LogLevel::Error), 0);
 
+    const std::weak_ptr<Sprite> art = Find("AdBackground")->GetComponent<Image>()->sprite();
+
     TapObject("AdClose");
     EXPECT_FALSE(Shown("AdFullScreen"));
     EXPECT_EQ(Time::timeScale(), 1);
     EXPECT_EQ(Lines("Interstitial ad full screen content closed."), 1);
     Seconds(kAdsReadySeconds);
+    EXPECT_EQ(art.use_count(), 1) << "the closed ad holds none of its art: only the resource cache does";
     ASSERT_NE(ads().m_InterstitialAd, nullptr);
     EXPECT_NE(ads().m_InterstitialAd.get(), first);
     EXPECT_TRUE(ads().m_InterstitialAd->CanShowAd());
+    ads().ShowInterstitialAd();
+    EXPECT_TRUE(Shown("AdFullScreen")) << "built again for the next showing";
+    EXPECT_TRUE(Shown("AdBackground"));
 }
 
 TEST_F(AdsMgrTest, TheSceneChangeBehindAnInterstitialWaitsForThePlayerToCloseIt) {

@@ -19,6 +19,7 @@
 #include "ui/gameover/GameOver_Smog.h"
 #include "ui/gameover/UI_GameOver.h"
 #include "ui/gameover/UI_GameOver_FadeInOut.h"
+#include "ui/settings/LazyPanel.h"
 
 namespace {
 constexpr unsigned kDuskColour = 0x2E2447;
@@ -148,13 +149,10 @@ eng::Button* RoundButton(const std::string& name, eng::Transform& row, float x, 
 constexpr int kAssistedFontSize = 34;
 constexpr float kAssistedY = 128;
 
-eng::SceneObject* BuildEndPanel(eng::Transform& canvas) {
-    eng::Image* dim = scenekit::CreateImage(kGameOverPanelName, canvas, "UI/Fade", {0, 0}, {0, 0});
-    scenekit::Stretch(eng::RectTransform::Of(dim->sceneObject()));
-    dim->SetColor(eng::Color::Hex(kDimColour, kDimAlpha));
-    auto* panel = dim->sceneObject().AddComponent<UI_GameOver>();
+void FillEndPanel(eng::SceneObject& dim) {
+    auto* panel = dim.AddComponent<UI_GameOver>();
 
-    eng::Image* frame = scenekit::CreateImage("Frame", dim->transform(), "UI/Panel/Medium", {0, kFrameStartY}, kFrameSize);
+    eng::Image* frame = scenekit::CreateImage("Frame", dim.transform(), "UI/Panel/Medium", {0, kFrameStartY}, kFrameSize);
     eng::Transform& f = frame->transform();
     eng::Image* header = scenekit::CreateImage("Header", f, "UI/Panel/Header", kHeaderPlace, kHeaderSize);
     Lettered(Caption("Title", header->transform(), Tr("gameover.title"), kTitleFontSize, {0, 8}));
@@ -174,7 +172,14 @@ eng::SceneObject* BuildEndPanel(eng::Transform& canvas) {
     eng::Button* resume = RoundButton(kContinueButtonName, row, kButtonPitch, "Pink", "Continue", Tr("gameover.continue"));
     resume->onClick.AddListener([panel] { panel->BtnReward(); });
     panel->m_gBtnContinue = &resume->sceneObject();
-    dim->sceneObject().SetActive(false);
+}
+
+// Only the dimmed screen is there with the scene; the panel itself is built when the run ends.
+eng::SceneObject* BuildEndPanel(eng::Transform& canvas) {
+    eng::Image* dim = scenekit::CreateImage(kGameOverPanelName, canvas, "UI/Fade", {0, 0}, {0, 0});
+    scenekit::Stretch(eng::RectTransform::Of(dim->sceneObject()));
+    dim->SetColor(eng::Color::Hex(kDimColour, kDimAlpha));
+    LazyPanel::Defer(dim->sceneObject(), FillEndPanel);
     return &dim->sceneObject();
 }
 

@@ -15,6 +15,7 @@
 #include "online/AdsMgr.h"
 #include "services/SoundMgr.h"
 #include "ui/gameover/UI_GameOver_FadeInOut.h"
+#include "ui/settings/LazyPanel.h"
 
 
 void GameOver_Heart::Awake() {
@@ -93,7 +94,7 @@ void GameOver_Heart::SceneChange() {
         return;
     }
     JsonCheck();
-    if (m_gGameOver != nullptr) m_gGameOver->SetActive(true);
+    if (m_gGameOver != nullptr) LazyPanel::Open(*m_gGameOver);
 }
 
 void GameOver_Heart::JsonCheck() {

@@ -105,7 +105,7 @@ bool CloseLeaderboard() {
 
 struct MenuPanels {
     UI_Main_Top_Menu* top;
-    Btn_Game_Settings* settings;
+    eng::SceneObject* settings;
     UI_Buy* buy;
     UI_Practice* practice;
 };
@@ -116,8 +116,8 @@ void BindEscape(eng::SceneObject& mainScene, MenuPanels panels) {
     mainScene.AddComponent<EscapeKey>()->m_onEscape = [p = panels] {
         if (eng::Find(HouseAdScreen::kFullScreenName) != nullptr) return;
         if (CloseLeaderboard()) return;
-        if (p.settings->sceneObject().activeSelf())
-            p.settings->SetBack();
+        if (p.settings->activeSelf())
+            p.settings->GetComponent<Btn_Game_Settings>()->SetBack();
         else if (p.buy->sceneObject().activeSelf())
             p.buy->OnBtnCancel();
         else if (p.top->m_gRecords->activeSelf())
@@ -176,9 +176,9 @@ void BuildMainScene() {
     practiceButton->onClick.AddListener([&practice] { practice.Show(true); });
     UI_Buy& buy = CreateBuyPanel(canvas, store);
     buy.m_tMoney = top.m_tMoney;
-    Btn_Game_Settings& settings = CreateSettingsPanel(canvas, SettingsPanelKind::Menu);
+    eng::SceneObject& settings = CreateSettingsPanel(canvas, SettingsPanelKind::Menu);
     top.m_gStore = store.panel;
-    top.m_gSettings = &settings.sceneObject();
+    top.m_gSettings = &settings;
     BindEscape(mainScene, {&top, &settings, &buy, &practice});
     scenekit::CreateFade(canvas);
     ReopenPracticeGrid(practice);

@@ -9,6 +9,7 @@
 #include "online/GameServiceMgr.h"
 #include "services/SoundMgr.h"
 #include "ui/settings/Btn_Settings.h"
+#include "ui/settings/LazyPanel.h"
 #include "ui/settings/UiKit.h"
 
 void UI_Main_Top_Menu::Awake() {
@@ -34,7 +35,7 @@ void UI_Main_Top_Menu::ShowPanel(eng::SceneObject* panel, bool on) {
 void UI_Main_Top_Menu::SetSetting() {
     if (!m_bFade || m_gSettings == nullptr || Btn_Settings::SceneChanging()) return;
     eng::Time::setTimeScale(0);
-    m_gSettings->SetActive(true);
+    LazyPanel::Open(*m_gSettings);
     PlayEffect("Btn_Game_Setting_In");
 }
 

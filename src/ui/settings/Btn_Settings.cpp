@@ -5,6 +5,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "services/SoundMgr.h"
+#include "ui/settings/LazyPanel.h"
 #include "ui/settings/UiKit.h"
 
 void Btn_Settings::Awake() {
@@ -31,7 +32,7 @@ void Btn_Settings::SetSetting() {
 void Btn_Settings::Open() {
     if (m_gSettings == nullptr) return;
     eng::Time::setTimeScale(0);
-    m_gSettings->SetActive(true);
+    LazyPanel::Open(*m_gSettings);
 }
 
 // Away from the game the stage must not run on: pause it behind the open panel (without its

@@ -15,6 +15,7 @@
 #include "ui/settings/AccessPage.h"
 #include "ui/settings/Btn_Game_Settings.h"
 #include "ui/settings/Btn_Settings.h"
+#include "ui/settings/LazyPanel.h"
 #include "ui/settings/UiKit.h"
 
 namespace {
@@ -152,14 +153,12 @@ void CreateMoreButton(eng::Transform& frame, eng::SceneObject& page) {
     });
     page.transform().SetAsLastSibling();  // over the first page, this button included
 }
-}  // namespace
 
-Btn_Game_Settings& CreateSettingsPanel(eng::Transform& canvas, SettingsPanelKind kind) {
-    eng::SceneObject* root = eng::CreateObject(Btn_Settings::kPanelName, &canvas);
-    uikit::AddBackdrop(*root);
-    Btn_Game_Settings* panel = root->AddComponent<Btn_Game_Settings>();
 
-    eng::Image* frame = uikit::CreateCard("Frame", root->transform(), "Medium", kFrameSize, {0, kHiddenY});
+void FillSettingsPanel(eng::SceneObject& root, SettingsPanelKind kind) {
+    Btn_Game_Settings* panel = root.AddComponent<Btn_Game_Settings>();
+
+    eng::Image* frame = uikit::CreateCard("Frame", root.transform(), "Medium", kFrameSize, {0, kHiddenY});
     eng::Transform& f = frame->transform();
     CreateSwitch("Switch_Effects", f, kEffectsRowY, [panel] { panel->SetSound(0); });
     CreateSwitch("Switch_Music", f, kMusicRowY, [panel] { panel->SetSound(1); });
@@ -168,7 +167,12 @@ Btn_Game_Settings& CreateSettingsPanel(eng::Transform& canvas, SettingsPanelKind
     uikit::AddTitleRibbon(*frame, Tr(kind == SettingsPanelKind::Stage ? "settings.paused" : "settings.title"));
     CreateActions(f, *panel, kind);
     CreateMoreButton(f, CreateAccessPage(*frame, *panel, kind));
+}
+}  // namespace
 
-    root->SetActive(false);
-    return *panel;
+eng::SceneObject& CreateSettingsPanel(eng::Transform& canvas, SettingsPanelKind kind) {
+    eng::SceneObject* root = eng::CreateObject(Btn_Settings::kPanelName, &canvas);
+    uikit::AddBackdrop(*root);
+    LazyPanel::Defer(*root, [kind](eng::SceneObject& panel) { FillSettingsPanel(panel, kind); });
+    return *root;
 }

@@ -1,13 +1,13 @@
 #pragma once
-// Builds the settings and pause panel ("Panel_Setting", inactive, with Btn_Game_Settings)
-// under a canvas. A stage's panel pauses the run and offers resume, home and restart; the
-// main menu's panel only goes back.
+// Places the settings and pause panel ("Panel_Setting", inactive) under a canvas and returns
+// its root. Its contents, Btn_Game_Settings on the root included, are built when it first
+// opens (LazyPanel::Open). A stage's panel pauses the run and offers resume, home and
+// restart; the main menu's panel only goes back.
 namespace eng {
+class SceneObject;
 class Transform;
-}
-
-class Btn_Game_Settings;
+}  // namespace eng
 
 enum class SettingsPanelKind { Stage, Menu };
 
-Btn_Game_Settings& CreateSettingsPanel(eng::Transform& canvas, SettingsPanelKind kind);
+eng::SceneObject& CreateSettingsPanel(eng::Transform& canvas, SettingsPanelKind kind);

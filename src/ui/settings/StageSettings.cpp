@@ -39,7 +39,7 @@ std::pair<eng::Vec2, eng::Vec2> ButtonPlace(eng::Transform& canvas) {
     return {{1, 1}, {kButtonFromRight, kDefaultBarFromTop - kButtonFromBar}};
 }
 
-void AddSettingsButton(eng::Transform& canvas, Btn_Game_Settings& panel) {
+void AddSettingsButton(eng::Transform& canvas, eng::SceneObject& panel) {
     const auto [anchor, offset] = ButtonPlace(canvas);
     eng::Button* button =
         uikit::CreateIconButton("Btn_Setting", canvas, "RoundSmall_Blue", "Settings", offset, kButtonSize);
@@ -49,8 +49,8 @@ void AddSettingsButton(eng::Transform& canvas, Btn_Game_Settings& panel) {
     Btn_Settings* settings = button->sceneObject().AddComponent<Btn_Settings>();
     button->onClick.AddListener([settings] { settings->SetSetting(); });
     button->sceneObject().AddComponent<EscapeKey>()->m_onEscape = [settings, &panel] {
-        if (panel.sceneObject().activeSelf())
-            panel.SetBack();
+        if (panel.activeSelf())
+            panel.GetComponent<Btn_Game_Settings>()->SetBack();
         else
             settings->SetSetting();
     };
@@ -66,7 +66,7 @@ void AddStageSettings() {
     eng::Transform& root = canvas->transform();
     scenekit::CreateRunStateBar(root);
     OutcomeStamp::Build(root);
-    Btn_Game_Settings& panel = CreateSettingsPanel(root, SettingsPanelKind::Stage);
+    eng::SceneObject& panel = CreateSettingsPanel(root, SettingsPanelKind::Stage);
     AddSettingsButton(root, panel);
     canvas->AddComponent<UI_PracticeResult>();  // a practice try ends on its panel
     panel.transform().SetAsLastSibling();       // the open panel covers its own button

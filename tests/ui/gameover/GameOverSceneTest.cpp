@@ -12,6 +12,7 @@
 #include "engine/Button.h"
 #include "engine/Text.h"
 #include "services/SoundMgr.h"
+#include "ui/gameover/GameOver_Heart.h"
 #include "ui/gameover/GameOverTest.h"
 
 using namespace eng;
@@ -62,6 +63,8 @@ TEST_F(GameOverSceneTest, ALossWithThreeHeartsFadesTheThirdAndMovesOnOneStageHig
     Seconds(kMoveOn - 2.05f);
     EXPECT_EQ(data.m_nStage, 4);
     EXPECT_FALSE(Shown(kGameOverPanelName));
+    EXPECT_EQ(FindObjectOfType<GameOver_Heart>()->m_gGameOver->transform().childCount(), 0)
+        << "the end-of-run panel is built only when a run ends";
     Seconds(kSceneChange);
     EXPECT_TRUE(InAMiniGame()) << ActiveScene();
 }

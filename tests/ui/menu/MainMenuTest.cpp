@@ -9,6 +9,7 @@
 #include "engine/Transform.h"
 #include "services/SoundMgr.h"
 #include "ui/menu/UI_Main_Top_Menu.h"
+#include "ui/settings/Btn_Game_Settings.h"
 #include "ui/settings/EscapeKey.h"
 #include "support/MenuTest.h"
 
@@ -109,12 +110,16 @@ TEST_F(MainMenuTest, TheSettingsButtonWakesAfterOneAndAHalfSecondsAndTheStoreNev
     EXPECT_FALSE(IsActive("Panel_Store"));
 
     Seconds(0.6f);
-    Transform& frame = *FindObjectOfType<UI_Main_Top_Menu>()->m_gSettings->transform().GetChild(0);
-    const float hiddenY = frame.localPosition().y;
+    Transform& panel = FindObjectOfType<UI_Main_Top_Menu>()->m_gSettings->transform();
+    EXPECT_EQ(panel.childCount(), 0) << "built when it first opens";
     TapNamed("Btn_Setting");
     EXPECT_TRUE(IsActive("Panel_Setting"));
     EXPECT_EQ(Time::timeScale(), 0.0f);
+    Transform& frame = *panel.GetChild(0);
+    const float hiddenY = panel.sceneObject().GetComponent<Btn_Game_Settings>()->m_fLocalPostionY;
+    EXPECT_LT(hiddenY, -1000.0f) << "slides in from below the screen";
     Frames(70);
+    EXPECT_FLOAT_EQ(frame.localPosition().y, 0);
     TapNamed("Btn_Back");
     Frames(70);
     EXPECT_FALSE(IsActive("Panel_Setting"));
