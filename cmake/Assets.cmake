@@ -19,6 +19,9 @@ if(EMSCRIPTEN)
   return()
 endif()
 set(MINIGAMES_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
+# pngquant, for the browser build's bake (scripts/web sets it): the art's colours reduced to a
+# palette before packing, a quarter off the download. The desktop keeps the art as drawn.
+set(MINIGAMES_ART_QUANTIZE "" CACHE FILEPATH "pngquant to reduce the art's colours (the browser build's bake)")
 set(MINIGAMES_FONT_SOURCE_DIR /usr/share/fonts/truetype/quicksand CACHE PATH
     "Folder holding the Quicksand TTF files (Debian package fonts-quicksand)")
 
@@ -44,7 +47,7 @@ foreach(svg IN LISTS MINIGAMES_ART_SOURCES)
   add_custom_command(
     OUTPUT ${pix}
     COMMAND ${CMAKE_COMMAND} -DRSVG=${RSVG_CONVERT} -DARTPACK=$<TARGET_FILE:artpack> -DSVG=${svg} -DPIX=${pix}
-            -DHALF_SIZE_CANVAS=${MINIGAMES_ART_HALF_SIZE_CANVAS} -P ${CMAKE_SOURCE_DIR}/tools/bake_svg.cmake
+            -DHALF_SIZE_CANVAS=${MINIGAMES_ART_HALF_SIZE_CANVAS} -DQUANTIZE=${MINIGAMES_ART_QUANTIZE} -P ${CMAKE_SOURCE_DIR}/tools/bake_svg.cmake
     DEPENDS ${svg} artpack ${CMAKE_SOURCE_DIR}/tools/bake_svg.cmake
     COMMENT "Baking art ${rel}"
     VERBATIM)

@@ -24,11 +24,13 @@ endfunction()
 # Threads: the software renderer draws in bands on a few workers.
 _web_target(Threads::Threads OPTIONS -pthread LIBS -pthread)
 _web_target(SDL2::SDL2 LIBS ${_web_lib}/libSDL2.a Threads::Threads INCLUDES ${_web_include}/SDL2)
-_web_target(PNG::PNG LIBS ${_web_lib}/libpng16.a ${_web_lib}/libz.a)
 _web_target(SDL2_image::SDL2_image LIBS ${_web_lib}/libSDL2_image.a SDL2::SDL2)
-_web_target(SDL2_ttf::SDL2_ttf LIBS ${_web_lib}/libSDL2_ttf.a ${_web_lib}/libfreetype.a SDL2::SDL2)
-_web_target(SDL2_mixer::SDL2_mixer LIBS ${_web_lib}/libSDL2_mixer.a SDL2::SDL2)
+_web_target(SDL2_ttf::SDL2_ttf LIBS ${_web_lib}/libSDL2_ttf.a ${_web_lib}/libfreetype.a ${_web_lib}/libz.a SDL2::SDL2)
+# Ogg Vorbis, as the desktop's pkg-config names it; SDL_mixer decodes Ogg through it too.
+_web_target(PkgConfig::VORBIS LIBS ${_web_lib}/libvorbisfile.a ${_web_lib}/libvorbis.a ${_web_lib}/libogg.a)
+_web_target(SDL2_mixer::SDL2_mixer LIBS ${_web_lib}/libSDL2_mixer.a SDL2::SDL2 PkgConfig::VORBIS)
 _web_target(box2d::box2d LIBS ${_web_lib}/libbox2d.a)
+_web_target(PkgConfig::LZ4 LIBS ${_web_lib}/liblz4.a)  # the art's pixel files
 _web_target(OpenSSL::Crypto LIBS ${_web_lib}/libcrypto.a)
 _web_target(nlohmann_json::nlohmann_json)
 

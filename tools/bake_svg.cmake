@@ -1,8 +1,11 @@
 # Bakes one SVG into the game's pixel file at 1 pixel per SVG pixel: rsvg-convert draws a
 # PNG, artpack packs it (src/engine/PixelFile.h). An SVG whose canvas is HALF_SIZE_CANVAS
 # ("1080x2340": a background filling the screen) is drawn at half size and marked so, and
-# sprites made from it keep the canvas's size. Run as
-#   cmake -DRSVG=... -DARTPACK=... -DSVG=... -DPIX=... [-DHALF_SIZE_CANVAS=WxH] -P bake_svg.cmake
+# sprites made from it keep the canvas's size. With QUANTIZE (pngquant) the PNG's colours are
+# first reduced to a palette where that keeps the quality: the browser build's smaller
+# download (docs/web.md); a picture pngquant cannot keep well enough stays as drawn. Run as
+#   cmake -DRSVG=... -DARTPACK=... -DSVG=... -DPIX=... [-DHALF_SIZE_CANVAS=WxH] [-DQUANTIZE=pngquant]
+#         -P bake_svg.cmake
 # Works on temporary files, so a failed bake never leaves a half-written file that a later
 # build would take for up to date.
 get_filename_component(out_dir "${PIX}" DIRECTORY)
@@ -23,6 +26,19 @@ execute_process(
   COMMAND "${RSVG}" --format=png --zoom=${zoom} --output "${PIX}.png.tmp" "${SVG}"
   RESULT_VARIABLE result
   ERROR_VARIABLE errors)
+if(result EQUAL 0 AND QUANTIZE)
+  # Exit 99: the quality floor cannot be met; the drawn PNG is kept.
+  execute_process(
+    COMMAND "${QUANTIZE}" --force --quality=65-95 --speed 3 --output "${PIX}.palette.tmp" "${PIX}.png.tmp"
+    RESULT_VARIABLE quantized
+    ERROR_VARIABLE errors)
+  if(quantized EQUAL 0)
+    file(RENAME "${PIX}.palette.tmp" "${PIX}.png.tmp")
+  elseif(NOT quantized EQUAL 99)
+    set(result ${quantized})
+  endif()
+  file(REMOVE "${PIX}.palette.tmp")
+endif()
 if(result EQUAL 0)
   execute_process(
     COMMAND "${ARTPACK}" "${PIX}.png.tmp" "${PIX}.tmp" ${scale}

@@ -13,6 +13,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/Slider.h"
+#include "ui/settings/FirstRunCard.h"
 
 namespace {
 std::string& Answer() {
@@ -31,8 +32,9 @@ EMSCRIPTEN_KEEPALIVE const char* minigames_scene() {
 
 // An active UI object of that name as JSON: its centre in game-screen pixels (origin at the
 // bottom-left), the game screen's size, whether a finger could press it now (as the
-// autoplayer judges: a button, interactable, uncovered, no fade over the scene) and a
-// slider's value; "null" when there is none.
+// autoplayer judges: a button, interactable, uncovered, no fade over the scene, or the
+// first-run card's, which opens over the still covered stage) and a slider's value; "null"
+// when there is none.
 EMSCRIPTEN_KEEPALIVE const char* minigames_locate(const char* name) {
     eng::SceneObject* object = eng::Find(name);
     if (object == nullptr || !object->activeInHierarchy() || object->GetComponent<eng::RectTransform>() == nullptr) {
@@ -41,7 +43,7 @@ EMSCRIPTEN_KEEPALIVE const char* minigames_locate(const char* name) {
     }
     const eng::Vec2 centre = scenekit::ScreenCenter(*object);
     const eng::Slider* slider = object->GetComponent<eng::Slider>();
-    const bool pressable = bot::SceneRevealed() && bot::Pressable(*object);
+    const bool pressable = (bot::SceneRevealed() || FirstRunCard::Current() != nullptr) && bot::Pressable(*object);
     char json[192];
     std::snprintf(json, sizeof json,
                   R"({"x":%.1f,"y":%.1f,"screenWidth":%d,"screenHeight":%d,"pressable":%s,"value":%s})", centre.x,

@@ -1,6 +1,7 @@
 // Plays the browser build in headless Chromium as a phone would: portrait 540x960, touch
 // only. Taps through the logo and the menu into a run, watches a stage's timer bar run,
-// lets the autoplayer clear stages, reloads and finds the save kept; then a browser whose
+// lets the autoplayer clear stages, reloads and finds the save, the settings and the records
+// kept; a Korean browser gets the game in Korean and its practice menu; then a browser whose
 // storage refuses still plays, with one message. Measures what the web build promises:
 // the compressed download, the first frames, the frame rate (printed, not asserted).
 //
@@ -12,6 +13,8 @@ import { PHONE, browserFrameRate, launch, locate, poll, scene } from './phone.mj
 
 const [siteUrl, siteFolder, shotFolder = '.'] = process.argv.slice(2);
 const SAVE_FILE = '/data/File.json';  // JsonMgr::kFileName in the data folder
+// Every file the game keeps: the save, PlayerSettings::kFileName, RecordsMgr::kFileName.
+const KEPT_FILES = [SAVE_FILE, '/data/Settings.json', '/data/Records.json'];
 const UNREADABLE_SUFFIX = '.unreadable';  // JsonMgr::kUnreadableSuffix
 
 const figures = {};
@@ -75,8 +78,9 @@ const storedFile = (page, path) => page.evaluate((p) => new Promise((resolve) =>
   };
 }), path);
 
-async function openPage(browser, query = '', prepare = async () => {}) {
-  const page = await browser.newPage();
+// In the browser's own profile, or in a fresh one (`owner` a browser context).
+async function openPage(owner, query = '', prepare = async () => {}) {
+  const page = await owner.newPage();
   await page.emulate(PHONE);
   await prepare(page);
   const problems = [];
@@ -111,7 +115,8 @@ async function playByTouch(browser) {
     return /^Game\d+$/.test(name ?? '') && (await locate(page, 'TimerBar')) ? name : null;
   });
   // A new player's first stage of a mini-game opens with its card, held until PLAY.
-  await poll('the first-run card', () => locate(page, 'Btn_Card_Play'));  // FirstRunCard::kPlayButtonName
+  await poll('the first-run card', async () => (await locate(page, 'Btn_Card_Play'))?.pressable);  // FirstRunCard::kPlayButtonName
+  await page.screenshot({ path: join(shotFolder, 'card.png') });
   await tap(page, 'Btn_Card_Play');
   const full = (await locate(page, 'TimerBar')).value;
   await twoFingers(page);
@@ -133,15 +138,41 @@ async function clearStagesAndReload(browser) {
   const { page } = await openPage(browser, '?autoplay=win&seed=1&only=Game0');
   const cleared = new Promise((resolve) => page.on('gameline', (line) => /^stage \d+ \S+ clear /.test(line) && resolve(line)));
   await Promise.race([cleared, timeout(60000, 'the autoplayer clearing a stage')]);
-  const written = await poll('the save written', () => readFile(page, SAVE_FILE));
-  const stored = await poll('the save stored in IndexedDB',
-    async () => ((await storedFile(page, SAVE_FILE)) === written ? written : null));
+  const stored = {};
+  for (const file of KEPT_FILES) {
+    const written = await poll(`${file} written`, () => readFile(page, file));
+    stored[file] = await poll(`${file} stored in IndexedDB`,
+      async () => ((await storedFile(page, file)) === written ? written : null));
+  }
   await reload(page);
-  check((await readFile(page, SAVE_FILE)) === stored, 'the reloaded page reads the save it stored');
+  for (const file of KEPT_FILES) {
+    check((await readFile(page, file)) === stored[file], `the reloaded page reads the ${file} it stored`);
+  }
   const files = await dataFiles(page);
-  check(!files.some((f) => f.includes(UNREADABLE_SUFFIX)), `the save was accepted, not set aside (${files.join(' ')})`);
+  check(!files.some((f) => f.includes(UNREADABLE_SUFFIX)), `every file was accepted, not set aside (${files.join(' ')})`);
   await damagedSaveIsKept(page);
   await page.close();
+}
+
+// A phone set to Korean: a new player's game speaks Korean (stored in the settings), and the
+// practice menu opens from the main menu.
+async function koreanPhone(browser) {
+  const context = await browser.createBrowserContext();
+  const { page, problems } = await openPage(context, '', (p) => p.evaluateOnNewDocument(() => {
+    Object.defineProperty(navigator, 'language', { get: () => 'ko-KR' });
+    Object.defineProperty(navigator, 'languages', { get: () => ['ko-KR', 'ko'] });
+  }));
+  const settings = await poll('the settings written', () => readFile(page, '/data/Settings.json'));
+  const language = JSON.parse(new TextDecoder().decode(new Uint8Array(settings.split(',').map(Number)))).language;
+  check(language === 'ko', `a Korean browser's first start picks Korean (${language})`);
+  await poll('the menu revealed', async () => (await locate(page, 'Btn_Practice'))?.pressable);
+  await page.screenshot({ path: join(shotFolder, 'menu-ko.png') });
+  await tap(page, 'Btn_Practice');
+  await poll('the practice menu', async () => (await locate(page, 'Btn_Practice_Close'))?.pressable);  // UI_Practice
+  check(true, 'the practice menu opens from the main menu');
+  await page.screenshot({ path: join(shotFolder, 'practice-ko.png') });
+  check(problems.length === 0, `no page errors in Korean (${problems.join('; ')})`);
+  await context.close();
 }
 
 async function reload(page) {
@@ -188,6 +219,7 @@ try {
   figures.downloadBytes = downloadSize();
   await playByTouch(browser);
   await clearStagesAndReload(browser);
+  await koreanPhone(browser);
   await storageRefused(browser);
 } catch (e) {
   check(false, e.message);
