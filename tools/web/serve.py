@@ -3,7 +3,8 @@
 
 The game runs threads, which need SharedArrayBuffer, which browsers give only to a
 cross-origin isolated page: every answer carries COOP and COEP. Files are answered gzipped
-when the browser takes it (the .gz beside a file, else compressed once and kept in memory).
+when the browser takes it, compressed once per file version and kept in memory; the folder's
+files are compressed before the first answer, so the first visit does not wait for it.
 """
 import argparse
 import functools
@@ -18,11 +19,22 @@ ISOLATION = {
     "Cross-Origin-Resource-Policy": "same-origin",
 }
 TYPES = {".wasm": "application/wasm", ".js": "text/javascript", ".data": "application/octet-stream"}
+_compressed = {}  # path -> (mtime, gzipped bytes)
+
+
+def gzipped(path):
+    path = os.path.realpath(path)
+    mtime = os.path.getmtime(path)
+    cached = _compressed.get(path)
+    if cached is None or cached[0] != mtime:
+        with open(path, "rb") as f:
+            cached = (mtime, gzip.compress(f.read(), 6))
+        _compressed[path] = cached
+    return cached[1]
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
-    compressed = {}  # path -> (mtime, gzipped bytes)
 
     def end_headers(self):
         for name, value in ISOLATION.items():
@@ -37,13 +49,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         return super().do_GET()
 
     def send_gzipped(self, path):
-        mtime = os.path.getmtime(path)
-        cached = self.compressed.get(path)
-        if cached is None or cached[0] != mtime:
-            with open(path, "rb") as f:
-                cached = (mtime, gzip.compress(f.read(), 6))
-            self.compressed[path] = cached
-        body = cached[1]
+        body = gzipped(path)
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(path))
         self.send_header("Content-Encoding", "gzip")
@@ -63,6 +69,9 @@ def main():
     args = parser.parse_args()
     if not os.path.isfile(os.path.join(args.folder, "index.html")):
         sys.exit(f"serve: {args.folder} holds no index.html: build it first (scripts/web --build)")
+    for name in os.listdir(args.folder):
+        if os.path.isfile(os.path.join(args.folder, name)):
+            gzipped(os.path.join(args.folder, name))
     handler = functools.partial(Handler, directory=args.folder)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", args.port), handler)
     print(f"serving http://127.0.0.1:{server.server_port}/  (Ctrl-C stops)", flush=True)
