@@ -1,6 +1,6 @@
 # Art and sound, baked at build time into ${MINIGAMES_ASSET_DIR}:
 #   art/<resource path>.pix   from assets/art/<resource path>.svg (rsvg-convert 1:1, artpack)
-#   sound/<clip name>.wav     from assets/sound/<clip name>.snd   (tools/soundgen)
+#   sound/<clip name>.wav|ogg from assets/sound/<clip name>.snd   (tools/soundgen; see below)
 #   font/Quicksand-*.ttf      copied from the system's fonts-quicksand package
 #   lang/<code>.po            copied from assets/lang/ (docs/languages.md)
 #   font/NanumSquareRound-*.ttf  the fonts-nanum-extra faces, cut down to the glyphs the
@@ -59,24 +59,38 @@ file(GLOB _soundgen_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/soundgen
 list(FILTER _soundgen_sources EXCLUDE REGEX "/main\\.cpp$")
 add_library(soundgen_core STATIC ${_soundgen_sources})
 target_include_directories(soundgen_core PUBLIC ${CMAKE_SOURCE_DIR}/tools/soundgen)
+pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisfile vorbisenc vorbis ogg)
+target_link_libraries(soundgen_core PUBLIC PkgConfig::VORBIS)
 # Optimised even in Debug builds: the music is half a minute of synthesis on every clean build.
 target_compile_options(soundgen_core PRIVATE -O2)
 add_executable(soundgen ${CMAKE_SOURCE_DIR}/tools/soundgen/main.cpp)
 target_link_libraries(soundgen PRIVATE soundgen_core)
 
+# Clips from this length on (the music) are baked as Ogg Vorbis, a tenth of the WAV's size,
+# and stream as they play. The effects stay 16-bit WAVs: they decode in a fraction of a
+# millisecond when an effect first plays, where Vorbis takes milliseconds in that frame.
+set(MINIGAMES_SOUND_OGG_FROM_SECONDS 8)
 file(GLOB MINIGAMES_SOUND_RECIPES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/sound/*.snd)
 set(_sound_outputs "")
 foreach(recipe IN LISTS MINIGAMES_SOUND_RECIPES)
   get_filename_component(clip ${recipe} NAME_WE)
-  set(wav ${MINIGAMES_ASSET_DIR}/sound/${clip}.wav)
+  file(STRINGS ${recipe} length_line REGEX "^length[ \t]+[0-9.]+" LIMIT_COUNT 1)
+  set(out ${MINIGAMES_ASSET_DIR}/sound/${clip}.wav)
+  set(other ${MINIGAMES_ASSET_DIR}/sound/${clip}.ogg)
+  if(length_line MATCHES "^length[ \t]+([0-9.]+)" AND CMAKE_MATCH_1 GREATER_EQUAL MINIGAMES_SOUND_OGG_FROM_SECONDS)
+    set(other ${out})
+    set(out ${MINIGAMES_ASSET_DIR}/sound/${clip}.ogg)
+  endif()
+  # A clip baked before in the other form would be found first (the game looks for .wav).
   add_custom_command(
-    OUTPUT ${wav}
+    OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${MINIGAMES_ASSET_DIR}/sound
-    COMMAND soundgen ${recipe} ${wav}
+    COMMAND ${CMAKE_COMMAND} -E rm -f ${other}
+    COMMAND soundgen ${recipe} ${out}
     DEPENDS soundgen ${recipe}
     COMMENT "Synthesising sound ${clip}"
     VERBATIM)
-  list(APPEND _sound_outputs ${wav})
+  list(APPEND _sound_outputs ${out})
 endforeach()
 
 # --- font --------------------------------------------------------------------------

@@ -4,12 +4,15 @@
 
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <vector>
 #include <utility>
 
 #include "engine/AssetPaths.h"
+#include "engine/Log.h"
+#include "engine/OggVorbisHeader.h"
 #include "engine/Resources.h"
 
 namespace eng {
@@ -129,8 +132,15 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view name) {
 }
 
 void AudioClip::InstallLoader() {
-    Resources::SetLoader<AudioClip>([](const std::string& name) {
-        return OpenWav(AssetFile("sound/" + name + ".wav"), name);
+    Resources::SetLoader<AudioClip>([](const std::string& name) -> std::shared_ptr<AudioClip> {
+        for (auto [extension, open] : {std::pair{".wav", &OpenWav}, std::pair{".ogg", &OpenOgg}}) {
+            const std::string file = AssetFile("sound/" + name + extension);
+            if (!std::filesystem::exists(file)) continue;
+            if (auto clip = open(file, name)) return clip;
+            Log::Error("AudioClip: " + file + " is damaged or not a clip the game can play");
+            return nullptr;
+        }
+        return nullptr;
     });
 }
 
@@ -148,6 +158,15 @@ std::shared_ptr<AudioClip> AudioClip::OpenWav(const std::string& file, std::stri
     const size_t frameBytes = static_cast<size_t>(header->channels) * static_cast<size_t>(header->bitsPerSample / 8);
     return std::make_shared<AudioClip>(std::move(name), file, header->frequency, header->channels,
                                        header->dataBytes / frameBytes);
+}
+
+std::shared_ptr<AudioClip> AudioClip::OpenOgg(const std::string& file, std::string name) {
+    std::optional<OggVorbisHeader> header = ReadOggVorbisHeader(file);
+    if (!header) return nullptr;
+    auto clip = std::make_shared<AudioClip>(std::move(name), std::vector<int16_t>{}, header->frequency, header->channels);
+    clip->stream_ = file;
+    clip->frames_ = header->frames;
+    return clip;
 }
 
 }  // namespace eng

@@ -1,10 +1,12 @@
 #pragma once
-// A sound: 16-bit samples (interleaved when stereo) at a sample rate. Clips are loaded by
-// name from the baked WAVs (sound/<name>.wav in the asset folder) through
-// Resources::Load<AudioClip>(name) once the loader is installed (InstallLoader; the audio
-// system does it when created), or through AudioClip::Load(name), which installs it first.
-// A clip loaded by name reads only its WAV header at load (its format and length); the
-// samples are decoded on first use, so the game's start does not pay for every sound.
+// A sound: 16-bit samples (interleaved when stereo) at a sample rate, or a file the device
+// streams. Clips are loaded by name from the baked clips (sound/<name>.wav, or sound/<name>.ogg
+// for the long ones: the music) through Resources::Load<AudioClip>(name) once the loader is
+// installed (InstallLoader; the audio system does it when created), or through
+// AudioClip::Load(name), which installs it first. A clip loaded by name reads only its header
+// at load (its format and length): a WAV's samples are decoded on first use, so the game's
+// start does not pay for every sound; an Ogg Vorbis clip holds no samples at all and is
+// decoded by the device as it plays (no decoding stall when it starts, no copy in memory).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,24 +23,31 @@ public:
 
     // The clip of that name from the asset folder; null (and one error line) when missing.
     static std::shared_ptr<AudioClip> Load(std::string_view name);
-    // Makes Resources::Load<AudioClip>(name) read sound/<name>.wav below the asset folder.
+    // Makes Resources::Load<AudioClip>(name) read sound/<name>.wav, else sound/<name>.ogg,
+    // below the asset folder; a file there that cannot be read logs an error naming it.
     static void InstallLoader();
     // Any PCM WAV file, converted to 16-bit samples; null when it cannot be read.
     static std::shared_ptr<AudioClip> LoadWav(const std::string& file, std::string name);
     // A PCM WAV file decoded on first use; null when its header cannot be read. Other
     // encodings are decoded at once, as their length needs the samples.
     static std::shared_ptr<AudioClip> OpenWav(const std::string& file, std::string name);
+    // An Ogg Vorbis file to stream; null when its headers cannot be read.
+    static std::shared_ptr<AudioClip> OpenOgg(const std::string& file, std::string name);
 
     const std::string& name() const { return name_; }
     float length() const;  // seconds
     int frequency() const { return frequency_; }
     int channels() const { return channels_; }
-    // Decodes the file on the first call; empty when it can no longer be read.
+    // Decodes the file on the first call; empty when it can no longer be read, and for a
+    // streamed clip.
     const std::vector<int16_t>& samples() const;
+    // The file the device decodes as it plays; empty for a clip of samples.
+    const std::string& stream() const { return stream_; }
 
 private:
     std::string name_;
     mutable std::string file_;  // until its samples are decoded
+    std::string stream_;
     mutable std::vector<int16_t> samples_;
     int frequency_;
     int channels_;

@@ -35,7 +35,9 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& error) {
 
 MixerAudioBackend::~MixerAudioBackend() {
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     for (auto& [clip, c] : chunks_) Mix_FreeChunk(c.chunk);
+    for (auto& [clip, s] : streams_) Mix_FreeMusic(s.second);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -74,7 +76,26 @@ int MixerAudioBackend::FreeChannel(bool loop) const {
     return -1;
 }
 
+VoiceId MixerAudioBackend::PlayStream(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) {
+    auto it = streams_.find(clip.get());
+    if (it == streams_.end()) {
+        Mix_Music* music = Mix_LoadMUS(clip->stream().c_str());
+        if (music == nullptr) return 0;
+        it = streams_.emplace(clip.get(), std::pair{clip, music}).first;
+    }
+    Mix_VolumeMusic(MixVolume(volume));
+    if (Mix_PlayMusic(it->second.second, loop ? -1 : 1) != 0) return 0;
+    return Own(kStreamChannel);
+}
+
+VoiceId MixerAudioBackend::Own(int channel) {
+    const VoiceId id = (++serial_ << kChannelBits) | static_cast<VoiceId>(channel);
+    owners_[channel] = id;
+    return id;
+}
+
 VoiceId MixerAudioBackend::Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) {
+    if (clip && !clip->stream().empty()) return PlayStream(clip, volume, loop);
     if (!clip || clip->samples().empty()) return 0;
     Mix_Chunk* chunk = ChunkFor(clip);
     const int channel = FreeChannel(loop);
@@ -82,31 +103,33 @@ VoiceId MixerAudioBackend::Play(const std::shared_ptr<AudioClip>& clip, float vo
     // The volume is set before the channel starts, so a muted sound never sounds for a buffer.
     Mix_Volume(channel, MixVolume(volume));
     if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return 0;
-    const VoiceId id = (++serial_ << kChannelBits) | static_cast<VoiceId>(channel);
-    owners_[channel] = id;
-    return id;
+    return Own(channel);
 }
 
 int MixerAudioBackend::ChannelOf(VoiceId voice) const {
     if (voice == 0) return -1;
     const int channel = static_cast<int>(voice & ((1u << kChannelBits) - 1));
-    return channel < kChannels && owners_[channel] == voice ? channel : -1;
+    return channel <= kStreamChannel && owners_[channel] == voice ? channel : -1;
 }
 
 void MixerAudioBackend::Stop(VoiceId voice) {
-    if (int ch = ChannelOf(voice); ch >= 0) {
-        Mix_HaltChannel(ch);
-        owners_[ch] = 0;
-    }
+    const int ch = ChannelOf(voice);
+    if (ch < 0) return;
+    if (ch == kStreamChannel) Mix_HaltMusic();
+    else Mix_HaltChannel(ch);
+    owners_[ch] = 0;
 }
 
 bool MixerAudioBackend::IsPlaying(VoiceId voice) const {
     const int ch = ChannelOf(voice);
+    if (ch == kStreamChannel) return Mix_PlayingMusic() != 0;
     return ch >= 0 && Mix_Playing(ch) != 0;
 }
 
 void MixerAudioBackend::SetVolume(VoiceId voice, float volume) {
-    if (int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, MixVolume(volume));
+    const int ch = ChannelOf(voice);
+    if (ch == kStreamChannel) Mix_VolumeMusic(MixVolume(volume));
+    else if (ch >= 0) Mix_Volume(ch, MixVolume(volume));
 }
 
 }  // namespace eng

@@ -1,14 +1,17 @@
 #pragma once
 // Plays through the sound device with SDL_mixer: one-shots on any free general channel (so
 // many effects overlap; with all busy a new one is dropped), looping sounds (the music,
-// ambient loops) first on channels kept for them, so a burst of effects never starves them. Clips are converted to the device's
-// format once, on first play, and kept for the life of the backend.
+// ambient loops) first on channels kept for them, so a burst of effects never starves them.
+// Clips are converted to the device's format once, on first play, and kept for the life of
+// the backend. A streamed clip (the music, Ogg Vorbis) plays as SDL_mixer's music, decoded
+// as it sounds; there is one such stream, so a second one started replaces the first.
 #include <SDL_mixer.h>
 
 #include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/AudioBackend.h"
@@ -40,12 +43,17 @@ private:
         Mix_Chunk* chunk = nullptr;
     };
     Mix_Chunk* ChunkFor(const std::shared_ptr<AudioClip>& clip);
+    VoiceId PlayStream(const std::shared_ptr<AudioClip>& clip, float volume, bool loop);
     // Looping sounds take a kept channel if one is free; everything else a general one.
     int FreeChannel(bool loop) const;
     int ChannelOf(VoiceId voice) const;
+    VoiceId Own(int channel);  // a new voice id for what the channel now plays
 
     std::unordered_map<const AudioClip*, Chunk> chunks_;
-    std::array<VoiceId, kChannels> owners_{};  // the voice each channel plays
+    // Opened on first play; a Mix_Music keeps its file open to read as it plays.
+    std::unordered_map<const AudioClip*, std::pair<std::shared_ptr<AudioClip>, Mix_Music*>> streams_;
+    static constexpr int kStreamChannel = kChannels;  // the voice id's channel of the stream
+    std::array<VoiceId, kChannels + 1> owners_{};     // the voice each channel plays
     VoiceId serial_ = 0;
 };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Loudness.h"
+#include "OggFile.h"
 #include "WavFile.h"
 
 namespace {
@@ -59,9 +60,11 @@ double LargestStepNearSeam(const std::vector<float>& s) {
   return largest;
 }
 
-// Throws, naming the file, when the clip was not baked or is not a 16-bit PCM WAV.
+// Throws, naming the file, when the clip was not baked, or is neither a 16-bit PCM WAV nor
+// Ogg Vorbis (the long clips).
 soundgen::WavData LoadClip(const std::string& name) {
-  return soundgen::ReadWav(kSoundDir / (name + ".wav"));
+  const std::filesystem::path ogg = kSoundDir / (name + ".ogg");
+  return std::filesystem::exists(ogg) ? soundgen::ReadOgg(ogg) : soundgen::ReadWav(kSoundDir / (name + ".wav"));
 }
 
 double Seconds(const soundgen::WavData& wav) {

@@ -1,9 +1,11 @@
 // Audio: the null backend's is-playing over a clip's length in game time, one-shots that
-// overlap, Play replacing, Stop ending both kinds; clips from the asset folder; the device
-// backend and its silent fallback.
+// overlap, Play replacing, Stop ending both kinds; clips from the asset folder (effects as
+// samples, the music as a stream), damaged ones refused; the device backend, its music
+// stream and its silent fallback.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "engine/AudioClip.h"
 #include "engine/AudioSource.h"
 #include "engine/AudioSystem.h"
+#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "support/EngineTest.h"
 
@@ -177,6 +180,36 @@ TEST_F(AudioTest, AClipByNameMatchesTheDecodedFile) {
     EXPECT_EQ(clip->samples(), eager->samples());
 }
 
+std::string ReadBytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(AudioTest, TheMusicIsAnOggVorbisStreamWhoseHeadersGiveItsLength) {
+    std::shared_ptr<AudioClip> music = AudioClip::Load("BGM0");
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->stream(), AssetFile("sound/BGM0.ogg"));
+    EXPECT_FLOAT_EQ(music->length(), 32.0f) << "the recipe's length, to the sample";
+    EXPECT_EQ(music->frequency(), 44100);
+    EXPECT_EQ(music->channels(), 1);
+    EXPECT_TRUE(music->samples().empty()) << "the device decodes it as it plays";
+    EXPECT_TRUE(AudioClip::Load("Clear")->stream().empty()) << "effects are samples";
+}
+
+TEST_F(AudioTest, AnOggFileThatIsNotWholeVorbisIsNoClip) {
+    const std::string music = ReadBytes(AssetFile("sound/BGM0.ogg"));
+    ASSERT_GT(music.size(), 10000u);
+    std::string notVorbis = music;
+    notVorbis.replace(29, 6, "theora");
+    for (const std::string& bytes : {std::string("OggS and nothing of Vorbis"), music.substr(0, music.size() - 100),
+                                     music.substr(0, 200), notVorbis}) {
+        const std::string file = WriteFile("minigames-audio-bad.ogg", bytes);
+        EXPECT_EQ(AudioClip::OpenOgg(file, "Bad"), nullptr) << bytes.size() << " bytes";
+        std::filesystem::remove(file);
+    }
+    EXPECT_EQ(AudioClip::OpenOgg("/nonexistent/BGM0.ogg", "Gone"), nullptr);
+}
+
 // Sets an environment variable for the life of the object.
 class ScopedEnv {
 public:
@@ -193,6 +226,17 @@ private:
     const char* name_;
     std::string old_;
 };
+
+TEST_F(AudioTest, ADamagedClipInTheAssetFolderIsAnErrorNamingTheFile) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "minigames-audio-assets";
+    std::filesystem::create_directories(dir / "sound");
+    std::ofstream(dir / "sound" / "Broken.ogg", std::ios::binary) << "OggS, cut off";
+    ScopedEnv assets("MINIGAMES_ASSET_DIR", dir.c_str());
+    AudioClip::InstallLoader();
+    EXPECT_EQ(Resources::Load<AudioClip>("Broken"), nullptr);
+    EXPECT_TRUE(log().Contains((dir / "sound" / "Broken.ogg").string() + " is damaged"));
+    std::filesystem::remove_all(dir);
+}
 
 TEST_F(AudioTest, WithoutASoundDeviceTheGameRunsSilentlyAfterOneWarning) {
     ScopedEnv driver("SDL_AUDIODRIVER", "nonexistent");
@@ -219,6 +263,30 @@ TEST_F(AudioTest, TheDeviceBackendPlaysOverlappingSoundsAndStops) {
     source->Stop();
     EXPECT_FALSE(source->isPlaying());
     EXPECT_EQ(log().Count(LogLevel::Warning), 0);
+}
+
+TEST_F(AudioTest, TheDeviceStreamsTheMusicBesideEffectsAndAStreamStartedAgainReplacesIt) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    auto* audio = engine().AddSystem<AudioSystem>(AudioSystem::Output::Device);
+    ASSERT_FALSE(audio->silent());
+    AudioBackend& device = audio->backend();
+    std::shared_ptr<AudioClip> music = AudioClip::Load("BGM0");
+    const VoiceId first = device.Play(music, 0.5f, true);
+    ASSERT_NE(first, 0u);
+    const VoiceId effect = device.Play(AudioClip::Load("Clear"), 1.0f, false);
+    EXPECT_TRUE(device.IsPlaying(first));
+    EXPECT_TRUE(device.IsPlaying(effect));
+    device.SetVolume(first, 0.0f);
+    EXPECT_TRUE(device.IsPlaying(first)) << "muted, still playing";
+
+    const VoiceId again = device.Play(music, 0.5f, true);
+    EXPECT_TRUE(device.IsPlaying(again));
+    EXPECT_FALSE(device.IsPlaying(first)) << "one stream at a time";
+    device.Stop(first);
+    EXPECT_TRUE(device.IsPlaying(again)) << "stopping a replaced voice leaves the new one";
+    device.Stop(again);
+    EXPECT_FALSE(device.IsPlaying(again));
+    EXPECT_TRUE(device.IsPlaying(effect));
 }
 
 }  // namespace
