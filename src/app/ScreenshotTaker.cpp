@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "bot/SceneReading.h"
+#include "core/ActionFeedback.h"
 #include "core/DataMgr.h"
 #include "core/OutcomeStamp.h"
 #include "engine/Log.h"
@@ -37,8 +38,16 @@ void ScreenshotTaker::LateFrame() {
         TakeCard();
         TakeAt(kOpeningAt, scene_ + "-opening");
         TakeAt(kPlayingAt, scene_ + "-playing");
+        TakeAction();
         TakeStamp();
     }
+}
+
+void ScreenshotTaker::TakeAction() {
+    const ActionFeedback* feedback = ActionFeedback::Current();
+    if (feedback == nullptr || feedback->timesShown() == 0) return;
+    if (eng::Time::time() - feedback->lastShownAt() < kActionAfter) return;
+    Take(scene_ + (feedback->lastVerdict() == Verdict::Right ? "-right" : "-wrong"));
 }
 
 void ScreenshotTaker::TakeStamp() {

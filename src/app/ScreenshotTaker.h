@@ -1,7 +1,8 @@
 #pragma once
 // Writes PNGs of every scene at its characteristic moments, off-screen (headless or not):
 // the logo, the menu, each mini-game as it opens, while it is played and with its outcome stamp
-// ("<scene>-clear", "<scene>-miss"), the first-run card ("<scene>-card"), the game-over scene
+// ("<scene>-clear", "<scene>-miss"), the first answer to a right and to a wrong action
+// ("<scene>-right", "<scene>-wrong"), the first-run card ("<scene>-card"), the game-over scene
 // after a clear and after a loss, and the end-of-run panel. Each picture is taken once per
 // session, into <folder>/<moment>.png. The end-of-run panel is taken once its frame has
 // slid to rest; the menu's practice grid, band picker and records panel and the practice
@@ -28,6 +29,8 @@ public:
     static constexpr double kGameOverAt = 3.6;
     // The first-run card, once its pop has settled (real time: game time stands still under it).
     static constexpr double kCardAfter = 0.5;
+    // An action's mark ("<scene>-right", "<scene>-wrong": the first of each), its burst half grown.
+    static constexpr double kActionAfter = 0.12;
     // The outcome stamp, once its pop has settled.
     static constexpr double kStampAfter = 0.2;
     // Frames a panel is open before its picture: it is built in its first frame.
@@ -43,6 +46,7 @@ public:
 private:
     void TakeAt(double seconds, const std::string& moment);
     void TakeStamp();
+    void TakeAction();
     void TakeCard();
     void Take(const std::string& moment);
     void TakePanels();

@@ -1,6 +1,7 @@
 """The pieces that tell the player what to do and whether it worked: the outcome stamps (a
-seal with a tick or a cross), the pointing hand of the gesture hints, the small hearts of the
-stage's top bar and the music icon's off state."""
+seal with a tick or a cross), the marks that answer each action where it happened (a burst of
+sparks, a small tick or cross badge), the pointing hand of the gesture hints, the small hearts
+of the stage's top bar and the music icon's off state."""
 
 import math
 
@@ -10,6 +11,8 @@ from svg import Defs, circle, document, num, outlined, paint, path, rect, stroke
 from ui import heart_path
 
 STAMP = 340          # the seal, shown at its baked size in the middle of the screen
+BURST = 240          # drawn white: the game tints it for a right or a wrong action
+BADGE = 130          # the small tick or cross beside an action's place
 HAND_W, HAND_H = 150, 170
 SMALL_HEART = (60, 56)
 CLEAR_SEAL = ("#63D65E", "#3C9F47")
@@ -57,6 +60,50 @@ def miss_stamp():
                                                                   num(c + d), num(c - d), num(c - d), num(c + d)))
 
 
+def burst():
+    """A ring with eight short sparks around it, white with an ink edge, so one picture reads
+    as a green flash for a right action, a pink one for a wrong one and a gold one for the
+    answer that was due, on any background."""
+    c = BURST / 2
+    ring = circle(c, c, 84)
+    sparks = []
+    for i in range(8):
+        a = 2 * math.pi * i / 8 + math.pi / 8
+        inner, outer = 100, 116 if i % 2 == 0 else 109
+        sparks.append(path("M %s %s L %s %s" % (num(c + inner * math.cos(a)), num(c + inner * math.sin(a)),
+                                                num(c + outer * math.cos(a)), num(c + outer * math.sin(a)))))
+    return document(BURST, BURST, [
+        stroke(ring, colour=INK, width=14 + 2 * OUTLINE),
+        stroke(sparks, colour=INK, width=10 + 2 * OUTLINE),
+        stroke(ring, colour=WHITE, width=14),
+        stroke(sparks, colour=WHITE, width=10),
+    ])
+
+
+def badge(colours, mark):
+    """The stamp's seal in small: a round badge with a white tick or cross."""
+    base, shade = colours
+    c = BADGE / 2
+    defs = Defs()
+    return document(BADGE, BADGE, [
+        shaded(circle(c, c, c - OUTLINE - 2), base, shade, defs),
+        white_mark(mark, 16),
+        highlight(c - 26, c - 32, 14, 8),
+    ], defs)
+
+
+def tick_badge():
+    c = BADGE / 2
+    return badge(CLEAR_SEAL, "M %s %s L %s %s L %s %s" % (num(c - 30), num(c + 2), num(c - 9), num(c + 24),
+                                                          num(c + 32), num(c - 24)))
+
+
+def cross_badge():
+    c, d = BADGE / 2, 24
+    return badge(MISS_SEAL, "M %s %s L %s %s M %s %s L %s %s" % (num(c - d), num(c - d), num(c + d), num(c + d),
+                                                                  num(c + d), num(c - d), num(c - d), num(c + d)))
+
+
 def hand():
     """A white cartoon glove pointing up with its index finger; the fingertip is the touch
     point, at (52, 14) of the 150 x 170 picture."""
@@ -99,6 +146,9 @@ def files():
     return {
         "UI/Stamp/Clear": clear_stamp(),
         "UI/Stamp/Miss": miss_stamp(),
+        "UI/Feedback/Burst": burst(),
+        "UI/Feedback/Tick": tick_badge(),
+        "UI/Feedback/Cross": cross_badge(),
         "UI/Hand/Point": hand(),
         "UI/Heart/Small_Full": small_heart(True),
         "UI/Heart/Small_Empty": small_heart(False),

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "core/ActionFeedback.h"
 #include "core/DataMgr.h"
 #include "core/Timer.h"
 #include "engine/Button.h"
@@ -15,7 +16,7 @@
 namespace {
 // Which character the game-over scene shows, by the target fruit.
 constexpr DataMgr::CHARACTER kCharacterByFruit[] = {DataMgr::CHARACTER_KEMLO, DataMgr::CHARACTER_ZUBO,
-                                                     DataMgr::CHARACTER_FIPPA, DataMgr::CHARACTER_YORRI};
+                                                    DataMgr::CHARACTER_FIPPA, DataMgr::CHARACTER_YORRI};
 }  // namespace
 
 void Game0_Control::Start() {
@@ -100,14 +101,36 @@ void Game0_Control::SetFruitCount(int iChildIndex) {
     const std::string& written = lBtnTextChild[iChildIndex]->text();
     int answer = -1;
     std::from_chars(written.data(), written.data() + written.size(), answer);
+    eng::SceneObject& tapped = lBtnTextChild[iChildIndex]->transform().parent()->sceneObject();
     if (answer == m_nFruitCount) {
+        ActionFeedback::At(tapped, Verdict::Right);
         stagekit::ReportClear(*m_tTimer, 0);
     } else {
+        ActionFeedback::At(tapped, Verdict::Wrong);
+        ShowTrueCount();
         stagekit::ReportLoss(*m_tTimer);
     }
     m_bGameEnd = true;
 }
 
+// A wrong tap or the timeout answers with the truth: the right number lit and the tent lifted
+// on the board that was counted.
+void Game0_Control::ShowTrueCount() {
+    if (eng::SceneObject* right = AnswerButton(m_nFruitCount)) ActionFeedback::At(*right, Verdict::Due);
+    eng::Tweens::ScaleY(m_lTent->transform(), 0.0f, kRevealSeconds).SetEase(eng::Ease::OutQuad);
+}
+
+eng::SceneObject* Game0_Control::AnswerButton(int answer) const {
+    const std::string written = std::to_string(answer);
+    for (eng::Text* text : lBtnTextChild) {
+        if (text != nullptr && text->text() == written) return &text->transform().parent()->sceneObject();
+    }
+    return nullptr;
+}
+
 void Game0_Control::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
 
-void Game0_Control::TimerGameOver() { stagekit::ReportLoss(*m_tTimer); }
+void Game0_Control::TimerGameOver() {
+    ShowTrueCount();
+    stagekit::ReportLoss(*m_tTimer);
+}

@@ -37,6 +37,8 @@ public:
     static constexpr int kAnswerButtons = 6;
     static constexpr int kHighestAnswer = 16;
     static constexpr float kTentSeconds = 1.0f;  // each way
+    // After a wrong answer the tent lifts this fast: the board shows before the cover fade.
+    static constexpr float kRevealSeconds = 0.25f;
     // The tent's timing unit: how long the board shows, and the wait before it closes.
     static constexpr ByBand<float> kTentTime{1.5f, 1.3f, 1.0f, 0.7f};
 
@@ -44,6 +46,8 @@ public:
     void SetTimer(bool bTime);
     void TimerGameOver();
     void GameBalance();
+    // The button showing the answer, once the answers are dealt; else null.
+    eng::SceneObject* AnswerButton(int answer) const;
     static float TentTime(int stage, bool hard) { return kTentTime.For(stage, hard); }
 
     template <typename T>
@@ -64,6 +68,7 @@ private:
     void InitButton();
     void Init();
     eng::Routine SetTentScale(float fTime);
+    void ShowTrueCount();
 
     StageTimeout m_timeout;
 };

@@ -1,7 +1,9 @@
 #include "minigames/game02/Game2_Fruit_Mgr.h"
 
+#include "core/ActionFeedback.h"
 #include "core/Timer.h"
 #include "engine/Engine.h"
+#include "engine/Image.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
@@ -50,8 +52,8 @@ void Game2_Fruit_Mgr::StartParade() {
 void Game2_Fruit_Mgr::CreateFruit() {
     PlayEffect("Game2_Fruit");
     const int kind = eng::Random::Range(0, static_cast<int>(m_gFruit.size()));
-    eng::SceneObject* fruit = eng::Instantiate(m_gFruit[kind], {m_vParentCenter.x + kEnterBeyondEdge, kParadeY, 0},
-                                               eng::Quat::Identity());
+    eng::SceneObject* fruit =
+        eng::Instantiate(m_gFruit[kind], {m_vParentCenter.x + kEnterBeyondEdge, kParadeY, 0}, eng::Quat::Identity());
     fruit->transform().SetLocalScale({kFruitScale, kFruitScale, 0});
     if (auto* sprite = fruit->GetComponent<eng::SpriteRenderer>()) sprite->SetSortingOrder(kFruitSortingOrder);
     fruit->AddComponent<Game2_Fruit>()->Init(m_fFruitSpeed);
@@ -62,13 +64,17 @@ void Game2_Fruit_Mgr::StartTimer() { stagekit::StartCount(*m_tTimer); }
 
 void Game2_Fruit_Mgr::BtnSelect(int iIndex) {
     if (m_nFruitOrder.empty()) return;
+    eng::SceneObject& pressed = m_gBtn_Fruit->transform().GetChild(iIndex)->sceneObject();
     if (iIndex != m_nFruitOrder.front()) {
+        ActionFeedback::At(pressed, Verdict::Wrong);
+        MarkWrongSlot();
         PlayEffect("Fail");
         SetButtonsInteractable(0, false);
         m_tTimer->m_bTimering = false;
         StartRoutine(GameOver(true, kReportDelay));
         return;
     }
+    ActionFeedback::At(pressed, Verdict::Right);
     BtnSelectFruit(iIndex, m_nFruitCountCheck);
     m_nFruitOrder.pop_front();
     ++m_nFruitCountCheck;
@@ -105,6 +111,15 @@ eng::Vec2 Game2_Fruit_Mgr::AnswerPlace(int iCountIndex) const {
             row.localPosition().y + kAnswerRise};
 }
 
+// The place where the order went wrong shows the fruit that should have come.
+void Game2_Fruit_Mgr::MarkWrongSlot() {
+    if (m_gAnswerSlots == nullptr || m_nFruitCountCheck >= m_gAnswerSlots->transform().childCount()) return;
+    const eng::Transform* due = m_gBtn_Fruit->transform().GetChild(m_nFruitOrder.front())->FindChild("Icon");
+    const auto* icon = due != nullptr ? due->sceneObject().GetComponent<eng::Image>() : nullptr;
+    ActionFeedback::At(m_gAnswerSlots->transform().GetChild(m_nFruitCountCheck)->sceneObject(), Verdict::Due,
+                       ActionCue().Picture(icon != nullptr ? icon->sprite() : nullptr));
+}
+
 void Game2_Fruit_Mgr::ShowAnswerSlots() {
     if (m_gAnswerSlots == nullptr) return;
     eng::Transform& slots = m_gAnswerSlots->transform();
@@ -126,4 +141,3 @@ void Game2_Fruit_Mgr::SetButtonsInteractable(float fTime, bool bInteractable) {
 void Game2_Fruit_Mgr::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
 
 void Game2_Fruit_Mgr::TimerGameOver() { stagekit::ReportLoss(*m_tTimer); }
-

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/ActionFeedback.h"
 #include "core/OutcomeStamp.h"
 #include "core/RunStateBar.h"
 #include "engine/Button.h"
@@ -65,6 +66,7 @@ void AddStageSettings() {
     }
     eng::Transform& root = canvas->transform();
     scenekit::CreateRunStateBar(root);
+    ActionFeedback::Build(root);
     OutcomeStamp::Build(root);
     eng::SceneObject& panel = CreateSettingsPanel(root, SettingsPanelKind::Stage);
     AddSettingsButton(root, panel);
