@@ -1,6 +1,7 @@
-// The program's costs: start-up to the first drawn frame of the logo and of the menu, a frame
-// of the game-over scene, and, from real runs of the program, the time to its first frame and
-// the peak memory of a whole autoplayed session.
+// The program's costs: start-up to the first drawn frame of the logo and of the menu (in
+// English and in Korean, whose faces are opened only when Korean is shown), a frame of the
+// game-over scene, and, from real runs of the program, the time to its first frame, the peak
+// memory of the drawn menu in either language and of a whole autoplayed session.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -11,10 +12,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Session.h"
 #include "core/DataMgr.h"
+#include "core/PlayerSettings.h"
 #include "engine/EngineHost.h"
 #include "engine/Log.h"
 #include "engine/RenderSystem.h"
@@ -37,7 +40,8 @@ std::filesystem::path BenchFolder(const char* name) {
 
 // The program's own start: a headless host, the session of a bare command line, the logo.
 struct Program {
-    Program() : host(HostOptions{}), session(host.engine(), AppOptions{}, [](const std::string&) {}) {
+    explicit Program(AppOptions options = {})
+        : host(HostOptions{}), session(host.engine(), std::move(options), [](const std::string&) {}) {
         session.Prepare();
         session.Start();
     }
@@ -87,16 +91,39 @@ ProcessRun RunProgram(std::vector<std::string> args) {
     return run;
 }
 
+// The benchmarks' argument 0 and 1: the session's language.
+constexpr const char* kLanguages[] = {"en", "ko"};
+
+std::string LanguageOf(const benchmark::State& state) { return kLanguages[state.range(0)]; }
+
 // Process start to exit after the first frame: an upper bound on start-up to the first frame.
 void BM_ProcessToFirstFrame(benchmark::State& state) {
     const std::string data = BenchFolder("process").string();
+    ProcessRun run;
     for (auto _ : state) {
-        ProcessRun run = RunProgram({"--headless", "--frames", "1", "--data-dir", data});
+        run = RunProgram({"--headless", "--frames", "1", "--lang", LanguageOf(state), "--data-dir", data});
         if (!run.ok) state.SkipWithError("the program failed");
         state.SetIterationTime(run.seconds);
     }
+    state.counters["peak_rss_MiB"] = run.peakRssMiB;
 }
-BENCHMARK(BM_ProcessToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ProcessToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20)->DenseRange(0, 1);
+
+// Process start to exit once the menu has been drawn with all its texts (its screenshot is
+// taken at 1.2 s): the language's faces are open and their glyphs rendered.
+void BM_ProcessToDrawnMenu(benchmark::State& state) {
+    const std::string data = BenchFolder("menu-process").string();
+    const std::string shots = BenchFolder("menu-shots").string();
+    ProcessRun run;
+    for (auto _ : state) {
+        run = RunProgram(
+            {"--headless", "--frames", "200", "--screenshot", shots, "--lang", LanguageOf(state), "--data-dir", data});
+        if (!run.ok) state.SkipWithError("the program failed");
+        state.SetIterationTime(run.seconds);
+    }
+    state.counters["peak_rss_MiB"] = run.peakRssMiB;
+}
+BENCHMARK(BM_ProcessToDrawnMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->DenseRange(0, 1);
 
 // Peak memory of a whole autoplayed session of 40 stages across every mini-game of the build.
 void BM_WholeRunPeakMemory(benchmark::State& state) {
@@ -127,8 +154,10 @@ BENCHMARK(BM_StartUpToFirstLogoFrame)->Unit(benchmark::kMillisecond);
 // is loaded straight after the logo's first frame.
 void BM_StartUpToFirstMenuFrame(benchmark::State& state) {
     Quiet("menu");
+    AppOptions options;
+    options.language = LanguageOf(state);
     for (auto _ : state) {
-        auto program = std::make_unique<Program>();
+        auto program = std::make_unique<Program>(options);
         program->DrawnFrame();
         SceneManager::LoadScene("Main");
         program->DrawnFrame();
@@ -136,8 +165,9 @@ void BM_StartUpToFirstMenuFrame(benchmark::State& state) {
         program.reset();
         state.ResumeTiming();
     }
+    PlayerSettings::Reset();  // the benchmarks after this one show the default language
 }
-BENCHMARK(BM_StartUpToFirstMenuFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpToFirstMenuFrame)->Unit(benchmark::kMillisecond)->DenseRange(0, 1);
 
 // Frames of the game-over scene while the hearts and score count up after a clear; the scene
 // is entered again, outside the timing, before it moves the run on.

@@ -62,7 +62,7 @@ eng::SceneObject* CreateSymbol() {
     text->SetAlignment(eng::TextAnchor::MiddleCenter);
     text->SetColor(eng::Color::Hex(scenekit::kCreamColour));
     text->SetRaycastTarget(false);
-    scenekit::CreateImage("Dash", obj->transform(), "Game/Game13/Dash", kDashAt, kDashSize)->SetRaycastTarget(false);
+    scenekit::CreateImage(Game13_Calculator_Window::kDashName, obj->transform(), "Game/Game13/Dash", kDashAt, kDashSize)->SetRaycastTarget(false);
     return obj;
 }
 

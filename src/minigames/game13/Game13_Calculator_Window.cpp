@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "engine/Transform.h"
 #include "services/Object_Shake.h"
 #include "services/SoundMgr.h"
 
@@ -59,6 +60,7 @@ void Game13_Calculator_Window::SetBtnTouch(std::string_view strBtnName) {
     }
     PlayEffect("Game13_Calculator_Input");
     next->SetColor(kKeyedColour);
+    if (eng::Transform* dash = next->transform().FindChild(kDashName)) dash->sceneObject().SetActive(false);
     ++m_iTextInd;
     if (m_iTextInd == m_nTextCount) Decide(false, "Clear");
 }

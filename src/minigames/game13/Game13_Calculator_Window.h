@@ -1,7 +1,8 @@
 #pragma once
 // Key in the code: the window shows a row of keypad symbols and the player presses their keys
-// from left to right. Each right key turns its symbol red; a wrong key loses at once; the last
-// right key clears. Keys pressed before the count starts already count.
+// from left to right. Each right key turns its symbol red and takes away the dash under it, so
+// the places still to key read by their dashes whatever colours one sees. A wrong key loses at
+// once; the last right key clears. Keys pressed before the count starts already count.
 #include <array>
 #include <string>
 #include <string_view>
@@ -36,6 +37,7 @@ public:
     static constexpr float kReportDelay = 1.0f;
     // (255, 0, 0, 1) as the colour is written: channels above 1 clamp, so opaque red.
     static constexpr eng::Color kKeyedColour{1, 0, 0, 1};
+    static constexpr const char* kDashName = "Dash";  // the symbol's child marking a place still to key
     // A wrong key shakes the window sideways, so the miss is seen as well as heard.
     static constexpr float kWrongShake = 18.0f;  // canvas units
     static constexpr float kWrongShakeSeconds = 0.3f;

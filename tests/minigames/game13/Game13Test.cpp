@@ -50,9 +50,18 @@ protected:
     void KeyCode(const Window& w, size_t from = 0) {
         for (size_t i = from; i < w.m_tText.size(); ++i) Key(w.m_tText[i]->text());
     }
+    // The keyed places: red, and without the dash that marks a place still to key (the cue
+    // that does not rest on colour).
     static int RedSymbols(const Window& w) {
-        return static_cast<int>(std::count_if(w.m_tText.begin(), w.m_tText.end(),
-                                              [](const Text* t) { return t->color() == Window::kKeyedColour; }));
+        int keyed = 0;
+        for (const Text* t : w.m_tText) {
+            const bool red = t->color() == Window::kKeyedColour;
+            const Transform* dash = t->transform().FindChild(Window::kDashName);
+            EXPECT_TRUE(dash != nullptr && dash->sceneObject().activeSelf() != red)
+                << "symbol " << t->text() << (red ? " keyed but still dashed" : " to key but not dashed");
+            keyed += red ? 1 : 0;
+        }
+        return keyed;
     }
     static bool Reported() { return ScenesMgr::Instance()->m_bSceneChanging; }
     static bool Lost() { return DataMgr::Instance()->m_bDie; }
