@@ -1,6 +1,7 @@
 #include "core/ActionFeedback.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/PlayerSettings.h"
@@ -39,6 +40,8 @@ constexpr eng::Vec2 kLabelSize{420, 130};
 constexpr float kLabelAbove = 0.6f;  // of the place's size
 constexpr float kLabelRise = 70;
 constexpr float kLabelOutline = 8;
+// How much of the place's size is kept between a mark's centre and the screen's edge.
+constexpr float kKeptInside = 0.6f;
 // Every part fades over the last part of the mark's life instead of vanishing.
 constexpr float kFadeSeconds = 0.2f;
 
@@ -80,22 +83,25 @@ eng::Transform& BuildMark(eng::Transform& root, int index) {
     return mark.transform();
 }
 
+eng::Vec2 ScreenPointOfWorld(eng::Vec3 world) {
+    const eng::Camera* camera = eng::Camera::main();
+    return camera != nullptr ? camera->WorldToScreenPoint(world).xy() : world.xy();
+}
+
 // What the player sees of the object: a UI rectangle's centre, or the world point on screen.
 eng::Vec2 ScreenPointOf(const eng::SceneObject& obj) {
     if (const auto* rect = obj.GetComponent<eng::RectTransform>()) {
         const eng::ScreenQuad q = rect->screenQuad();
         return q.origin + (q.axisU + q.axisV) * 0.5f;
     }
-    const eng::Camera* camera = eng::Camera::main();
-    const eng::Vec3 world = obj.transform().position();
-    return camera != nullptr ? camera->WorldToScreenPoint(world).xy() : world.xy();
+    return ScreenPointOfWorld(obj.transform().position());
 }
 
 float PlaceSizeOf(const eng::SceneObject& obj) {
     const auto* rect = obj.GetComponent<eng::RectTransform>();
     if (rect == nullptr) return ActionFeedback::kWorldPlaceSize;
     const eng::Vec2 size = rect->size();
-    return std::max(size.x, size.y);
+    return std::min(size.x, size.y);
 }
 }  // namespace
 
@@ -122,6 +128,10 @@ void ActionFeedback::At(const eng::SceneObject& obj, Verdict verdict, const Acti
     feedback->Show(ScreenPointOf(obj), verdict, sized);
 }
 
+void ActionFeedback::AtWorld(eng::Vec3 worldPoint, Verdict verdict, const ActionCue& cue) {
+    AtScreen(ScreenPointOfWorld(worldPoint), verdict, cue);
+}
+
 void ActionFeedback::AtScreen(eng::Vec2 screenPoint, Verdict verdict, const ActionCue& cue) {
     ActionFeedback* feedback = Current();
     if (feedback == nullptr) return;
@@ -145,7 +155,8 @@ void ActionFeedback::Show(eng::Vec2 screenPoint, Verdict verdict, const ActionCu
 
     eng::Transform& t = *mark.transform;
     t.SetAsLastSibling();  // the newest mark over the older ones
-    t.SetPosition({screenPoint.x, screenPoint.y, 0});
+    const eng::Vec2 at = KeptOnScreen(screenPoint, cue.size);
+    t.SetPosition({at.x, at.y, 0});
     eng::Image& burst = PartImage(t, PART_BURST);
     burst.SetColor(eng::Color::Hex(BurstColour(verdict)));
     eng::RectTransform::Of(burst.sceneObject()).SetSizeDelta({cue.size, cue.size});
@@ -169,6 +180,22 @@ void ActionFeedback::Show(eng::Vec2 screenPoint, Verdict verdict, const ActionCu
 
     t.sceneObject().SetActive(true);
     Animate(mark, 0);
+    scenekit::RetireInstruction();
+}
+
+// A place at the screen's edge (a character pushed against it) still shows its whole mark.
+eng::Vec2 ActionFeedback::KeptOnScreen(eng::Vec2 point, float size) const {
+    const auto& root = eng::RectTransform::Of(sceneObject());
+    const eng::ScreenQuad q = root.screenQuad();
+    const float width = root.size().x;
+    if (width <= 0) return point;
+    const float margin = std::abs(q.axisU.x) / width * size * kKeptInside;
+    const float left = std::min(q.origin.x, q.origin.x + q.axisU.x);
+    const float bottom = std::min(q.origin.y, q.origin.y + q.axisV.y);
+    const float right = left + std::abs(q.axisU.x);
+    const float top = bottom + std::abs(q.axisV.y);
+    if (right - left < 2 * margin || top - bottom < 2 * margin) return point;
+    return {std::clamp(point.x, left + margin, right - margin), std::clamp(point.y, bottom + margin, top - margin)};
 }
 
 void ActionFeedback::Update() {

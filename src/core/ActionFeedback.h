@@ -25,7 +25,7 @@ enum class Verdict { Right, Wrong, Due };
 
 struct ActionCue {
     // The burst's width in canvas units, about the size of the thing acted on; 0 takes a UI
-    // object's own larger side (a world object's place is kWorldPlaceSize).
+    // object's own smaller side (a world object's place is kWorldPlaceSize).
     float size = 0;
     std::string_view label;                // over the place: "+1", the true count; empty shows none
     std::shared_ptr<eng::Sprite> picture;  // in the place: what should have been there; none by default
@@ -58,6 +58,8 @@ public:
     // A mark at an object of the active scene: a UI object at its rectangle's centre, a world
     // object where the main camera shows it. Without feedback in the scene, nothing happens.
     static void At(const eng::SceneObject& obj, Verdict verdict, const ActionCue& cue = {});
+    // A mark at a point of the world, where the main camera shows it (a catch, a hit).
+    static void AtWorld(eng::Vec3 worldPoint, Verdict verdict, const ActionCue& cue = {});
     // A mark at a point on the screen (pixels, origin bottom-left, as the input gives them).
     static void AtScreen(eng::Vec2 screenPoint, Verdict verdict, const ActionCue& cue = {});
 
@@ -81,6 +83,7 @@ private:
 
     void Show(eng::Vec2 screenPoint, Verdict verdict, const ActionCue& cue);
     static void Animate(const Mark& mark, float age);
+    eng::Vec2 KeptOnScreen(eng::Vec2 point, float size) const;
 
     Mark m_lMarks[kMarks];
     std::shared_ptr<eng::Sprite> m_sTick;

@@ -40,6 +40,7 @@ constexpr float kGentleStartScale = 0.85f;
 constexpr float kInstructionHold = 1.1f;
 constexpr float kInstructionFade = 0.4f;
 constexpr int kInstructionFontSize = 150;
+constexpr float kInstructionRetire = 0.15f;
 
 // The gesture hand: beside the word's right end, a little below, acting out one gesture a
 // beat (a tap a beat, a fast tap four, a hold pressed for most of it, a drag or a rub across).
@@ -74,12 +75,14 @@ void ActOut(eng::Transform& hand, Gesture gesture, bool realTime) {
                 .SetIgnoreTimeScale(realTime);
             break;
         case Gesture::Drag:
-            eng::Tweens::LocalMoveX(hand, at.x - kHandTravel, kGestureBeat).SetEase(eng::Ease::InOutSine)
+            eng::Tweens::LocalMoveX(hand, at.x - kHandTravel, kGestureBeat)
+                .SetEase(eng::Ease::InOutSine)
                 .SetLoops(-1, eng::LoopType::Yoyo)
                 .SetIgnoreTimeScale(realTime);
             break;
         case Gesture::Rub:
-            eng::Tweens::LocalMoveX(hand, at.x - kHandTravel, kGestureBeat / 2).SetEase(eng::Ease::InOutSine)
+            eng::Tweens::LocalMoveX(hand, at.x - kHandTravel, kGestureBeat / 2)
+                .SetEase(eng::Ease::InOutSine)
                 .SetLoops(-1, eng::LoopType::Yoyo)
                 .SetIgnoreTimeScale(realTime);
             eng::Tweens::LocalMoveY(hand, at.y + kHandTravel / 3, kGestureBeat / 3)
@@ -229,6 +232,22 @@ void CreateInstruction(eng::Transform& canvas, std::string_view key, eng::Vec2 a
         .SetEase(gentle ? eng::Ease::InQuad : eng::Ease::InBack)
         .SetDelay(kInstructionPop + kInstructionHold)
         .OnComplete([obj = eng::Ref<eng::SceneObject>(&label->sceneObject())] {
+            if (obj) obj->SetActive(false);
+        });
+}
+
+void RetireInstruction() {
+    eng::SceneObject* word = eng::Find("Instruction");
+    if (word == nullptr || !word->activeSelf() || word->GetComponent<eng::Text>() == nullptr) return;
+    eng::Transform& t = word->transform();
+    eng::Tweens::Kill(t);
+    if (PlayerSettings::ReducedMotion()) {
+        word->SetActive(false);
+        return;
+    }
+    eng::Tweens::Scale(t, 0.0f, kInstructionRetire)
+        .SetEase(eng::Ease::InQuad)
+        .OnComplete([obj = eng::Ref<eng::SceneObject>(word)] {
             if (obj) obj->SetActive(false);
         });
 }

@@ -25,9 +25,9 @@ class Timer;
 namespace scenekit {
 
 // The style guide's colours used by more than one scene.
-inline constexpr unsigned kInkColour = 0x3B2C4F;     // outlines and dark text
-inline constexpr unsigned kFadeColour = 0x2A1F3D;    // the scene-change overlay
-inline constexpr unsigned kCreamColour = 0xFFF6E5;   // light text on dark art
+inline constexpr unsigned kInkColour = 0x3B2C4F;    // outlines and dark text
+inline constexpr unsigned kFadeColour = 0x2A1F3D;   // the scene-change overlay
+inline constexpr unsigned kCreamColour = 0xFFF6E5;  // light text on dark art
 
 // How far down from the top edge the stage's top bar reaches, in canvas units: the timer bar,
 // the counter under it and the settings button. Nothing the player must see or reach is
@@ -51,7 +51,8 @@ void Stretch(eng::RectTransform& rect);
 eng::Image* CreateImage(const std::string& name, eng::Transform& parent, const std::string& spritePath,
                         eng::Vec2 anchoredPosition, eng::Vec2 size);
 eng::Text* CreateText(const std::string& name, eng::Transform& parent, const std::string& text, int fontSize,
-                      eng::Vec2 anchoredPosition, eng::Vec2 size, eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter);
+                      eng::Vec2 anchoredPosition, eng::Vec2 size,
+                      eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter);
 // A button with the sprite's normal/pressed/disabled looks ("<path>/Normal", …).
 eng::Button* CreateButton(const std::string& name, eng::Transform& parent, const std::string& spriteFolder,
                           eng::Vec2 anchoredPosition, eng::Vec2 size);
@@ -80,6 +81,9 @@ const OpeningPrompt* SceneOpeningPrompt();
 // once puts it where it hides nothing.
 void CreateInstruction(eng::Transform& canvas, std::string_view key, eng::Vec2 anchoredPosition = {0, 120},
                        Gesture gesture = Gesture::None);
+// The player has acted and been answered: the opening word, if it still shows, shrinks away
+// at once (it would otherwise hold over play that has begun to move: a climbing camera).
+void RetireInstruction();
 // A full-screen background for a scene played in the world (canvases draw over the world):
 // a world sprite at the camera's centre, scaled to cover the whole view, drawn under all.
 // The camera is the one CreateMainCamera made (it is not the main camera until the scene runs).

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ActionFeedback.h"
 #include "core/ScenesMgr.h"
 #include "core/Timer.h"
 #include "engine/Animator.h"
@@ -53,7 +54,8 @@ eng::Routine Game1_Player::EyeLoop() {
         if (m_gPlayer_Eye.empty() || m_gPlayer_Eye[0] == nullptr || m_nEyeCount >= static_cast<int>(m_sprEye.size())) {
             continue;
         }
-        if (auto* renderer = m_gPlayer_Eye[0]->GetComponent<eng::SpriteRenderer>()) renderer->SetSprite(m_sprEye[m_nEyeCount]);
+        if (auto* renderer = m_gPlayer_Eye[0]->GetComponent<eng::SpriteRenderer>())
+            renderer->SetSprite(m_sprEye[m_nEyeCount]);
     }
 }
 
@@ -69,6 +71,7 @@ void Game1_Player::OnTriggerEnter2D(eng::Collider2D& other) {
 void Game1_Player::HitByStone(eng::SceneObject& stone) {
     if (!m_tTimer->m_bTimering) return;
     m_tTimer->m_bTimering = false;
+    ActionFeedback::At(sceneObject(), Verdict::Wrong);
     PlayEffect("Game1_Hit");
     if (auto* bullet = stone.GetComponent<Game1_Monster_Bullet>()) {
         if (ObjectPoolMgr* pools = ObjectPoolMgr::Instance()) pools->PushPool(bullet->GetPoolName(), &stone, nullptr);
@@ -86,6 +89,7 @@ void Game1_Player::PickUpStar(eng::SceneObject& star) {
     if (effect == nullptr || effect->Fading()) return;
     PlayEffect("Game1_Star");
     ShowBurst(star.transform());
+    ActionFeedback::At(star, Verdict::Right, ActionCue().Label("+1"));
     effect->PushPool();
     --m_nStarCount;
     ShowStarCount();

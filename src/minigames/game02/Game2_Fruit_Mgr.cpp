@@ -67,7 +67,7 @@ void Game2_Fruit_Mgr::BtnSelect(int iIndex) {
     eng::SceneObject& pressed = m_gBtn_Fruit->transform().GetChild(iIndex)->sceneObject();
     if (iIndex != m_nFruitOrder.front()) {
         ActionFeedback::At(pressed, Verdict::Wrong);
-        MarkWrongSlot();
+        ShowDueFruit();
         PlayEffect("Fail");
         SetButtonsInteractable(0, false);
         m_tTimer->m_bTimering = false;
@@ -111,8 +111,9 @@ eng::Vec2 Game2_Fruit_Mgr::AnswerPlace(int iCountIndex) const {
             row.localPosition().y + kAnswerRise};
 }
 
-// The place where the order went wrong shows the fruit that should have come.
-void Game2_Fruit_Mgr::MarkWrongSlot() {
+// The place where the order went wrong (or stopped, at the timeout) shows the fruit that
+// should have come.
+void Game2_Fruit_Mgr::ShowDueFruit() {
     if (m_gAnswerSlots == nullptr || m_nFruitCountCheck >= m_gAnswerSlots->transform().childCount()) return;
     const eng::Transform* due = m_gBtn_Fruit->transform().GetChild(m_nFruitOrder.front())->FindChild("Icon");
     const auto* icon = due != nullptr ? due->sceneObject().GetComponent<eng::Image>() : nullptr;
@@ -140,4 +141,7 @@ void Game2_Fruit_Mgr::SetButtonsInteractable(float fTime, bool bInteractable) {
 
 void Game2_Fruit_Mgr::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
 
-void Game2_Fruit_Mgr::TimerGameOver() { stagekit::ReportLoss(*m_tTimer); }
+void Game2_Fruit_Mgr::TimerGameOver() {
+    if (!m_nFruitOrder.empty()) ShowDueFruit();
+    stagekit::ReportLoss(*m_tTimer);
+}

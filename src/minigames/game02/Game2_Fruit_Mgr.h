@@ -78,7 +78,7 @@ private:
     void StartParade();
     void BtnSelectFruit(int iBtnIndex, int iCountIndex);
     void ShowAnswerSlots();
-    void MarkWrongSlot();
+    void ShowDueFruit();
     eng::Vec2 AnswerPlace(int iCountIndex) const;
     void SetButtonsInteractable(float fTime, bool bInteractable);
 

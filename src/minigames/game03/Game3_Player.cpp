@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/ActionFeedback.h"
 #include "core/ScenesMgr.h"
 #include "core/Timer.h"
 #include "engine/Animator.h"
@@ -75,16 +76,20 @@ eng::Routine Game3_Player::Jumping(float fTime) {
 
 void Game3_Player::CheckPushedOff() {
     const float x = transform().localPosition().x;
-    if (x > kPushedOffX) KnockOff(kKnockOffX, nullptr);
-    else if (x < -kPushedOffX) KnockOff(-kKnockOffX, nullptr);
+    if (x > kPushedOffX)
+        KnockOff(kKnockOffX, nullptr);
+    else if (x < -kPushedOffX)
+        KnockOff(-kKnockOffX, nullptr);
 }
 
 void Game3_Player::OnCollisionEnter2D(eng::Collision2D& collision) {
     if (collision.gameObject == nullptr || !collision.gameObject->CompareTag(kMonsterTag)) return;
     auto* monster = collision.gameObject->GetComponent<Game3_Monster>();
     const float above = std::fabs(collision.gameObject->transform().localPosition().y) + transform().localPosition().y;
-    if (above >= kFromAbove) ContactFromAbove(collision, monster);
-    else ContactFromSide(collision, monster);
+    if (above >= kFromAbove)
+        ContactFromAbove(collision, monster);
+    else
+        ContactFromSide(collision, monster);
 }
 
 void Game3_Player::ContactFromAbove(eng::Collision2D& collision, Game3_Monster* monster) {
@@ -95,8 +100,10 @@ void Game3_Player::ContactFromAbove(eng::Collision2D& collision, Game3_Monster* 
         const float wM = collision.collider->bounds().width;
         const float mx = other.localPosition().x;
         float nudge = 0;
-        if (wP * 0.25f > wM * 0.5f - mx) nudge = -kEdgeNudge;
-        else if (wP * 0.25f > wM * 0.5f + mx) nudge = kEdgeNudge;
+        if (wP * 0.25f > wM * 0.5f - mx)
+            nudge = -kEdgeNudge;
+        else if (wP * 0.25f > wM * 0.5f + mx)
+            nudge = kEdgeNudge;
         if (nudge != 0) {
             eng::Vec3 p = other.localPosition();
             p.x += nudge;
@@ -123,6 +130,8 @@ void Game3_Player::Landing(Game3_Monster* monster) {
     PlayEffect("Game3_Landing");
     SetAnimatorBool(m_aAnimator, kJumpBool, false);
     if (monster != nullptr) {
+        // A monster landed on for the first time joins the stack: that landing is the right action.
+        if (!monster->m_bIsDead) ActionFeedback::At(monster->sceneObject(), Verdict::Right);
         monster->m_bIsStop = true;
         monster->m_bIsDead = true;
     }
@@ -132,12 +141,15 @@ void Game3_Player::ContactFromSide(eng::Collision2D& collision, Game3_Monster* m
     if (collision.collider == nullptr) return;
     const float wM = collision.collider->bounds().width;
     const float mx = collision.gameObject->transform().localPosition().x;
-    if (wM * 0.5f - mx < -kSideHitEdge) KnockOff(-kKnockOffX, monster);    // hit from the right
-    else if (wM * 0.5f + mx < -kSideHitEdge) KnockOff(kKnockOffX, monster);  // hit from the left
+    if (wM * 0.5f - mx < -kSideHitEdge)
+        KnockOff(-kKnockOffX, monster);  // hit from the right
+    else if (wM * 0.5f + mx < -kSideHitEdge)
+        KnockOff(kKnockOffX, monster);  // hit from the left
 }
 
 void Game3_Player::KnockOff(float fTargetX, Game3_Monster* hitter) {
     if (m_bIsDead) return;
+    ActionFeedback::At(sceneObject(), Verdict::Wrong);
     PlayEffect("Game3_Hit");
     eng::Transform& t = transform();
     eng::Tweens::Kill(t);

@@ -1,5 +1,6 @@
 #include "minigames/game04/Game4_Stem.h"
 
+#include "core/ActionFeedback.h"
 #include "core/DataMgr.h"
 #include "core/Timer.h"
 #include "engine/EventSystem.h"
@@ -54,6 +55,7 @@ void Game4_Stem::Touch() {
 }
 
 void Game4_Stem::DropNextBunch() {
+    ActionFeedback::At(m_tGrapes[nGrapesCount]->sceneObject(), Verdict::Right);
     eng::Tweens::MoveY(*m_tGrapes[nGrapesCount], kDropToY, kDropSeconds).SetEase(eng::Ease::OutSine);
     nTouchCount = 0;
     ++nGrapesCount;

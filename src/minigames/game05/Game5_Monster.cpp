@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "core/ActionFeedback.h"
 #include "core/Timer.h"
+#include "engine/Collider2D.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
@@ -40,8 +42,10 @@ bool Game5_Monster::SetTimer(bool bTime) {
 }
 
 void Game5_Monster::OnTriggerEnter2D(eng::Collider2D& other) {
+    const eng::Vec3 caughtAt = other.transform().position();
     const Game5_Player_Bullet* apple = Game5_Player_Bullet::TakeBack(other);
     if (apple == nullptr) return;
+    if (m_tTimer->m_bTimering) ActionFeedback::AtWorld(caughtAt, apple->m_bDie ? Verdict::Wrong : Verdict::Right);
     if (apple->m_bDie) {
         if (m_tTimer->m_bTimering) stagekit::ReportLoss(*m_tTimer);
     } else {

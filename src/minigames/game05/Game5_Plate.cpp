@@ -1,6 +1,10 @@
 #include "minigames/game05/Game5_Plate.h"
 
+#include "core/ActionFeedback.h"
 #include "core/Timer.h"
+#include "engine/Collider2D.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
 #include "minigames/game05/Game5_Player_Bullet.h"
 #include "services/StageTimeout.h"
 
@@ -10,8 +14,11 @@ bool Game5_Plate::SetTimer(bool bTime) {
     return false;
 }
 
+// A bad apple binned is a right drop; a good one lost here is a wrong one.
 void Game5_Plate::OnTriggerEnter2D(eng::Collider2D& other) {
+    const eng::Vec3 caughtAt = other.transform().position();
     const Game5_Player_Bullet* apple = Game5_Player_Bullet::TakeBack(other);
-    if (apple == nullptr || apple->m_bDie || !m_tTimer->m_bTimering) return;
-    stagekit::ReportLoss(*m_tTimer);
+    if (apple == nullptr || !m_tTimer->m_bTimering) return;
+    ActionFeedback::AtWorld(caughtAt, apple->m_bDie ? Verdict::Right : Verdict::Wrong);
+    if (!apple->m_bDie) stagekit::ReportLoss(*m_tTimer);
 }

@@ -1,5 +1,7 @@
 #include "minigames/game07/Game7_Enemy.h"
 
+#include "core/ActionFeedback.h"
+
 #include <cmath>
 
 #include "engine/Camera.h"
@@ -94,6 +96,7 @@ bool Game7_Enemy::TakeBeganTouch() {
 }
 
 void Game7_Enemy::Hit() {
+    ActionFeedback::At(sceneObject(), Verdict::Right);
     m_sGame7_Control->TakeTouchThisFrame();
     m_sGame7_Control->SetEnemyDie();
     if (Enemy_Guide_ObjectPool* pool = Enemy_Guide_ObjectPool::Instance()) pool->SetEnemyActive(m_iIndex, false);

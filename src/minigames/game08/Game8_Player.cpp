@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ActionFeedback.h"
 #include "core/Timer.h"
 #include "engine/Animator.h"
 #include "engine/BoxCollider2D.h"
@@ -68,6 +69,7 @@ void Game8_Player::OnTriggerEnter2D(eng::Collider2D& other) {
 }
 
 void Game8_Player::HitByCar(eng::SceneObject& car) {
+    ActionFeedback::At(sceneObject(), Verdict::Wrong);
     if (auto* monster = car.GetComponent<Game8_Monster>()) monster->PushPool();
     if (auto* box = GetComponent<eng::BoxCollider2D>()) box->SetTrigger(false);
     eng::Tweens::MoveY(transform(), kFallToY, kFallSeconds);

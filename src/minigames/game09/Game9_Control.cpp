@@ -91,12 +91,20 @@ void Game9_Control::SetBtn(int nCharacter) {
     if (nCharacter != front->m_eCharacter) {
         m_bGameEnd = true;
         front->ShowMiss();
+        MarkPress(nCharacter, Verdict::Wrong);
+        MarkPress(front->m_eCharacter, Verdict::Due);
         stagekit::ReportLoss(*m_tTimer);
         return;
     }
+    MarkPress(nCharacter, Verdict::Right);
     front->SetMove();
     m_LGame9_Player.erase(m_LGame9_Player.begin());
     StepDown();
+}
+
+void Game9_Control::MarkPress(int nCharacter, Verdict verdict) const {
+    const eng::Button* button = nCharacter == Game9_Player::CHARACTER_NUBBI ? m_sGrapeBtn : m_sPineappleBtn;
+    if (button != nullptr) ActionFeedback::At(button->sceneObject(), verdict);
 }
 
 // Each remaining character walks to its new place in the column. A step still under way is
@@ -133,5 +141,6 @@ void Game9_Control::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
 // Presses stop with the loss too: a late right press would send one more character running.
 void Game9_Control::TimerGameOver() {
     m_bGameEnd = true;
+    if (!m_LGame9_Player.empty()) MarkPress(m_LGame9_Player.front()->m_eCharacter, Verdict::Due);
     stagekit::ReportLoss(*m_tTimer);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ActionFeedback.h"
 #include "core/DifficultyBand.h"
 #include "engine/Component.h"
 #include "minigames/game09/Game9_Player.h"
@@ -42,7 +43,7 @@ public:
     eng::SceneObject* m_gGlassbottle_Fill = nullptr;  // set in the scene
     eng::RectTransform* m_rGrape_Fill = nullptr;
     eng::RectTransform* m_rPineapple_Fill = nullptr;
-    Timer* m_tTimer = nullptr;                        // set in the scene
+    Timer* m_tTimer = nullptr;  // set in the scene
     // The two buttons (set in the scene): live from GameStart, so a player sees when the
     // presses count.
     eng::Button* m_sGrapeBtn = nullptr;
@@ -60,6 +61,8 @@ protected:
     void Start() override;
 
 private:
+    // The answer on the button of a kind: the press, or the button that was due.
+    void MarkPress(int nCharacter, Verdict verdict) const;
     void CreatePlayer();
     Game9_Player::PLAYER_CHARACTER DrawKind(int k, const int (&counts)[2]) const;
     void StepDown();

@@ -1,5 +1,6 @@
 #include "minigames/game10/Game10_Player.h"
 
+#include "core/ActionFeedback.h"
 #include "core/DataMgr.h"
 #include "core/Timer.h"
 #include "engine/Animator.h"
@@ -153,6 +154,7 @@ void Game10_Player::FallCheck() {
 }
 
 void Game10_Player::PlayerDie(float nLR, float nDieX) {
+    ActionFeedback::At(sceneObject(), Verdict::Wrong, ActionCue().Size(kFallMarkSize));
     m_bGameStart = false;
     m_bRotation = false;
     eng::Tweens::Rotate(transform(), {0, 0, nLR}, kFallSeconds);

@@ -38,6 +38,7 @@ public:
     static constexpr float kBaseSpeed = 40;
     static constexpr float kStartDelay = 2.0f;
     static constexpr float kFallSeconds = 1.5f;
+    static constexpr float kFallMarkSize = 320;  // the miss mark over the toppling figure, canvas units
     static constexpr float kUprightSeconds = 1.5f;
     static constexpr float kReportDelay = 2.0f;
     // The foot animator's parameters.

@@ -8,6 +8,7 @@
 #include "engine/EventSystem.h"
 #include "engine/Image.h"
 #include "engine/Random.h"
+#include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
 #include "engine/Slider.h"
 #include "engine/Time.h"
@@ -48,9 +49,7 @@ void Game11_Mgr::GameBalance() {
 
 void Game11_Mgr::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
 
-bool Game11_Mgr::HasNextPlatform() const {
-    return m_nPlayerJumpCount + 1 < static_cast<int>(m_gMonsterList.size());
-}
+bool Game11_Mgr::HasNextPlatform() const { return m_nPlayerJumpCount + 1 < static_cast<int>(m_gMonsterList.size()); }
 
 eng::Routine Game11_Mgr::CreateMonster(float fTime) {
     co_await eng::WaitSeconds{fTime};
@@ -83,8 +82,33 @@ void Game11_Mgr::TouchStop() {
     const eng::Vec3 next = m_gMonsterList[static_cast<size_t>(m_nPlayerJumpCount + 1)]->transform().localPosition();
     PlayEffect("Game14_Jump");
     m_gPlayer->Jump({next.x, next.y + m_fPlayerOffsetY, 0});
-    if (InZone(m_gSlider->value())) Hit();
-    else Miss();
+    if (InZone(m_gSlider->value())) {
+        MarkNeedle(Verdict::Right);
+        Hit();
+    } else {
+        MarkNeedle(Verdict::Wrong);
+        MarkZone();
+        Miss();
+    }
+}
+
+// The answer on the power bar: at the needle where the tap stopped it.
+void Game11_Mgr::MarkNeedle(Verdict verdict) const {
+    const eng::RectTransform* fill = m_gSlider->fillRect();
+    const eng::Transform* needle = fill != nullptr ? fill->transform().FindChild("Needle") : nullptr;
+    if (needle != nullptr) ActionFeedback::At(needle->sceneObject(), verdict, ActionCue().Size(kBarMarkSize));
+}
+
+// After a tap outside it, the middle of the zone the tap should have hit.
+void Game11_Mgr::MarkZone() const {
+    const eng::RectTransform* fill = m_gSlider->fillRect();
+    const eng::Transform* track = fill != nullptr ? fill->transform().parent() : nullptr;
+    if (track == nullptr) return;
+    const float range = m_gSlider->maxValue() - m_gSlider->minValue();
+    const float middle = range > 0 ? ((m_fMinvalue + m_fMaxValue) / 2 - m_gSlider->minValue()) / range : 0.5f;
+    const eng::ScreenQuad q = eng::RectTransform::Of(track->sceneObject()).screenQuad();
+    ActionFeedback::AtScreen(q.origin + q.axisU * middle + q.axisV * 0.5f, Verdict::Due,
+                             ActionCue().Size(kBarMarkSize));
 }
 
 void Game11_Mgr::Hit() {
@@ -109,8 +133,10 @@ void Game11_Mgr::ClimbCamera() {
 
 void Game11_Mgr::CheckValue() {
     const float value = m_gSlider->value();
-    if (value >= m_gSlider->maxValue()) m_bIsCheckValue = true;
-    else if (value <= m_gSlider->minValue()) m_bIsCheckValue = false;
+    if (value >= m_gSlider->maxValue())
+        m_bIsCheckValue = true;
+    else if (value <= m_gSlider->minValue())
+        m_bIsCheckValue = false;
 }
 
 void Game11_Mgr::MoveValue() {

@@ -6,6 +6,7 @@
 // stage with 20 points; the 15-second bar running out first loses it.
 #include <vector>
 
+#include "core/ActionFeedback.h"
 #include "core/DifficultyBand.h"
 #include "engine/Component.h"
 #include "engine/Input.h"
@@ -40,10 +41,11 @@ public:
     static constexpr const char* kMonsterPool = "Game11_Monster";
     // Platforms stand alternately this far right and left of the middle, 2 units apart.
     static constexpr float kPlatformX = 1.5f;
-    static constexpr float kPauseSeconds = 1.0f;      // the bar's rest after a hit
-    static constexpr float kFallDelay = 0.3f;         // a miss falls in the middle of its short jump
-    static constexpr float kReportDelay = 0.5f;       // the fall shows before the loss is reported
-    static constexpr int kCameraClimbsFrom = 2;       // hits after which the camera climbs
+    static constexpr float kPauseSeconds = 1.0f;  // the bar's rest after a hit
+    static constexpr float kBarMarkSize = 170;    // an answer's mark on the power bar, canvas units
+    static constexpr float kFallDelay = 0.3f;     // a miss falls in the middle of its short jump
+    static constexpr float kReportDelay = 0.5f;   // the fall shows before the loss is reported
+    static constexpr int kCameraClimbsFrom = 2;   // hits after which the camera climbs
     static constexpr float kCameraClimbSeconds = 1.0f;
     static constexpr int kPointsPerPlatform = 5;
 
@@ -84,6 +86,8 @@ private:
     void MoveValue();
     void Hit();
     void Miss();
+    void MarkNeedle(Verdict verdict) const;
+    void MarkZone() const;
     void ClimbCamera();
     eng::Routine CreateMonster(float fTime);
     eng::Routine StartTimer(float fTime);

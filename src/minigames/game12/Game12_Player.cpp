@@ -1,5 +1,6 @@
 #include "minigames/game12/Game12_Player.h"
 
+#include "core/ActionFeedback.h"
 #include "core/DataMgr.h"
 #include "core/Timer.h"
 #include "engine/Animator.h"
@@ -82,6 +83,8 @@ void Game12_Player::TouchStep() {
 void Game12_Player::FallCheck() {
     if (transform().position().y > -m_vCenter.y) return;
     m_bDie = true;
+    // Where it went over the edge, raised into view.
+    ActionFeedback::AtWorld({transform().position().x, kFallMarkRise - m_vCenter.y, 0}, Verdict::Wrong);
     PlayEffect("Game11_Fall");
     StartRoutine(stagekit::ReportAfter(true, kOutcomeDelay));
 }
@@ -92,6 +95,7 @@ void Game12_Player::OnTriggerEnter2D(eng::Collider2D& other) {
     auto* star = object.GetComponent<Effect_Star0>();
     if (star == nullptr || star->m_bCollision) return;
     PlayEffect("Game12_Star_Boom");
+    ActionFeedback::At(object, Verdict::Right, ActionCue().Label("+1"));
     star->m_bCollision = true;
     if (auto* animator = object.GetComponent<eng::Animator>()) animator->SetBool(kStarEndBool, true);
     --nWeinbeereCount;

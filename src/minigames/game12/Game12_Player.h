@@ -29,6 +29,7 @@ public:
     static constexpr float kRunSpeed = 4.0f;
     static constexpr float kStartDelay = 1.0f;
     static constexpr float kOutcomeDelay = 2.0f;
+    static constexpr float kFallMarkRise = 1.2f;  // the miss mark this far above the bottom edge, world units
     static constexpr const char* kRunBool = "Run_R";
     static constexpr const char* kStarEndBool = "Star_End";
     static constexpr const char* kStarTag = "Monster";
@@ -38,10 +39,10 @@ public:
     eng::Vec3 m_vDirection{1, 0, 0};
     bool m_bDie = false;
     eng::Vec2 m_vCenter{};
-    Timer* m_tTimer = nullptr;                        // set in the scene
-    eng::SceneObject* m_gObject_Seesaw = nullptr;     // set in the scene
+    Timer* m_tTimer = nullptr;                     // set in the scene
+    eng::SceneObject* m_gObject_Seesaw = nullptr;  // set in the scene
     Game12_Seesaw* m_sSeesaw = nullptr;
-    eng::Text* m_tStarCount = nullptr;                // set in the scene
+    eng::Text* m_tStarCount = nullptr;  // set in the scene
     eng::RigidBody2D* m_Rigidbody2D = nullptr;
     eng::Transform* m_tChild = nullptr;
     eng::Animator* m_Animator = nullptr;

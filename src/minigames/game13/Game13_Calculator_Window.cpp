@@ -54,15 +54,24 @@ void Game13_Calculator_Window::SetBtnTouch(std::string_view strBtnName) {
     if (m_bGameEnd) return;
     eng::Text* next = m_tText[static_cast<size_t>(m_iTextInd)];
     if (next->text() != strBtnName) {
+        MarkKey(strBtnName, Verdict::Wrong);
+        MarkKey(next->text(), Verdict::Due);
         Decide(true, "Fail");
-        if (m_sWindowShake != nullptr) m_sWindowShake->Shake(Object_Shake::DIRECTION_X, kWrongShake, kWrongShakeSeconds);
+        if (m_sWindowShake != nullptr)
+            m_sWindowShake->Shake(Object_Shake::DIRECTION_X, kWrongShake, kWrongShakeSeconds);
         return;
     }
+    MarkKey(strBtnName, Verdict::Right);
     PlayEffect("Game13_Calculator_Input");
     next->SetColor(kKeyedColour);
     if (eng::Transform* dash = next->transform().FindChild(kDashName)) dash->sceneObject().SetActive(false);
     ++m_iTextInd;
     if (m_iTextInd == m_nTextCount) Decide(false, "Clear");
+}
+
+// Keys are found by their symbol ("Key_7"), as the scene names them.
+void Game13_Calculator_Window::MarkKey(std::string_view symbol, Verdict verdict) {
+    if (const eng::SceneObject* key = eng::Find("Key_" + std::string(symbol))) ActionFeedback::At(*key, verdict);
 }
 
 void Game13_Calculator_Window::Decide(bool bGameOver, const char* clip) {
@@ -77,6 +86,8 @@ void Game13_Calculator_Window::SetTimer(bool bTime) { m_tTimer->m_bTimering = bT
 // The timeout decides the stage too: a key in the moment before the scene changes is ignored.
 void Game13_Calculator_Window::TimerGameOver() {
     m_bGameEnd = true;
+    if (m_iTextInd < static_cast<int>(m_tText.size()))
+        MarkKey(m_tText[static_cast<size_t>(m_iTextInd)]->text(), Verdict::Due);
     stagekit::ReportLoss(*m_tTimer);
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ActionFeedback.h"
 #include "core/DifficultyBand.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -64,6 +65,7 @@ protected:
 private:
     void CreateSymbols();
     void Decide(bool bGameOver, const char* clip);
+    static void MarkKey(std::string_view symbol, Verdict verdict);
 
     StageTimeout m_timeout;
 };

@@ -63,7 +63,8 @@ constexpr float kButtonRowFromBottom = 230;
 constexpr float kButtonPitch = 310;
 constexpr float kButtonSize = 250;
 // The instruction sits in the gap between the third and fourth steps above the character
-// (4.75 units over the camera's centre), so it covers no step while the stage opens.
+// (4.75 units over the camera's centre), so it covers no step while the stage opens; the
+// first press retires it before the camera climbs a step under it.
 constexpr float kInstructionWorldY = 4.75f;
 
 const char* const kYorri = "Character/Yorri/";
@@ -161,8 +162,8 @@ void BuildCharacterAnimator(eng::Animator& animator, eng::SpriteRenderer& render
 Game14_Player* BuildCharacter() {
     eng::SceneObject* character = eng::CreateObject("Game14_Player");
     character->transform().SetPosition({0, Game14_Mgr::StepY(0) + Game14_Mgr::kStandHeight, 0});
-    eng::SceneObject* pose = Drawing(character->transform(), "Yorri", Path(kYorri, "Stand"), {0, kPoseRaise, 0},
-                                     kCharacterOrder);
+    eng::SceneObject* pose =
+        Drawing(character->transform(), "Yorri", Path(kYorri, "Stand"), {0, kPoseRaise, 0}, kCharacterOrder);
     BuildCharacterAnimator(*character->AddComponent<eng::Animator>(), *pose->GetComponent<eng::SpriteRenderer>());
     return character->AddComponent<Game14_Player>();
 }

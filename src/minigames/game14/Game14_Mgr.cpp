@@ -91,12 +91,23 @@ void Game14_Mgr::BtnSelect(int nIndex) {
     if (nextIndex >= m_gMonsterList.size()) return;
     eng::SceneObject& next = *m_gMonsterList[nextIndex];
     if (m_bIsStop) return;
-    if (nIndex == next.GetComponent<Game14_Monster>()->m_BtnIndex) JumpTo(next);
-    else Fall();
+    const int due = next.GetComponent<Game14_Monster>()->m_BtnIndex;
+    MarkButton(nIndex, nIndex == due ? Verdict::Right : Verdict::Wrong);
+    if (nIndex == due) {
+        JumpTo(next);
+    } else {
+        MarkButton(due, Verdict::Due);
+        Fall();
+    }
     if (m_nMonsterCount != m_nPlayerJumpCount + 1) return;
     m_bIsStop = true;
     m_tTimer->m_bTimering = false;
     StartRoutine(Victory(kVictoryDelaySeconds));
+}
+
+void Game14_Mgr::MarkButton(int nIndex, Verdict verdict) const {
+    eng::Transform& row = m_gBtn_Jump->transform();
+    if (nIndex >= 0 && nIndex < row.childCount()) ActionFeedback::At(row.GetChild(nIndex)->sceneObject(), verdict);
 }
 
 void Game14_Mgr::JumpTo(eng::SceneObject& next) {
@@ -141,5 +152,9 @@ void Game14_Mgr::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
 // The presses stop with the loss: a fall after the bar ran out would sound a second "Fail".
 void Game14_Mgr::TimerGameOver() {
     m_bIsStop = true;
+    const size_t nextIndex = static_cast<size_t>(m_nPlayerJumpCount) + 1;
+    if (nextIndex < m_gMonsterList.size()) {
+        MarkButton(m_gMonsterList[nextIndex]->GetComponent<Game14_Monster>()->m_BtnIndex, Verdict::Due);
+    }
     stagekit::ReportLoss(*m_tTimer);
 }

@@ -5,6 +5,7 @@
 // once. Standing on the top step clears the stage with two points a step; the bar is 15 s.
 #include <vector>
 
+#include "core/ActionFeedback.h"
 #include "core/DifficultyBand.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -68,6 +69,8 @@ private:
     void PlaceGoalFlag();
     void JumpTo(eng::SceneObject& next);
     void Fall();
+    // The answer on the button of a foothold kind: the press, or the button that was due.
+    void MarkButton(int nIndex, Verdict verdict) const;
     eng::Routine JumpDelay(float fTime);
     eng::Routine Victory(float fTime);
 

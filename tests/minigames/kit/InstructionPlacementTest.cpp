@@ -1,20 +1,28 @@
 // The opening word never covers what the player must read while it shows: on the fast bands
 // count-the-fruit's board opens and the window's grime can be rubbed within its second and a
 // half, so the word sits clear of them at every band; the balancing figure's dial and pointer
-// stay in view while the word shows.
+// stay in view while the word shows; the climbing game's word covers no step or foothold.
 #include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "core/DataMgr.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Transform.h"
 #include "minigames/game00/Game0Scene.h"
 #include "minigames/game06/Game6Scene.h"
 #include "minigames/game10/Game10Scene.h"
+#include "minigames/game14/Game14Scene.h"
+#include "minigames/game14/Game14_Mgr.h"
+#include "minigames/game14/Game14_Monster.h"
 #include "support/GameTest.h"
+#include "ui/settings/StageSettings.h"
 
 using namespace eng;
 
@@ -35,6 +43,25 @@ Box ScreenBox(SceneObject& obj) {
     return b;
 }
 
+// The screen rectangle a world sprite covers, as the main camera shows it.
+Box ScreenBox(const SpriteRenderer& sprite) {
+    const Rect r = sprite.bounds();
+    const Camera& camera = *Camera::main();
+    const Vec3 low = camera.WorldToScreenPoint({r.x, r.y, 0});
+    const Vec3 high = camera.WorldToScreenPoint({r.x + r.width, r.y + r.height, 0});
+    return {std::min(low.x, high.x), std::min(low.y, high.y), std::max(low.x, high.x), std::max(low.y, high.y)};
+}
+
+bool OnAStep(const SpriteRenderer& sprite) {
+    for (const Transform* t = &sprite.transform(); t != nullptr; t = t->parent()) {
+        if (t->sceneObject().GetComponent<Game14_Monster>() != nullptr) return true;
+    }
+    return false;
+}
+
+// Half the height of the opening word's capital letters (150 px type), about its box's middle.
+constexpr float kLetterHalfHeight = 60;
+
 bool Overlap(const Box& a, const Box& b) {
     return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
 }
@@ -45,6 +72,7 @@ protected:
         engine().scenes().Register("Game0", BuildGame0Scene);
         engine().scenes().Register("Game6", BuildGame6Scene);
         engine().scenes().Register("Game10", BuildGame10Scene);
+        engine().scenes().Register("Game14", WithStageSettings(BuildGame14Scene));
         RegisterPlainScene("GameOver");
         StartServices();
     }
@@ -55,7 +83,8 @@ TEST_F(InstructionPlacementTest, TheWordStaysClearOfWhatMustBeReadAtEveryBand) {
         const char* scene;
         const char* mustRead;
     };
-    const Case cases[] = {{"Game0", "Board"}, {"Game0", "Target"}, {"Game6", "Glass"}, {"Game10", "Dial"}, {"Game10", "Needle"}};
+    const Case cases[] = {
+        {"Game0", "Board"}, {"Game0", "Target"}, {"Game6", "Glass"}, {"Game10", "Dial"}, {"Game10", "Needle"}};
     const struct {
         int stage;
         bool hard;
@@ -75,6 +104,33 @@ TEST_F(InstructionPlacementTest, TheWordStaysClearOfWhatMustBeReadAtEveryBand) {
                 << (band.hard ? " hard" : "");
         }
     }
+}
+
+// The climbing word sits in the sky between two steps while the stage opens (its letters, the
+// middle of its box, clear of every step), and the first press retires it before the camera
+// climbs a step under it.
+TEST_F(InstructionPlacementTest, TheClimbingWordCoversNoStepAndLeavesAtTheFirstPress) {
+    SceneManager::LoadScene("Game14");
+    Seconds(0.5f);
+    SceneObject* word = Find("Instruction");
+    ASSERT_NE(word, nullptr);
+    const Box box = ScreenBox(*word);
+    const float middle = (box.bottom + box.top) / 2;
+    const Box letters{box.left, middle - kLetterHalfHeight, box.right, middle + kLetterHalfHeight};
+    int steps = 0;
+    for (SpriteRenderer* sprite : FindObjectsOfType<SpriteRenderer>()) {
+        if (!OnAStep(*sprite) || !sprite->isActiveAndEnabled()) continue;
+        ++steps;
+        EXPECT_FALSE(Overlap(letters, ScreenBox(*sprite))) << "the word covers " << sprite->sceneObject().name();
+    }
+    EXPECT_GT(steps, 4);
+
+    auto* mgr = FindObjectOfType<Game14_Mgr>();
+    const int next = mgr->m_gMonsterList[1]->GetComponent<Game14_Monster>()->m_BtnIndex;
+    TapUi(mgr->m_gBtn_Jump->transform().GetChild(next)->sceneObject());
+    ASSERT_EQ(mgr->m_nPlayerJumpCount, 1);
+    Seconds(0.2f);
+    EXPECT_FALSE(word->activeSelf()) << "the word still holds while the camera climbs";
 }
 
 }  // namespace
