@@ -35,8 +35,9 @@ constexpr float kNubbiY = -60;
 constexpr eng::Vec2 kMouthSize{160, 120};
 constexpr float kMouthBelowNubbi = 160;
 constexpr unsigned kWallColour = 0xBFE4F7;
-// The instruction shows on the wall under the window box: the grime is what is rubbed.
-constexpr eng::Vec2 kInstructionAt{0, -760};
+// The instruction shows on the wall under the window box: the grime is what is rubbed. It
+// sits high enough that the rubbing hand under its right end stays whole above the bottom edge.
+constexpr eng::Vec2 kInstructionAt{0, -690};
 
 }  // namespace
 
@@ -57,7 +58,8 @@ void BuildGame6Scene() {
     eng::RectTransform& layer = scenekit::CreateUiObject("ImageScratch", window, {0, 0}, kGlassSize);
     auto* grime = layer.sceneObject().AddComponent<eng::RawImage>();
     if (auto art = eng::Resources::Load<eng::Sprite>(kLayerTexture)) grime->SetTexture(art->texture());
-    eng::Image* frame = scenekit::CreateImage("Frame", window, "Game/Game6/Frame", {0, -kFrameBelowOpening}, kFrameSize);
+    eng::Image* frame =
+        scenekit::CreateImage("Frame", window, "Game/Game6/Frame", {0, -kFrameBelowOpening}, kFrameSize);
 
     auto* scratch = layer.sceneObject().AddComponent<Scratch>();
     scratch->gfoilImg = &layer.sceneObject();

@@ -49,8 +49,11 @@ void AddSettingsButton(eng::Transform& canvas, eng::SceneObject& panel) {
     rect.SetAnchoredPosition(offset);
     Btn_Settings* settings = button->sceneObject().AddComponent<Btn_Settings>();
     button->onClick.AddListener([settings] { settings->SetSetting(); });
+    // Esc answers what is in front: the first-run card's PLAY, the open panel's back, else the pause.
     button->sceneObject().AddComponent<EscapeKey>()->m_onEscape = [settings, &panel] {
-        if (panel.activeSelf())
+        if (FirstRunCard* card = FirstRunCard::Current(); card != nullptr && card->sceneObject().activeSelf())
+            card->Play();
+        else if (panel.activeSelf())
             panel.GetComponent<Btn_Game_Settings>()->SetBack();
         else
             settings->SetSetting();

@@ -1,6 +1,7 @@
 // The pause panel of a stage: freezing and resuming, home and restart, the sound switches,
 // the program sent to the background, Esc.
 #include "core/DataMgr.h"
+#include "core/JsonMgr.h"
 #include "core/ScenesMgr.h"
 #include "core/Timer.h"
 #include "engine/AudioSource.h"
@@ -12,6 +13,7 @@
 #include "services/SoundMgr.h"
 #include "support/MenuTest.h"
 #include "ui/settings/EscapeKey.h"
+#include "ui/settings/FirstRunCard.h"
 
 using namespace eng;
 
@@ -165,6 +167,25 @@ TEST_F(StageSettingsTest, EscOpensThePanelAndClosesIt) {
     Frames(kSlideFrames + 1);
     EXPECT_FALSE(IsActive("Panel_Setting"));
     EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+// With the first-run card up, Esc is its PLAY: the card goes, the stage starts, and no pause
+// panel opens over it; the next Esc pauses as usual.
+TEST_F(StageSettingsTest, EscOnTheFirstRunCardPlaysAndTheNextEscPauses) {
+    JsonMgr::Instance()->m_GameSetting.m_bTutorial[0] = false;
+    DataMgr::Instance()->m_lCardShown.clear();
+    DataMgr::Instance()->m_nScene = 0;
+    PlayStage(0.5f);
+    ASSERT_NE(FirstRunCard::Current(), nullptr);
+    ASSERT_EQ(Time::timeScale(), 0.0f);
+    EscapeKey::Press();
+    EXPECT_EQ(FirstRunCard::Current(), nullptr);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FALSE(IsActive("Panel_Setting"));
+    EXPECT_TRUE(JsonMgr::Instance()->m_GameSetting.m_bTutorial[0]) << "saved as PLAY saves it";
+    Seconds(kCountingAt);
+    EscapeKey::Press();
+    EXPECT_TRUE(IsActive("Panel_Setting"));
 }
 
 }  // namespace
