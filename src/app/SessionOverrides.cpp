@@ -4,7 +4,7 @@
 #include "bot/SceneReading.h"
 #include "core/PracticeMgr.h"
 #include "core/ScenesMgr.h"
-#include "engine/Button.h"
+#include "ui/menu/Btn_Game_Start.h"
 #include "ui/menu/MainScene.h"
 #include "ui/practice/UI_PracticeBand.h"
 
@@ -16,7 +16,7 @@ void SessionOverrides::SceneLoaded() {
     }
     if (!hard_ || eng::SceneManager::GetActiveScene().name() != kMainSceneName) return;
     eng::SceneObject* start = eng::Find(bot::Autoplayer::kStartHardButton);
-    if (auto* button = start != nullptr ? start->GetComponent<eng::Button>() : nullptr) button->SetInteractable(true);
+    if (auto* button = start != nullptr ? start->GetComponent<Btn_Game_Start>() : nullptr) button->Unlock();
 }
 
 // Once, when the menu has faded in: a scene change started under its reveal would fight it.

@@ -1,6 +1,7 @@
 #include "core/SceneKit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/Canvas.h"
@@ -170,6 +171,16 @@ eng::Text* CreateText(const std::string& name, eng::Transform& parent, const std
     label->SetColor(eng::Color::Hex(kInkColour));
     return label;
 }
+
+eng::Text* CreatePanelText(const std::string& name, eng::Transform& parent, const std::string& text, int fontSize,
+                           eng::Vec2 anchoredPosition, eng::Vec2 size, eng::TextAnchor alignment) {
+    const int shown = PlayerSettings::LargeText() ? static_cast<int>(std::lround(fontSize * kLargeTextScale)) : fontSize;
+    eng::Text* label = CreateText(name, parent, text, shown, anchoredPosition, size, alignment);
+    label->SetShrinkToFit(fontSize);
+    return label;
+}
+
+std::string TextLook() { return Catalogue::Language() + (PlayerSettings::LargeText() ? "+large" : ""); }
 
 eng::Button* CreateButton(const std::string& name, eng::Transform& parent, const std::string& spriteFolder,
                           eng::Vec2 anchoredPosition, eng::Vec2 size) {

@@ -53,6 +53,16 @@ eng::Image* CreateImage(const std::string& name, eng::Transform& parent, const s
 eng::Text* CreateText(const std::string& name, eng::Transform& parent, const std::string& text, int fontSize,
                       eng::Vec2 anchoredPosition, eng::Vec2 size,
                       eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter);
+// Large text draws the menus' and panels' texts one size up.
+inline constexpr float kLargeTextScale = 1.2f;
+// A menu's or panel's text: one size up with large text, and shrinking back to no less than
+// `fontSize` where the larger size would not fit its box (the box keeps its size).
+eng::Text* CreatePanelText(const std::string& name, eng::Transform& parent, const std::string& text, int fontSize,
+                           eng::Vec2 anchoredPosition, eng::Vec2 size,
+                           eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter);
+// What a built text depends on beyond its words: the language and the text size. A screen
+// that outlives scene loads is built again when this changed since it was built.
+std::string TextLook();
 // A button with the sprite's normal/pressed/disabled looks ("<path>/Normal", …).
 eng::Button* CreateButton(const std::string& name, eng::Transform& parent, const std::string& spriteFolder,
                           eng::Vec2 anchoredPosition, eng::Vec2 size);

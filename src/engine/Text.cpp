@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/RectTransform.h"
@@ -26,6 +27,12 @@ SDL_Surface* RenderLines(TTF_Font* font, const std::string& text, SDL_Color c, i
     return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), c, static_cast<Uint32>(wrap));
 }
 
+// Each step down is small enough to stay near the largest size that fits, and few steps span
+// the distance from large text to the normal size.
+constexpr float kShrinkStep = 0.93f;
+// One line is up to one and a half line heights tall (accents and descenders included).
+constexpr float kOneLineShare = 1.5f;
+
 }  // namespace
 
 Text::Text() = default;
@@ -43,6 +50,10 @@ Text::Key Text::CurrentKey(float scale, float wrapWidth) const {
     k.outline = outlineWidth_ > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth_ * scale))) : 0;
     k.style = style_;
     k.alignment = alignment_;
+    if (shrinkTo_ > 0 && shrinkTo_ < fontSize_) {
+        k.minPixelSize = std::max(1, static_cast<int>(std::lround(shrinkTo_ * scale)));
+        k.boxHeight = static_cast<int>(std::lround(rectTransform().rect().height * scale));
+    }
     if (k.outline > 0) {
         // Outlined text is baked in its colours; plain text is baked white and tinted.
         k.fill = {color().r, color().g, color().b, 1};
@@ -62,25 +73,49 @@ const Texture* Text::Rendered(float scale, float wrapWidth) {
     return texture_.get();
 }
 
+bool Text::FitsBox(int pixelSize, FontStyle style, int width, int height, int wrap, int boxHeight) {
+    TTF_Font* font = FontCache::Get().Font(style, pixelSize, 0);
+    if (font == nullptr) return true;
+    const bool oneLine = height < TTF_FontLineSkip(font) * kOneLineShare;
+    return (wrap <= 0 || width <= wrap) && (oneLine || height <= boxHeight);
+}
+
+SDL_Surface* Text::Lines(const Key& key, int pixelSize) const {
+    TTF_Font* font = FontCache::Get().Font(key.style, pixelSize, 0);
+    if (font == nullptr) return nullptr;
+    return RenderLines(font, text_, key.outline > 0 ? Opaque(key.fill) : SDL_Color{255, 255, 255, 255}, key.wrap,
+                       key.alignment);
+}
+
+SDL_Surface* Text::Outlined(const Key& key, int pixelSize, SDL_Surface* lines) const {
+    TTF_Font* thick = FontCache::Get().Font(key.style, pixelSize, key.outline);
+    if (thick == nullptr) return lines;
+    SDL_Surface* under = RenderLines(thick, text_, Opaque(key.outlineColor), key.wrap + 2 * key.outline, key.alignment);
+    if (under == nullptr) return lines;
+    SDL_Rect at{key.outline, key.outline, lines->w, lines->h};
+    SDL_SetSurfaceBlendMode(lines, SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(lines, nullptr, under, &at);
+    SDL_FreeSurface(lines);
+    return under;
+}
+
 void Text::Render(const Key& key) {
     ++renderCount_;
-    TTF_Font* font = text_.empty() ? nullptr : FontCache::Get().Font(key.style, key.pixelSize, 0);
-    SDL_Surface* lines = font != nullptr
-                             ? RenderLines(font, text_, key.outline > 0 ? Opaque(key.fill) : SDL_Color{255, 255, 255, 255},
-                                           key.wrap, key.alignment)
-                             : nullptr;
-    if (lines != nullptr && key.outline > 0) {
-        if (TTF_Font* thick = FontCache::Get().Font(key.style, key.pixelSize, key.outline)) {
-            SDL_Surface* under = RenderLines(thick, text_, Opaque(key.outlineColor), key.wrap + 2 * key.outline, key.alignment);
-            if (under != nullptr) {
-                SDL_Rect at{key.outline, key.outline, lines->w, lines->h};
-                SDL_SetSurfaceBlendMode(lines, SDL_BLENDMODE_BLEND);
-                SDL_BlitSurface(lines, nullptr, under, &at);
-                SDL_FreeSurface(lines);
-                lines = under;
-            }
-        }
+    int size = key.pixelSize;
+    SDL_Surface* lines = text_.empty() ? nullptr : Lines(key, size);
+    // The fill alone is measured: the outline adds the same margin at every size.
+    while (lines != nullptr && size > key.minPixelSize && key.minPixelSize > 0 &&
+           !FitsBox(size, key.style, lines->w, lines->h, key.wrap, key.boxHeight)) {
+        SDL_FreeSurface(lines);
+        size = std::max(key.minPixelSize, static_cast<int>(size * kShrinkStep));
+        lines = Lines(key, size);
     }
+    renderedSize_ = fontSize_ * static_cast<float>(size) / static_cast<float>(std::max(1, key.pixelSize));
+    if (lines != nullptr && key.outline > 0) lines = Outlined(key, size, lines);
+    Upload(lines);
+}
+
+void Text::Upload(SDL_Surface* lines) {
     if (lines == nullptr) {
         texture_.reset();
         return;

@@ -4,12 +4,16 @@
 // is rendered once into a texture at the screen's pixel size and drawn from it; it renders
 // again only when the text, size, style, wrap width, alignment or outline change (a change
 // of colour alone, such as a fade, does not re-render unless the text has an outline).
+// With shrink-to-fit, a text that would not fit its rectangle at its size (wider than it, or
+// on more lines than it is tall) is drawn a step smaller, down to a least size.
 #include <memory>
 #include <string>
 
 #include "engine/FontCache.h"
 #include "engine/Graphic.h"
 #include "engine/TextAnchor.h"
+
+struct SDL_Surface;
 
 namespace eng {
 
@@ -31,6 +35,14 @@ public:
     // An outline `width` canvas units wide around the glyphs; 0 switches it off.
     void SetOutline(Color color, float width);
     float outlineWidth() const { return outlineWidth_; }
+    // The least size the text may shrink to in order to fit its rectangle; 0 keeps its size.
+    void SetShrinkToFit(int minFontSize) { shrinkTo_ = minFontSize > 0 ? minFontSize : 0; }
+    int shrinkToFit() const { return shrinkTo_; }
+    // The size, in canvas units, the text was last rendered at: its font size unless it shrank.
+    float renderedFontSize() const { return renderedSize_; }
+    // A text of that many pixels keeps to `wrap` pixels of width, and to `height` pixels
+    // unless it is one line. The rule shrink-to-fit applies, and the layout test checks.
+    static bool FitsBox(int pixelSize, FontStyle style, int width, int height, int wrap, int boxHeight);
 
     void AppendQuads(const Affine& localToScreen, float canvasScale, std::vector<DrawQuad>& out) override;
     // Renders now if anything changed (AppendQuads does it); the texture is null while the
@@ -41,6 +53,7 @@ public:
 private:
     struct Key {
         int pixelSize = 0, wrap = 0, outline = 0;
+        int minPixelSize = 0, boxHeight = 0;  // shrink-to-fit: the least size, the height to keep to
         FontStyle style = FontStyle::Regular;
         TextAnchor alignment = TextAnchor::UpperLeft;
         Color fill, outlineColor;
@@ -48,6 +61,9 @@ private:
     };
     Key CurrentKey(float canvasScale, float wrapWidth) const;
     void Render(const Key& key);  // of text_
+    SDL_Surface* Lines(const Key& key, int pixelSize) const;  // the fill, wrapped
+    SDL_Surface* Outlined(const Key& key, int pixelSize, SDL_Surface* lines) const;
+    void Upload(SDL_Surface* lines);
 
     std::string text_;
     int fontSize_ = 40;
@@ -55,6 +71,8 @@ private:
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     Color outlineColor_ = Color::Black();
     float outlineWidth_ = 0;
+    int shrinkTo_ = 0;
+    float renderedSize_ = 0;
     Key rendered_;
     std::string renderedText_;
     bool hasRendered_ = false;

@@ -52,7 +52,7 @@ constexpr float kBannerEdge = 6;
 
 eng::Text* WhiteLabel(const std::string& name, eng::Transform& parent, const std::string& text, int size,
                       eng::Vec2 at, eng::Vec2 box) {
-    eng::Text* label = scenekit::CreateText(name, parent, text, size, at, box);
+    eng::Text* label = scenekit::CreatePanelText(name, parent, text, size, at, box);
     label->SetColor(eng::Color::Hex(kWhite));
     label->SetOutline(eng::Color::Hex(scenekit::kInkColour), kOutline);
     label->SetRaycastTarget(false);
@@ -100,7 +100,11 @@ void HouseAdScreen::BuildFullScreen() {
 
     eng::Button* play = scenekit::CreateButton(kPlayName, t, "UI/Button/Medium_Green", kPlayAt, kPlaySize);
     WhiteLabel("AdPlayLabel", play->transform(), Tr("ads.play"), 56, {0, 7}, kPlaySize);
-    play->onClick.AddListener([this] { Run(handlers_.onClick); });
+    play->onClick.AddListener([this] {
+        Run(handlers_.onClick);
+        storeRequested_ = true;
+        Run(handlers_.onClose);
+    });
 
     eng::Image* badge = scenekit::CreateImage("AdBadge", t, "", {0, 0}, kBadgeSize);
     badge->SetColor(eng::Color::Hex(kGold));
@@ -108,7 +112,7 @@ void HouseAdScreen::BuildFullScreen() {
     eng::RectTransform& badgeRect = badge->rectTransform();
     badgeRect.SetAnchors({0, 1}, {0, 1});
     badgeRect.SetAnchoredPosition({kBadgeFromCorner.x, -kBadgeFromCorner.y});
-    scenekit::CreateText("AdBadgeLabel", badge->transform(), Tr("ads.badge"), 44, {0, 0}, kBadgeSize)->SetRaycastTarget(false);
+    scenekit::CreatePanelText("AdBadgeLabel", badge->transform(), Tr("ads.badge"), 44, {0, 0}, kBadgeSize)->SetRaycastTarget(false);
 
     eng::Image* pill = scenekit::CreateImage(kCountdownName, t, "", {0, 0}, kCountdownSize);
     pill->SetColor(eng::Color::Hex(scenekit::kInkColour, kCountdownPillAlpha));
@@ -141,7 +145,7 @@ void HouseAdScreen::BuildBanner() {
     card->SetRaycastTarget(false);
     scenekit::CreateImage("AdBannerLogo", card->transform(), "UI/Logo/Logo", kBannerLogoAt, kBannerLogoSize)
         ->SetRaycastTarget(false);
-    scenekit::CreateText("AdBannerText", card->transform(), Tr("ads.headline"), 52, kBannerTextAt,
+    scenekit::CreatePanelText("AdBannerText", card->transform(), Tr("ads.headline"), 52, kBannerTextAt,
                          kBannerTextSize)
         ->SetRaycastTarget(false);
     edge->sceneObject().SetActive(false);

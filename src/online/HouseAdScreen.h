@@ -11,6 +11,7 @@
 // they are shown and destroyed when closed or hidden: their art is decoded then, and let go
 // again, not kept for the whole session.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/Object.h"
@@ -41,6 +42,11 @@ public:
     void Close() override;
     void SetBannerVisible(bool visible) override;
 
+    // The call to action leads to the store, where the ad's mini-games are: it closes the ad
+    // (as its close button does) and the main menu opens on its store the next time it loads,
+    // so a run under way is never cut short. True once per press.
+    static bool TakeStoreRequest() { return std::exchange(storeRequested_, false); }
+
 private:
     eng::Transform& CanvasRoot();
     void BuildFullScreen();
@@ -57,4 +63,5 @@ private:
     std::vector<eng::Ref<eng::Image>> thumbs_;
     int firstGame_ = 0;
     Handlers handlers_;
+    static inline bool storeRequested_ = false;
 };

@@ -29,6 +29,7 @@ constexpr eng::Vec2 kCloseFromCorner{80, 150};  // below the ribbon's tail
 
 void LeaderboardScreen::Build() {
     canvas_ = std::make_unique<OverlayCanvas>("LeaderboardCanvas", OverlayCanvas::kLeaderboardSortingOrder);
+    builtLook_ = scenekit::TextLook();
     eng::SceneObject& layer = OverlayCanvas::CreateBlockingLayer(kScreenName, canvas_->root(), kBackdrop);
     screen_ = &layer;
     eng::Image* panel = scenekit::CreateImage("LeaderboardPanel", layer.transform(), "UI/Panel/Medium", {0, 0}, kPanelSize);
@@ -36,10 +37,10 @@ void LeaderboardScreen::Build() {
     eng::Transform& p = panel->transform();
 
     scenekit::CreateImage("LeaderboardHeader", p, "UI/Panel/Header", kHeaderAt, kHeaderSize)->SetRaycastTarget(false);
-    eng::Text* title = scenekit::CreateText("LeaderboardTitle", p, Tr("leaderboard.title"), 72, kHeaderAt, kHeaderSize);
+    eng::Text* title = scenekit::CreatePanelText("LeaderboardTitle", p, Tr("leaderboard.title"), 72, kHeaderAt, kHeaderSize);
     title->SetColor(eng::Color::Hex(kWhite));
     title->SetOutline(eng::Color::Hex(scenekit::kInkColour), 6);
-    eng::Text* player = scenekit::CreateText("LeaderboardPlayer", p, "", 44, kPlayerAt, kPlayerSize);
+    eng::Text* player = scenekit::CreatePanelText("LeaderboardPlayer", p, "", 44, kPlayerAt, kPlayerSize);
     player->SetFontStyle(eng::FontStyle::Medium);
     player_ = player;
 
@@ -54,13 +55,17 @@ LeaderboardScreen::Row LeaderboardScreen::CreateRow(size_t index, eng::Transform
     eng::Image* row = scenekit::CreateImage(kRowName + std::to_string(index), panel, "", at, kRowSize);
     row->SetColor(eng::Color::Hex(kRowColour));
     eng::Transform& r = row->transform();
-    eng::Text* title = scenekit::CreateText("Title", r, "", 52, kTitleAt, kTitleSize, eng::TextAnchor::MiddleLeft);
-    eng::Text* best = scenekit::CreateText("Best", r, "", 84, kBestAt, kBestSize, eng::TextAnchor::MiddleRight);
+    eng::Text* title = scenekit::CreatePanelText("Title", r, "", 52, kTitleAt, kTitleSize, eng::TextAnchor::MiddleLeft);
+    eng::Text* best = scenekit::CreatePanelText("Best", r, "", 84, kBestAt, kBestSize, eng::TextAnchor::MiddleRight);
     return {&row->sceneObject(), title, best};
 }
 
 void LeaderboardScreen::Show(const std::string& playerName, const std::vector<platform::LeaderboardEntry>& boards) {
     eng::Engine::BuildScope scope;
+    if (canvas_ && builtLook_ != scenekit::TextLook()) {
+        rows_.clear();
+        canvas_.reset();
+    }
     if (!canvas_) Build();
     eng::SceneObject* screen = screen_.get();
     eng::SceneObject* panel = panel_.get();

@@ -40,6 +40,7 @@ private:
     Row CreateRow(size_t index, eng::Transform& panel) const;
 
     std::unique_ptr<OverlayCanvas> canvas_;
+    std::string builtLook_;  // scenekit::TextLook() when the screen was built
     eng::Ref<eng::SceneObject> screen_;
     eng::Ref<eng::SceneObject> panel_;
     eng::Ref<eng::Text> player_;

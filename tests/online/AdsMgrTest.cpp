@@ -12,6 +12,7 @@
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "online/HouseAdScreen.h"
 #include "online/OnlineTest.h"
 #include "platform/BuildSettings.h"
 
@@ -302,13 +303,15 @@ TEST_P(AdsRewardWithoutGrantTest, WatchedToTheEndItChangesNothingButRequestsTheN
 INSTANTIATE_TEST_SUITE_P(Rewards, AdsRewardWithoutGrantTest,
                          ::testing::Values(AdsMgr::REWARD_DEFAUIT, AdsMgr::REWARD_COIN));
 
-TEST_F(AdsMgrTest, TappingTheAdItselfIsReportedAsAClick) {
+TEST_F(AdsMgrTest, TappingTheAdItselfIsAClickThatLeadsToTheStore) {
     Start();
     Seconds(kAdsReadySeconds);
     ASSERT_TRUE(ads().RewardShow(AdsMgr::REWARD_CONTINUE));
     TapObject("AdPlay");
     EXPECT_EQ(Lines("Rewarded ad was clicked."), 1);
-    EXPECT_TRUE(Shown("AdFullScreen")) << "a click does not close the ad";
+    EXPECT_FALSE(Shown("AdFullScreen")) << "the ad makes way for the store";
+    EXPECT_TRUE(HouseAdScreen::TakeStoreRequest()) << "the next menu opens on its store";
+    EXPECT_FALSE(HouseAdScreen::TakeStoreRequest()) << "once";
 }
 
 TEST_F(AdsMgrTest, TheAdsStayOverSceneChanges) {

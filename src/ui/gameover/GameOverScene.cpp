@@ -20,6 +20,7 @@
 #include "ui/gameover/UI_GameOver.h"
 #include "ui/gameover/UI_GameOver_FadeInOut.h"
 #include "ui/settings/LazyPanel.h"
+#include "ui/settings/UiKit.h"
 
 namespace {
 constexpr unsigned kDuskColour = 0x2E2447;
@@ -83,7 +84,7 @@ constexpr float kFireVolume = 0.6f;
 constexpr float kWaterVolume = 0.5f;
 
 eng::Text* Caption(const std::string& name, eng::Transform& parent, const std::string& text, int size, eng::Vec2 at) {
-    return scenekit::CreateText(name, parent, text, size, at, {700, static_cast<float>(size) * 1.4f});
+    return scenekit::CreatePanelText(name, parent, text, size, at, {700, static_cast<float>(size) * 1.4f});
 }
 
 eng::Text* Lettered(eng::Text* label) {
@@ -148,6 +149,11 @@ eng::Button* RoundButton(const std::string& name, eng::Transform& row, float x, 
 // The mark of a run played at an assist speed, between the run's score and the best.
 constexpr int kAssistedFontSize = 34;
 constexpr float kAssistedY = 128;
+// The new-best sticker, tilted on the frame's top right beside "SCORE".
+constexpr eng::Vec2 kNewBestAt{275, 300};
+constexpr eng::Vec2 kNewBestSize{280, 96};
+constexpr int kNewBestFontSize = 46;
+constexpr float kNewBestTilt = 8;
 
 void FillEndPanel(eng::SceneObject& dim) {
     auto* panel = dim.AddComponent<UI_GameOver>();
@@ -161,6 +167,10 @@ void FillEndPanel(eng::SceneObject& dim) {
     Caption("BestCaption", f, Tr("gameover.best"), kCaptionFontSize, {0, 60});
     panel->m_tBestScore = Caption("BestValue", f, "0", 90, {0, -30});
     panel->m_gAssisted = &Caption("Assisted", f, Tr("gameover.assisted"), kAssistedFontSize, {0, kAssistedY})->sceneObject();
+    eng::SceneObject& best = uikit::CreateBadge(kNewBestName, f, Tr("gameover.new_best"), kNewBestFontSize, kNewBestAt,
+                                                kNewBestSize);
+    best.transform().SetLocalEulerAngles({0, 0, kNewBestTilt});
+    panel->m_gNewBest = &best;
 
     eng::Transform& row = scenekit::CreateUiObject("Buttons", f, {0, kButtonsY}, {0, 0}).transform();
     RoundButton(kHomeButtonName, row, -kButtonPitch, "Blue", "Home", Tr("gameover.home"))->onClick.AddListener([panel] {

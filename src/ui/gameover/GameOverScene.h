@@ -8,5 +8,7 @@ inline constexpr const char* kGameOverPanelName = "GameOver_Panel";
 inline constexpr const char* kRestartButtonName = "Btn_ReStart";
 inline constexpr const char* kHomeButtonName = "Btn_Home";
 inline constexpr const char* kContinueButtonName = "Btn_Continue";
+// The sticker the panel pops when the run set a new best stage or score.
+inline constexpr const char* kNewBestName = "NewBest";
 
 void BuildGameOverScene();

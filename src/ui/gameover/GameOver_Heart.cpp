@@ -14,6 +14,7 @@
 #include "engine/Time.h"
 #include "online/AdsMgr.h"
 #include "services/SoundMgr.h"
+#include "ui/gameover/UI_GameOver.h"
 #include "ui/gameover/UI_GameOver_FadeInOut.h"
 #include "ui/settings/LazyPanel.h"
 
@@ -94,7 +95,11 @@ void GameOver_Heart::SceneChange() {
         return;
     }
     JsonCheck();
-    if (m_gGameOver != nullptr) LazyPanel::Open(*m_gGameOver);
+    if (m_gGameOver == nullptr) return;
+    // Built first, so the panel knows of a new best as it opens.
+    LazyPanel::Build(*m_gGameOver);
+    if (auto* panel = m_gGameOver->GetComponent<UI_GameOver>()) panel->m_bNewBest = m_bNewBest;
+    LazyPanel::Open(*m_gGameOver);
 }
 
 void GameOver_Heart::JsonCheck() {
@@ -111,5 +116,6 @@ void GameOver_Heart::JsonCheck() {
         best[2] = data->m_nScore;
         changed = true;
     }
+    m_bNewBest = changed;
     if (changed) json->Save();
 }

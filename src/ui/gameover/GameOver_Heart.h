@@ -20,6 +20,8 @@ public:
     int m_nRandomIndex = 0;
     int m_nStageCount = 0;
     eng::SceneObject* m_gGameOver = nullptr;  // set in the scene
+    // What JsonCheck stored: the run beat the best stage or the best score.
+    bool m_bNewBest = false;
 
     static constexpr int kHeartSlots = 3;
     static constexpr int kRandomBonusMin = 10;

@@ -12,6 +12,7 @@
 #include "online/AdsMgr.h"
 #include "services/SoundMgr.h"
 #include "ui/menu/MainScene.h"
+#include "ui/settings/UiKit.h"
 
 void UI_GameOver::OnEnable() {
     if (transform().childCount() > 0) {
@@ -24,9 +25,22 @@ void UI_GameOver::OnEnable() {
         m_tBestScore->SetText(std::to_string(json->m_GameSetting.m_nUserData[2]));
     }
     if (m_gAssisted != nullptr) m_gAssisted->SetActive(data != nullptr && data->m_bAssisted);
+    ShowNewBest();
     if (data != nullptr && data->m_bReward && m_gBtnContinue != nullptr) {
         if (auto* button = m_gBtnContinue->GetComponent<eng::Button>()) button->SetInteractable(false);
     }
+}
+
+// Once the frame has slid in, so the pop is seen.
+void UI_GameOver::ShowNewBest() {
+    if (m_gNewBest == nullptr) return;
+    m_gNewBest->SetActive(false);
+    if (!m_bNewBest) return;
+    uikit::AfterRealTime(m_gNewBest->transform(), kSlideSeconds, [badge = eng::Ref<eng::SceneObject>(m_gNewBest)] {
+        if (!badge) return;
+        uikit::Pop(badge->transform());
+        PlayEffect("GameOver_Score");
+    });
 }
 
 bool UI_GameOver::BeginSceneChange() {

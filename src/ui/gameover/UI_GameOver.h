@@ -15,6 +15,8 @@ public:
     eng::Text* m_tBestScore = nullptr;
     eng::SceneObject* m_gBtnContinue = nullptr;
     eng::SceneObject* m_gAssisted = nullptr;  // shown when the run was played at an assist speed
+    eng::SceneObject* m_gNewBest = nullptr;   // the badge, popped when m_bNewBest
+    bool m_bNewBest = false;                  // set before the panel opens: the run set a best
 
     static constexpr float kSlideSeconds = 1.0f;
 
@@ -26,6 +28,7 @@ protected:
     void OnEnable() override;
 
 private:
+    void ShowNewBest();
     // The guard every scene-changing button shares; false when a change is already under way.
     static bool BeginSceneChange();
 };

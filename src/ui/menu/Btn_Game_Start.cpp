@@ -7,6 +7,9 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "online/AdsMgr.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "services/Object_Shake.h"
 #include "services/SoundMgr.h"
 #include "ui/settings/UiKit.h"
 
@@ -14,7 +17,23 @@ void Btn_Game_Start::Awake() {
     m_bUIButton = GetComponent<eng::Button>();
     JsonMgr* json = JsonMgr::Instance();
     const int bestStage = json != nullptr ? json->m_GameSetting.m_nUserData[1] : 0;
-    if (m_bUIButton != nullptr && Locked(m_eDifficulty, bestStage)) m_bUIButton->SetInteractable(false);
+    m_bLocked = Locked(m_eDifficulty, bestStage);
+}
+
+void Btn_Game_Start::Press() {
+    if (m_bLocked) Refuse();
+    else GameStart(m_eDifficulty == DIFFICULTY_HARD);
+}
+
+// The same answer as a purchase the coins do not cover, and the rule said where the finger is.
+void Btn_Game_Start::Refuse() {
+    PlayEffect("Btn_Store_Cancel");
+    if (auto* shake = GetComponent<Object_Shake>()) {
+        shake->Shake(Object_Shake::DIRECTION_X, kRefusalShake, kRefusalShakeSeconds);
+    }
+    eng::Transform* parent = transform().parent();
+    eng::Transform* toast = parent != nullptr ? parent->FindChild(kLockToastName) : nullptr;
+    if (toast != nullptr) uikit::ShowToast(*toast, kToastSeconds);
 }
 
 // Either start button starts the run; a tap on the other one during the scene change would

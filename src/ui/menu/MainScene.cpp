@@ -10,10 +10,13 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
+#include "engine/Resources.h"
+#include "engine/Sprite.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "online/HouseAdScreen.h"
 #include "online/LeaderboardScreen.h"
+#include "services/Object_Shake.h"
 #include "ui/menu/Btn_Game_Start.h"
 #include "ui/menu/Scene_Main.h"
 #include "ui/menu/StorePages.h"
@@ -43,6 +46,10 @@ constexpr eng::Vec2 kLockAt{-205, 8};
 constexpr float kLockSize = 100;
 constexpr float kLockNoteGap = 160;
 constexpr int kLockNoteFont = 46;
+// The rule that pops up over the locked button when it is tapped.
+constexpr float kLockToastRise = 120;
+constexpr eng::Vec2 kLockToastSize{560, 120};
+constexpr int kLockToastFont = 52;
 // Practice sits under the start buttons (and the hard lock's note), above the banner.
 constexpr eng::Vec2 kPracticeSize{520, 150};
 constexpr float kPracticeY = -725;
@@ -61,21 +68,27 @@ Btn_Game_Start* CreateStartButton(eng::Transform& canvas, eng::SceneObject& main
     Btn_Game_Start* start = button->sceneObject().AddComponent<Btn_Game_Start>();
     start->MainScene = &mainScene;
     start->m_eDifficulty = hard ? Btn_Game_Start::DIFFICULTY_HARD : Btn_Game_Start::DIFFICULTY_NORMAL;
-    button->onClick.AddListener([start, hard] { start->GameStart(hard); });
+    button->onClick.AddListener([start] { start->Press(); });
     return start;
 }
 
-// The locked hard button says why: a padlock on its face and the goal under it, with the
-// player's best so far.
+// The locked hard button says why: a padlock on its greyed face and the goal under it, with
+// the player's best so far. It still takes taps, to answer them (Btn_Game_Start::Refuse).
 void ShowHardLock(eng::Transform& canvas, eng::Button& hard, int bestStage) {
     eng::Text* label = hard.transform().FindChild("Label")->sceneObject().GetComponent<eng::Text>();
     label->SetOutline(eng::Color::Hex(scenekit::kInkColour), 0);
     label->SetColor(eng::Color::Hex(scenekit::kInkColour, kDisabledLabelAlpha));
+    const auto greyed = eng::Resources::Load<eng::Sprite>("UI/Button/Large_Purple/Disabled");
+    hard.GetComponent<eng::Image>()->SetSprite(greyed);
+    hard.SetPressedSprite(greyed);
+    hard.sceneObject().AddComponent<Object_Shake>();
     scenekit::CreateImage("Lock", hard.transform(), "UI/Icon/Lock", kLockAt, {kLockSize, kLockSize})
         ->SetRaycastTarget(false);
-    const std::string note =
-        Tr("menu.hard_lock", {std::to_string(Btn_Game_Start::kHardUnlockStage), std::to_string(bestStage)});
+    const std::string unlockStage = std::to_string(Btn_Game_Start::kHardUnlockStage);
+    const std::string note = Tr("menu.hard_lock", {unlockStage, std::to_string(bestStage)});
     uikit::CreateCaption("Hard_Lock_Note", canvas, note, kLockNoteFont, {0, kHardY - kLockNoteGap}, {1000, 70});
+    uikit::CreateBadge(Btn_Game_Start::kLockToastName, canvas, Tr("menu.hard_toast", {unlockStage}), kLockToastFont,
+                       {0, kHardY + kLockToastRise}, kLockToastSize);
 }
 
 eng::SceneObject& CreateMenuController() {
@@ -182,4 +195,5 @@ void BuildMainScene() {
     BindEscape(mainScene, {&top, &settings, &buy, &practice});
     scenekit::CreateFade(canvas);
     ReopenPracticeGrid(practice);
+    if (HouseAdScreen::TakeStoreRequest()) store.panel->SetActive(true);
 }

@@ -43,8 +43,8 @@ std::string UI_PracticeBand::ButtonName(int band) {
 // Hard is open in practice when the menu's hard button is (unlocked, or opened for the session).
 bool UI_PracticeBand::HardOpen() {
     eng::SceneObject* hard = eng::Find("Btn_Start_Hard");
-    auto* button = hard != nullptr ? hard->GetComponent<eng::Button>() : nullptr;
-    return button != nullptr && button->interactable();
+    auto* start = hard != nullptr ? hard->GetComponent<Btn_Game_Start>() : nullptr;
+    return start != nullptr && !start->m_bLocked;
 }
 
 void UI_PracticeBand::Build() {

@@ -7,8 +7,11 @@
 #include "core/PracticeMgr.h"
 #include "core/ScenesMgr.h"
 #include "engine/AudioSource.h"
+#include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/Sprite.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
@@ -42,7 +45,14 @@ void Btn_Game_Settings::Start() {
         const auto& flags = json->m_GameSetting.m_bGameSetting;
         if (flags[0]) Mirror(*m_tBGM);
         if (flags[1]) Mirror(*m_tSound);
+        ShowMusicIcon(flags[0]);
     }
+}
+
+void Btn_Game_Settings::ShowMusicIcon(bool musicOff) const {
+    eng::Transform* icon = Frame().FindChild("Icon_Music");
+    auto* image = icon != nullptr ? icon->sceneObject().GetComponent<eng::Image>() : nullptr;
+    if (image != nullptr) image->SetSprite(eng::Resources::Load<eng::Sprite>(musicOff ? "UI/Icon/MusicOff" : "UI/Icon/Music"));
 }
 
 // The knob's side is the switch's state (right = on).
@@ -58,6 +68,7 @@ void Btn_Game_Settings::SetSound(int nSound) {
         sound->m_bBGM = !sound->m_bBGM;
         sound->BGMAudio->SetMute(sound->m_bBGM);
         json->m_GameSetting.m_bGameSetting[0] = sound->m_bBGM;
+        ShowMusicIcon(sound->m_bBGM);
     } else {
         Mirror(*m_tSound);
         sound->m_bEffect = !sound->m_bEffect;

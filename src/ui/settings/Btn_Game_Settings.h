@@ -4,6 +4,7 @@
 // It sits on the panel's own object, which is inactive while the panel is closed; its
 // child 0 is the sliding frame, whose children 0 and 1 are the effects and music switches
 // (each switch's child 0 is its knob: the built position means on, the mirrored one off).
+// The music row's icon, "Icon_Music", shows the music's state too (struck through when off).
 #include "engine/Component.h"
 
 namespace eng {
@@ -38,6 +39,7 @@ protected:
 private:
     eng::Transform& Frame() const;
     static void Mirror(eng::Transform& knob);
+    void ShowMusicIcon(bool musicOff) const;
     bool LeaveAllowed() const;
     static PracticeMgr* Practising();
 };

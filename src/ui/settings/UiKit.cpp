@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/PlayerSettings.h"
 #include "core/SceneKit.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
@@ -10,6 +11,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
+#include "engine/Tweens.h"
 #include "ui/settings/ButtonFace.h"
 
 namespace uikit {
@@ -26,6 +28,11 @@ constexpr eng::Vec2 kRibbonSize{720, 150};
 constexpr float kRibbonDrop = 30;
 constexpr float kRibbonTextLift = 8;
 constexpr eng::Vec2 kRibbonTextBox{560, 110};
+// A pop reads inside a fifth of a second; reduced motion grows from nearer full size, without
+// the overshoot.
+constexpr float kPopSeconds = 0.2f;
+constexpr float kPopFromScale = 0.4f;
+constexpr float kGentlePopFromScale = 0.85f;
 
 void SetSprite(eng::SceneObject& obj, const char* path) {
     if (eng::Image* image = obj.GetComponent<eng::Image>()) image->SetSprite(eng::Resources::Load<eng::Sprite>(path));
@@ -45,7 +52,7 @@ eng::Image* AddBackdrop(eng::SceneObject& panel) {
 
 eng::Text* CreateCaption(const std::string& name, eng::Transform& parent, const std::string& text, int fontSize,
                          eng::Vec2 anchoredPosition, eng::Vec2 size) {
-    eng::Text* caption = scenekit::CreateText(name, parent, text, fontSize, anchoredPosition, size);
+    eng::Text* caption = scenekit::CreatePanelText(name, parent, text, fontSize, anchoredPosition, size);
     caption->SetColor(eng::Color::Hex(scenekit::kCreamColour));
     caption->SetOutline(eng::Color::Hex(scenekit::kInkColour), kCaptionOutline);
     caption->SetRaycastTarget(false);
@@ -54,7 +61,7 @@ eng::Text* CreateCaption(const std::string& name, eng::Transform& parent, const 
 
 eng::Text* CreateInkText(const std::string& name, eng::Transform& parent, const std::string& text, int fontSize,
                          eng::Vec2 anchoredPosition, eng::Vec2 size) {
-    eng::Text* label = scenekit::CreateText(name, parent, text, fontSize, anchoredPosition, size);
+    eng::Text* label = scenekit::CreatePanelText(name, parent, text, fontSize, anchoredPosition, size);
     label->SetRaycastTarget(false);
     return label;
 }
@@ -99,6 +106,42 @@ void AddTitleRibbon(eng::Image& card, const std::string& title) {
                                                kRibbonSize);
     ribbon->SetRaycastTarget(false);
     CreateCaption("Title", ribbon->transform(), title, kTitleFontSize, {0, kRibbonTextLift}, kRibbonTextBox);
+}
+
+eng::SceneObject& CreateBadge(const std::string& name, eng::Transform& parent, const std::string& text, int fontSize,
+                              eng::Vec2 anchoredPosition, eng::Vec2 size) {
+    eng::Image* pill = scenekit::CreateImage(name, parent, "UI/Button/Medium_Pink/Normal", anchoredPosition, size);
+    pill->SetRaycastTarget(false);
+    CreateCaption("Label", pill->transform(), text, fontSize, {0, kLabelLift}, size);
+    pill->sceneObject().SetActive(false);
+    return pill->sceneObject();
+}
+
+void Pop(eng::Transform& shown) {
+    const bool gentle = PlayerSettings::ReducedMotion();
+    const float from = gentle ? kGentlePopFromScale : kPopFromScale;
+    eng::Tweens::Kill(shown);
+    shown.sceneObject().SetActive(true);
+    shown.SetLocalScale({from, from, 1});
+    eng::Tweens::Scale(shown, 1.0f, kPopSeconds)
+        .SetEase(gentle ? eng::Ease::OutQuad : eng::Ease::OutBack)
+        .SetIgnoreTimeScale(true);
+}
+
+void AfterRealTime(eng::Transform& owner, float seconds, std::function<void()> then) {
+    eng::Tweens::To([] { return 0.0f; }, [](float) {}, 1.0f, seconds)
+        .SetTarget(owner)
+        .SetIgnoreTimeScale(true)
+        .OnComplete(std::move(then));
+}
+
+// A second tap's pop kills the first one's timer with the toast's other tweens: the toast
+// stays its whole time after the last tap.
+void ShowToast(eng::Transform& toast, float seconds) {
+    Pop(toast);
+    AfterRealTime(toast, seconds, [obj = eng::Ref<eng::SceneObject>(&toast.sceneObject())] {
+        if (obj) obj->SetActive(false);
+    });
 }
 
 }  // namespace uikit

@@ -2,6 +2,7 @@
 // The menu pieces the main menu, its store and the pause panel share, in the look of
 // docs/art.md: dimming backdrops, cards with a title ribbon, buttons with a glyph or a
 // label printed on the face, and white captions with the ink outline.
+#include <functional>
 #include <string>
 
 #include "engine/Math.h"
@@ -51,5 +52,15 @@ eng::Image* CreateCard(const std::string& name, eng::Transform& parent, const st
 void ShowSwitch(eng::Transform& knob, bool on);
 // The title ribbon across the card's top edge (added where the card's child order wants it).
 void AddTitleRibbon(eng::Image& card, const std::string& title);
+// A short label on a pink pill (hidden until shown), for a word that answers a tap.
+eng::SceneObject& CreateBadge(const std::string& name, eng::Transform& parent, const std::string& text, int fontSize,
+                              eng::Vec2 anchoredPosition, eng::Vec2 size);
+// Shows the object with a short pop (gentler with reduced motion), on real time.
+void Pop(eng::Transform& shown);
+// Runs `then` after `seconds` of real time, unless the owner's tweens are killed first (a
+// Pop of it does) or the owner is gone.
+void AfterRealTime(eng::Transform& owner, float seconds, std::function<void()> then);
+// Pops the object up and hides it again after `seconds` of real time.
+void ShowToast(eng::Transform& toast, float seconds);
 
 }  // namespace uikit

@@ -99,6 +99,7 @@ TEST_F(GameOverSceneTest, AnAssistedRunIsMarkedAndStoresNoBestsToPost) {
     Seconds(kPanelAtAfterSplash + kMoveOn + kEndPanelReady);
     ASSERT_TRUE(Shown(kGameOverPanelName));
     EXPECT_TRUE(Shown("Assisted"));
+    EXPECT_FALSE(Shown(kNewBestName)) << "an assisted run sets no best";
     EXPECT_EQ(save().m_nUserData[1], 0) << "the menu posts the stored bests; this run is not among them";
     EXPECT_EQ(save().m_nUserData[2], 0);
 }
@@ -173,6 +174,7 @@ TEST_F(GameOverSceneTest, TheBestRecordsAreWrittenOnlyWhenImproved) {
         EXPECT_EQ(save().m_nUserData[1], std::max(c.bestStage, c.stage));
         EXPECT_EQ(save().m_nUserData[2], std::max(c.bestScore, c.score));
         EXPECT_EQ(Find("BestValue")->GetComponent<Text>()->text(), std::to_string(save().m_nUserData[2]));
+        EXPECT_EQ(Shown(kNewBestName), c.written) << "the badge celebrates a new best, stage or score";
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "services/SoundMgr.h"
+#include "ui/menu/Btn_Game_Start.h"
 #include "ui/menu/UI_Main_Top_Menu.h"
 #include "ui/settings/Btn_Game_Settings.h"
 #include "ui/settings/EscapeKey.h"
@@ -27,7 +28,7 @@ TEST_F(MainMenuTest, HardOpensAtBestStageFortyAndNotBefore) {
     for (Case c : {Case{39, false}, Case{40, true}}) {
         save().m_nUserData[1] = c.best;
         OpenMenu();
-        EXPECT_EQ(Named("Btn_Start_Hard").GetComponent<Button>()->interactable(), c.open) << c.best;
+        EXPECT_EQ(Named("Btn_Start_Hard").GetComponent<Btn_Game_Start>()->m_bLocked, !c.open) << c.best;
         EXPECT_EQ(IsActive("Hard_Lock_Note"), !c.open) << c.best;
         if (!c.open) {
             EXPECT_EQ(Named("Hard_Lock_Note").GetComponent<Text>()->text(),
@@ -38,6 +39,27 @@ TEST_F(MainMenuTest, HardOpensAtBestStageFortyAndNotBefore) {
         EXPECT_EQ(ActiveScene(), c.open ? "Game0" : "Main") << c.best;
         EXPECT_EQ(DataMgr::Instance()->m_bDifficulty, c.open) << c.best;
     }
+}
+
+// A locked button is not silent: it shakes, sounds the refusal and pops the rule over itself.
+TEST_F(MainMenuTest, ATapOnTheLockedHardButtonIsAnsweredAndStartsNothing) {
+    save().m_nUserData[1] = 12;
+    OpenMenu();
+    SceneObject& hard = Named("Btn_Start_Hard");
+    const Vec3 rest = hard.transform().localPosition();
+    EXPECT_FALSE(IsActive(Btn_Game_Start::kLockToastName));
+    TapNamed("Btn_Start_Hard");
+    EXPECT_TRUE(SoundMgr::Instance()->EffectAudio->isPlaying()) << "the refusal clip";
+    EXPECT_NE(hard.transform().localPosition().x, rest.x) << "the button shakes";
+    ASSERT_TRUE(IsActive(Btn_Game_Start::kLockToastName));
+    EXPECT_EQ(Named(Btn_Game_Start::kLockToastName).transform().GetChild(0)->sceneObject().GetComponent<Text>()->text(),
+              "REACH STAGE 40");
+    Seconds(Btn_Game_Start::kRefusalShakeSeconds + 0.1f);
+    EXPECT_EQ(hard.transform().localPosition().x, rest.x) << "and comes back to rest";
+    Seconds(Btn_Game_Start::kToastSeconds);
+    EXPECT_FALSE(IsActive(Btn_Game_Start::kLockToastName)) << "the rule goes again";
+    EXPECT_EQ(ActiveScene(), "Main");
+    EXPECT_FALSE(ScenesMgr::Instance()->m_bSceneChanging);
 }
 
 TEST_F(MainMenuTest, TapsOnBothButtonsStartOneFreshNormalRun) {
