@@ -95,6 +95,9 @@ void GameOver_Heart::SceneChange() {
         return;
     }
     JsonCheck();
+    // The end-of-run frame shows the score under its ribbon; this panel's own score would
+    // stand behind that ribbon.
+    if (m_tText != nullptr) m_tText->sceneObject().SetActive(false);
     if (m_gGameOver == nullptr) return;
     // Built first, so the panel knows of a new best as it opens.
     LazyPanel::Build(*m_gGameOver);

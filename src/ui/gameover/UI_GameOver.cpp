@@ -31,12 +31,12 @@ void UI_GameOver::OnEnable() {
     }
 }
 
-// Once the frame has slid in, so the pop is seen.
+// As the frame comes to rest, so the pop is seen and is over when the buttons are ready.
 void UI_GameOver::ShowNewBest() {
     if (m_gNewBest == nullptr) return;
     m_gNewBest->SetActive(false);
     if (!m_bNewBest) return;
-    uikit::AfterRealTime(m_gNewBest->transform(), kSlideSeconds, [badge = eng::Ref<eng::SceneObject>(m_gNewBest)] {
+    uikit::AfterRealTime(m_gNewBest->transform(), kSlideSeconds * kNewBestAtSlide, [badge = eng::Ref<eng::SceneObject>(m_gNewBest)] {
         if (!badge) return;
         uikit::Pop(badge->transform());
         PlayEffect("GameOver_Score");

@@ -19,6 +19,8 @@ public:
     bool m_bNewBest = false;                  // set before the panel opens: the run set a best
 
     static constexpr float kSlideSeconds = 1.0f;
+    // The share of the slide after which the new-best badge pops.
+    static constexpr float kNewBestAtSlide = 0.75f;
 
     void BtnReStart();
     void BtnHome();

@@ -47,7 +47,7 @@ constexpr float kLockSize = 100;
 constexpr float kLockNoteGap = 160;
 constexpr int kLockNoteFont = 46;
 // The rule that pops up over the locked button when it is tapped.
-constexpr float kLockToastRise = 120;
+constexpr float kLockToastRise = 95;
 constexpr eng::Vec2 kLockToastSize{560, 120};
 constexpr int kLockToastFont = 52;
 // Practice sits under the start buttons (and the hard lock's note), above the banner.

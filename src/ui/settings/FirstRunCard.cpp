@@ -23,13 +23,18 @@
 
 namespace {
 constexpr eng::Vec2 kCardSize{900, 1240};
-constexpr eng::Vec2 kThumbAt{0, 250};
-constexpr eng::Vec2 kThumbSize{440, 440};
-constexpr eng::Vec2 kBlurbAt{0, -60};
+// The ribbon says what the card is, as every card's ribbon does; the mini-game's name heads
+// the card under its picture.
+constexpr eng::Vec2 kThumbAt{0, 285};
+constexpr eng::Vec2 kThumbSize{380, 380};
+constexpr eng::Vec2 kNameAt{0, 35};
+constexpr eng::Vec2 kNameBox{800, 90};
+constexpr int kNameFont = 68;
+constexpr eng::Vec2 kBlurbAt{0, -90};
 constexpr int kBlurbFont = 52;
-constexpr eng::Vec2 kWordAt{-90, -230};
+constexpr eng::Vec2 kWordAt{-90, -255};
 constexpr int kWordFont = 96;
-constexpr eng::Vec2 kHandAt{310, -250};
+constexpr eng::Vec2 kHandAt{310, -275};
 constexpr eng::Vec2 kPlayAt{0, -470};
 constexpr eng::Vec2 kPlaySize{440, 160};
 constexpr int kPlayFont = 72;
@@ -51,6 +56,7 @@ void BuildFace(eng::Transform& card, const store::Entry& entry) {
     if (auto thumb = eng::Resources::TryLoad<eng::Sprite>("UI/Store/Game" + std::to_string(entry.game))) {
         scenekit::CreateImage("Picture", card, "", kThumbAt, kThumbSize)->SetSprite(std::move(thumb));
     }
+    uikit::CreateInkText("Name", card, Tr(entry.title), kNameFont, kNameAt, kNameBox);
     uikit::CreateInkText("Blurb", card, Tr(entry.blurb), kBlurbFont, kBlurbAt, {kCardSize.x - 100, 140});
     const scenekit::OpeningPrompt* prompt = scenekit::SceneOpeningPrompt();
     if (prompt == nullptr) return;
@@ -73,7 +79,7 @@ void FirstRunCard::BuildIfDue(eng::Transform& canvas) {
     eng::Image* card = uikit::CreateCard("Frame", root->transform(), "Large", kCardSize, {0, 0});
     eng::Transform& face = card->transform();
     BuildFace(face, entry);
-    uikit::AddTitleRibbon(*card, Tr(entry.title));
+    uikit::AddTitleRibbon(*card, Tr("firstrun.title"));
     uikit::CreateLabelButton(kPlayButtonName, face, "Large_Green", Tr("firstrun.play"), kPlayFont, kPlayAt, kPlaySize)
         ->onClick.AddListener([self] { self->Play(); });
 

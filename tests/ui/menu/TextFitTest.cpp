@@ -1,15 +1,22 @@
-// Every text of every screen, in every language, laid out in the element it is drawn in: it
-// keeps to its box's width, and wraps onto more lines only where the box is tall enough. The
-// texts of a screen's hidden parts (the store's other pages, the unlock card, the settings'
-// accessibility page) are live with the screen and measured with it.
+// Every text of every screen, in every language and at both text sizes, laid out in the
+// element it is drawn in: it keeps to its box's width, and wraps onto more lines only where
+// the box is tall enough. At the normal size no text may need to shrink to get there; with
+// large text a text may shrink back towards its normal size, and must then fit. The texts of
+// a screen's hidden parts (the store's other pages, the settings' accessibility page) are live
+// with the screen and measured with it; the unlock card and the first-run card are measured
+// with every mini-game's name on them.
 #include <SDL_ttf.h>
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <regex>
+#include <tuple>
 #include <sstream>
 
 #include "core/Catalogue.h"
 #include "core/DataMgr.h"
+#include "core/PlayerSettings.h"
 #include "core/SceneKit.h"
 #include "core/ScenesMgr.h"
 #include "engine/Engine.h"
@@ -20,6 +27,8 @@
 #include "engine/Texture.h"
 #include "support/MenuTest.h"
 #include "ui/gameover/GameOverScene.h"
+#include "ui/menu/StoreCatalogue.h"
+#include "ui/settings/FirstRunCard.h"
 
 using namespace eng;
 
@@ -39,14 +48,21 @@ std::vector<std::string> InstructionKeys() {
     return keys;
 }
 
-class TextFitTest : public testsupport::MenuTest, public ::testing::WithParamInterface<std::string> {
+// A language, and whether large text is on.
+using Look = std::tuple<std::string, bool>;
+
+class TextFitTest : public testsupport::MenuTest, public ::testing::WithParamInterface<Look> {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
         engine().scenes().Register(kGameOverSceneName, BuildGameOverScene);
-        Catalogue::Use(GetParam());
+        PlayerChoices look = PlayerSettings::Current();
+        look.language = std::get<0>(GetParam());
+        look.largeText = std::get<1>(GetParam());
+        PlayerSettings::Change(look);
     }
     void TearDown() override {
+        PlayerSettings::Reset();
         Catalogue::Use(Catalogue::kDefault);
         MenuTest::TearDown();
     }
@@ -58,16 +74,20 @@ protected:
             if (label->text().empty()) continue;
             const Rect box = label->rectTransform().rect();
             const Texture* tex = label->Rendered(1.0f, box.width);
-            TTF_Font* font = FontCache::Get().Font(label->fontStyle(), label->fontSize(), 0);
+            const int size = static_cast<int>(std::lround(label->renderedFontSize()));
+            TTF_Font* font = FontCache::Get().Font(label->fontStyle(), size, 0);
             if (tex == nullptr || font == nullptr) continue;
             const float slack = 2 * label->outlineWidth() + 2;
             const int lineSkip = TTF_FontLineSkip(font);
             const bool oneLine = tex->height() < lineSkip * 1.5f + slack;
             const bool fits = tex->width() <= box.width + slack && (oneLine || tex->height() <= box.height + slack);
-            if (fits) continue;
+            // The normal size is laid out to fit as it stands; only large text may give way.
+            const bool shrank = !PlayerSettings::LargeText() && label->renderedFontSize() < label->fontSize();
+            if (fits && !shrank) continue;
             out += "\n  " + label->sceneObject().name() + " \"" + label->text() + "\" is " +
                    std::to_string(tex->width()) + "x" + std::to_string(tex->height()) + " in " +
-                   std::to_string(static_cast<int>(box.width)) + "x" + std::to_string(static_cast<int>(box.height));
+                   std::to_string(static_cast<int>(box.width)) + "x" + std::to_string(static_cast<int>(box.height)) +
+                   (shrank ? " (shrunk)" : "");
         }
         return out;
     }
@@ -92,6 +112,45 @@ TEST_P(TextFitTest, TheMenuAndEveryPanelOfIt) {
     EXPECT_EQ(MenuAfter({"Btn_Setting"}), "") << "settings and its accessibility page";
 }
 
+// The unlock card is filled in when a price is tapped: every mini-game for sale, both pages.
+TEST_P(TextFitTest, TheUnlockCardOfEveryMiniGame) {
+    for (int game = 1; game < store::kGameCount; ++game) RegisterPlainScene(ScenesMgr::MiniGameSceneName(game));
+    save().m_nUserData[0] = 99999;
+    OpenMenu();
+    TapNamed("Btn_Store");
+    Seconds(1);
+    for (int game = store::kFirstSoldGame; game < store::kGameCount; ++game) {
+        const std::string price = "Btn_Buy_Game" + std::to_string(game);
+        if (!IsActive(price)) {
+            TapNamed("Btn_Store_Next");
+            Frames(2);
+        }
+        TapNamed(price);
+        Frames(2);
+        ASSERT_TRUE(IsActive("Panel_Buy")) << price;
+        EXPECT_EQ(Overflowing(), "") << price;
+        TapNamed("Btn_Buy_Cancel");
+        Frames(2);
+    }
+}
+
+// The first run's card of every mini-game, with its title on the ribbon.
+TEST_P(TextFitTest, TheFirstRunCardOfEveryMiniGame) {
+    DataMgr& data = *DataMgr::Instance();
+    for (int game = 0; game < store::kGameCount; ++game) {
+        data.m_bFirstRun = true;
+        data.m_lCardShown.clear();
+        data.m_nScene = game;
+        LoadScene(ScenesMgr::MiniGameSceneName(game), [] {
+            Transform& canvas = scenekit::CreateCanvas();
+            scenekit::CreateInstruction(canvas, "instruction.tap", {0, 0}, scenekit::Gesture::Tap);
+            FirstRunCard::BuildIfDue(canvas);
+        });
+        ASSERT_NE(FirstRunCard::Current(), nullptr) << game;
+        EXPECT_EQ(Overflowing(), "") << "Game" << game;
+    }
+}
+
 TEST_P(TextFitTest, AStageItsPausePanelAndTheGameOverPanel) {
     OpenMenu();
     TapNamed("Btn_Start_Normal");
@@ -112,6 +171,21 @@ TEST_P(TextFitTest, AStageItsPausePanelAndTheGameOverPanel) {
     EXPECT_EQ(Overflowing(), "") << "game over";
 }
 
+// The longest score there can be stays on one line inside its box, under the title ribbon.
+TEST_P(TextFitTest, TheLargestScoreOnTheEndOfRunPanel) {
+    DataMgr& data = *DataMgr::Instance();
+    data.m_bDie = true;
+    data.m_nHeart = 1;
+    data.m_nStage = 99999;
+    data.m_nScore = std::numeric_limits<int>::max();
+    LoadScene(kGameOverSceneName, BuildGameOverScene);
+    Seconds(8);
+    ASSERT_NE(Find(kGameOverPanelName), nullptr);
+    const std::string overflowing = Overflowing();
+    EXPECT_EQ(overflowing.find("ScoreValue"), std::string::npos) << overflowing;
+    EXPECT_EQ(overflowing.find("BestValue"), std::string::npos) << overflowing;
+}
+
 TEST_P(TextFitTest, EveryInstructionWord) {
     const std::vector<std::string> keys = InstructionKeys();
     ASSERT_GE(keys.size(), 13u);
@@ -122,6 +196,10 @@ TEST_P(TextFitTest, EveryInstructionWord) {
     EXPECT_EQ(Overflowing(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextFitTest, ::testing::ValuesIn(Catalogue::Languages()));
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextFitTest,
+                         ::testing::Combine(::testing::ValuesIn(Catalogue::Languages()), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<Look>& info) {
+                             return std::get<0>(info.param) + (std::get<1>(info.param) ? "_Large" : "_Normal");
+                         });
 
 }  // namespace
