@@ -19,6 +19,7 @@ public:
 
     SDL_Window* get() const { return window_; }
     bool fullscreen() const;
+    // Into full screen, or back into the window it was, at its own size and place.
     void ToggleFullscreen();
     // Size in window units (what mouse and touch positions are measured in).
     void Size(int& width, int& height) const;
@@ -29,6 +30,9 @@ public:
 private:
     explicit SdlWindow(SDL_Window* w) : window_(w) {}
     SDL_Window* window_;
+    struct Place {
+        int x = 0, y = 0, w = 0, h = 0;
+    } windowed_;  // the window's place before it went full screen
 };
 
 }  // namespace eng
