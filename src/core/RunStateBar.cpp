@@ -22,6 +22,8 @@ constexpr eng::Vec2 kHeartSize{60, 56};
 constexpr float kHeartStep = 66;
 constexpr int kStageFontSize = 46;
 constexpr float kStageOutline = 6;
+// The label has the strip right of the hearts' room, flush right.
+constexpr float kLabelWidth = kStripWidth - DataMgr::kStartHearts * kHeartStep - 12;
 
 // Top or bottom: the side of the screen the timer bar is on.
 bool BarAtBottom(eng::Transform& canvas) {
@@ -59,8 +61,8 @@ void CreateRunStateBar(eng::Transform& canvas) {
     const std::string stage = practising             ? Tr("run.practice", {band})
                               : data->m_bDifficulty ? Tr("run.stage_hard", {number})
                                                     : Tr("run.stage", {number});
-    eng::Text* label = CreateText("Stage", strip.transform(), stage, kStageFontSize, {kStripWidth / 4, 0},
-                                  {kStripWidth / 2, kStripHeight}, eng::TextAnchor::MiddleRight);
+    eng::Text* label = CreateText("Stage", strip.transform(), stage, kStageFontSize, {(kStripWidth - kLabelWidth) / 2, 0},
+                                  {kLabelWidth, kStripHeight}, eng::TextAnchor::MiddleRight);
     label->SetColor(eng::Color::Hex(kCreamColour));
     label->SetOutline(eng::Color::Hex(kInkColour), kStageOutline);
     label->SetRaycastTarget(false);

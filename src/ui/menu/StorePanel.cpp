@@ -201,9 +201,9 @@ UI_Buy& CreateBuyPanel(eng::Transform& canvas, const StorePanel& store) {
     scenekit::CreateImage("Coin", t, "UI/Coin/Coin", {-125, -10}, {100, 100})->SetRaycastTarget(false);
     buy->m_tPrice = uikit::CreateInkText("Price", t, "", 84, {80, -10}, {260, 110});
     buy->m_tPrice->SetAlignment(eng::TextAnchor::MiddleLeft);
-    uikit::CreateLabelButton("Btn_Buy_Ok", t, "Small_Green", "BUY", 52, {-kBuyButtonX, kBuyButtonY}, {260, 120})
+    uikit::CreateLabelButton("Btn_Buy_Ok", t, "Small_Green", Tr("store.buy"), 52, {-kBuyButtonX, kBuyButtonY}, {260, 120})
         ->onClick.AddListener([buy] { buy->OnBtnOk(); });
-    uikit::CreateLabelButton("Btn_Buy_Cancel", t, "Small_Orange", "CANCEL", 44, {kBuyButtonX, kBuyButtonY}, {260, 120})
+    uikit::CreateLabelButton("Btn_Buy_Cancel", t, "Small_Orange", Tr("store.cancel"), 44, {kBuyButtonX, kBuyButtonY}, {260, 120})
         ->onClick.AddListener([buy] { buy->OnBtnCancel(); });
     for (Btn_BuyGame* row : store.rows) row->m_gPanelBuy = root;
     root->SetActive(false);

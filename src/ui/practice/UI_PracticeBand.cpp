@@ -56,7 +56,7 @@ void UI_PracticeBand::Build() {
         ->onClick.AddListener([this] { Close(); });
     m_tTitle = uikit::CreateInkText("Title", t, "", kTitleFont, {0, kTitleY}, {820, 100});
     m_tTally = uikit::CreateInkText("Tally", t, "", kTallyFont, {0, kTallyY}, {880, 56});
-    uikit::CreateInkText("Hint", t, "Play it as at", kHintFont, {0, kHintY}, {800, 56})
+    uikit::CreateInkText("Hint", t, Tr("practice.play_as"), kHintFont, {0, kHintY}, {800, 56})
         ->SetColor(eng::Color::Hex(kMutedInk));
     for (int band = 0; band <= PracticeMgr::kHardBand; ++band) {
         eng::Button* button =
@@ -73,8 +73,8 @@ void UI_PracticeBand::Build() {
             ->SetRaycastTarget(false);
         const float noteY = kFirstBandY - PracticeMgr::kHardBand * kBandPitch - kLockNoteGap;
         uikit::CreateInkText("Band_Hard_Lock_Note", t,
-                             "Hard opens at stage " + std::to_string(Btn_Game_Start::kHardUnlockStage) + " in a run",
-                             kHintFont, {0, noteY}, {800, 56})
+                             Tr("practice.hard_lock", {std::to_string(Btn_Game_Start::kHardUnlockStage)}), kHintFont,
+                             {0, noteY}, {800, 56})
             ->SetColor(eng::Color::Hex(kMutedInk));
     }
 }

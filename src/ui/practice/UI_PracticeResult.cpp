@@ -24,8 +24,8 @@ constexpr float kButtonSize = 170;
 constexpr float kCaptionGap = 125;
 constexpr int kCaptionFont = 44;
 
-eng::Button* Action(eng::Transform& card, const char* name, const char* folder, const char* icon, const char* caption,
-                    float x, const char* clip, void (PracticeMgr::*step)()) {
+eng::Button* Action(eng::Transform& card, const char* name, const char* folder, const char* icon,
+                    const std::string& caption, float x, const char* clip, void (PracticeMgr::*step)()) {
     eng::Button* button = uikit::CreateIconButton(name, card, folder, icon, {x, kButtonRowY}, kButtonSize);
     button->onClick.AddListener([clip, step] {
         PracticeMgr* practice = PracticeMgr::Instance();
@@ -61,9 +61,12 @@ void UI_PracticeResult::Build() {
     m_tHeadline = uikit::CreateInkText("Headline", t, "", kHeadlineFont, {0, 185}, {800, 130});
     m_tBand = uikit::CreateInkText("Band", t, "", kLineFont, {0, 85}, {800, 70});
     m_tTally = uikit::CreateInkText("Tally", t, "", kTallyFont, {0, 15}, {840, 60});
-    Action(t, kAgainName, "Round_Green", "Restart", "AGAIN", -kButtonPitch, "Btn_Game_Start", &PracticeMgr::Again);
-    m_bHarder = Action(t, kHarderName, "Round_Orange", "Play", "HARDER", 0, "Btn_Game_Start", &PracticeMgr::Harder);
-    Action(t, kBackName, "Round_Blue", "Back", "BACK", kButtonPitch, "Btn_Game_Setting_Home", &PracticeMgr::Back);
+    Action(t, kAgainName, "Round_Green", "Restart", Tr("practice.again"), -kButtonPitch, "Btn_Game_Start",
+           &PracticeMgr::Again);
+    m_bHarder = Action(t, kHarderName, "Round_Orange", "Play", Tr("practice.harder"), 0, "Btn_Game_Start",
+                       &PracticeMgr::Harder);
+    Action(t, kBackName, "Round_Blue", "Back", Tr("practice.back"), kButtonPitch, "Btn_Game_Setting_Home",
+           &PracticeMgr::Back);
     // Over the stage and its pause panel, under the scene's fade.
     if (eng::Transform* fade = transform().FindChild("Fade")) fade->SetAsLastSibling();
 }

@@ -28,6 +28,7 @@
 #include "support/MenuTest.h"
 #include "ui/gameover/GameOverScene.h"
 #include "ui/menu/StoreCatalogue.h"
+#include "ui/practice/UI_PracticeResult.h"
 #include "ui/settings/FirstRunCard.h"
 
 using namespace eng;
@@ -169,6 +170,22 @@ TEST_P(TextFitTest, AStageItsPausePanelAndTheGameOverPanel) {
     SceneManager::LoadScene(kGameOverSceneName);
     Seconds(8);
     EXPECT_EQ(Overflowing(), "") << "game over";
+}
+
+// A practice try's result card, after a miss (its longest headline) at the top band.
+TEST_P(TextFitTest, APracticeTrysResult) {
+    OpenMenu();
+    TapNamed("Btn_Practice");
+    Frames(2);
+    TapNamed("Card_Game0");
+    Frames(2);
+    TapNamed("Btn_Band_4");
+    Seconds(1.6f);
+    ASSERT_EQ(ActiveScene(), "Game0");
+    ScenesMgr::Instance()->GameOver(true, 0);
+    Seconds(UI_PracticeResult::kShowAfterSeconds + 0.2f);
+    ASSERT_NE(Find(UI_PracticeResult::kPanelName), nullptr);
+    EXPECT_EQ(Overflowing(), "");
 }
 
 // The longest score there can be stays on one line inside its box, under the title ribbon.
