@@ -66,7 +66,10 @@ std::optional<WavHeader> ReadWavHeader(const std::string& file) {
             header.channels = static_cast<int>(LittleEndian(format.data() + 2, 2));
             header.frequency = static_cast<int>(LittleEndian(format.data() + 4, 4));
             header.bitsPerSample = static_cast<int>(LittleEndian(format.data() + 14, 2));
-            haveFormat = header.channels > 0 && header.bitsPerSample >= 8;
+            // PCM needs whole bytes per sample for its length; a compressed encoding (IMA
+            // ADPCM, 4 bits) is measured by SDL's decoder instead.
+            const bool pcm = header.encoding == kWavPcm || header.encoding == kWavFloat;
+            haveFormat = header.channels > 0 && (header.bitsPerSample >= 8 || !pcm);
             skip -= kFormatBytes;
         }
         in.seekg(skip, std::ios::cur);

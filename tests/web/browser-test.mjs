@@ -85,8 +85,10 @@ async function openPage(owner, query = '', prepare = async () => {}) {
   await prepare(page);
   const problems = [];
   page.on('pageerror', (e) => problems.push(String(e)));
+  const gameErrors = [];  // the game's own error lines (engine/Log), a missing sound or picture among them
   page.on('console', (m) => {
     if (process.env.WEB_TEST_LOG) console.log(`  page: ${m.text()}`);
+    if (m.text().startsWith('[error]')) gameErrors.push(m.text());
     page.emit('gameline', m.text());
   });
   const asked = Date.now();
@@ -94,7 +96,7 @@ async function openPage(owner, query = '', prepare = async () => {}) {
   await poll('the first frame', () => scene(page));
   const firstFrame = Date.now() - asked;
   await poll('the menu', async () => (await scene(page)) === 'Main' && locate(page, 'Btn_Start_Normal'));
-  return { page, problems, firstFrame, menu: Date.now() - asked };
+  return { page, problems, gameErrors, firstFrame, menu: Date.now() - asked };
 }
 
 function downloadSize() {
@@ -104,7 +106,7 @@ function downloadSize() {
 }
 
 async function playByTouch(browser) {
-  const { page, problems, firstFrame, menu } = await openPage(browser);
+  const { page, problems, gameErrors, firstFrame, menu } = await openPage(browser);
   figures.firstFrameMs = firstFrame;
   figures.menuMs = menu;
   await poll('the menu revealed', async () => (await locate(page, 'Btn_Start_Normal'))?.pressable);
@@ -129,6 +131,7 @@ async function playByTouch(browser) {
   check(running !== null, `the timer bar of ${stage} runs down (${full} → ${running})`);
   await page.screenshot({ path: join(shotFolder, 'stage.png') });
   check(problems.length === 0, `no page errors (${problems.join('; ')})`);
+  check(gameErrors.length === 0, `the game logs no error: every sound and picture loads (${gameErrors.slice(0, 3).join('; ')})`);
   await page.close();
 }
 

@@ -102,38 +102,64 @@ TEST_F(AudioTest, ClipsLoadByNameFromTheBakedSounds) {
     EXPECT_EQ(log().Count(LogLevel::Error), 1);
 }
 
+void PutU32(std::string& out, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+void PutU16(std::string& out, uint16_t v) {
+    out.push_back(static_cast<char>(v & 0xFF));
+    out.push_back(static_cast<char>(v >> 8));
+}
+std::string Riff(const std::string& body) {
+    std::string wav = "RIFF";
+    PutU32(wav, static_cast<uint32_t>(body.size()));
+    return wav + body;
+}
+
 // A 16-bit stereo PCM WAV of the frames, with an odd-sized chunk before "fmt " and one
 // between it and "data", which a header reader has to step over.
 std::string StereoWavWithExtraChunks(int frames) {
-    auto u32 = [](std::string& out, uint32_t v) {
-        for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-    };
-    auto u16 = [](std::string& out, uint16_t v) {
-        out.push_back(static_cast<char>(v & 0xFF));
-        out.push_back(static_cast<char>(v >> 8));
-    };
     std::string body = "WAVE";
     body += "junk";
-    u32(body, 3);
+    PutU32(body, 3);
     body += std::string("abc") + '\0';
     body += "fmt ";
-    u32(body, 18);  // with the cbSize field some writers add
-    u16(body, 1);
-    u16(body, 2);
-    u32(body, 22050);
-    u32(body, 22050 * 4);
-    u16(body, 4);
-    u16(body, 16);
-    u16(body, 0);
+    PutU32(body, 18);  // with the cbSize field some writers add
+    PutU16(body, 1);
+    PutU16(body, 2);
+    PutU32(body, 22050);
+    PutU32(body, 22050 * 4);
+    PutU16(body, 4);
+    PutU16(body, 16);
+    PutU16(body, 0);
     body += "LIST";
-    u32(body, 4);
+    PutU32(body, 4);
     body += "INFO";
     body += "data";
-    u32(body, static_cast<uint32_t>(frames * 4));
-    for (int i = 0; i < frames * 2; ++i) u16(body, static_cast<uint16_t>(i * 7));
-    std::string wav = "RIFF";
-    u32(wav, static_cast<uint32_t>(body.size()));
-    return wav + body;
+    PutU32(body, static_cast<uint32_t>(frames * 4));
+    for (int i = 0; i < frames * 2; ++i) PutU16(body, static_cast<uint16_t>(i * 7));
+    return Riff(body);
+}
+
+// A mono IMA ADPCM WAV (4 bits a sample, as the browser build packs its sounds) of silent
+// blocks of 256 bytes, each a 4-byte header and 505 samples.
+constexpr int kAdpcmSamplesPerBlock = 505;
+std::string ImaAdpcmWav(int blocks, int rate) {
+    constexpr int kBlockBytes = 256;
+    std::string body = "WAVE";
+    body += "fmt ";
+    PutU32(body, 20);
+    PutU16(body, 0x11);
+    PutU16(body, 1);
+    PutU32(body, static_cast<uint32_t>(rate));
+    PutU32(body, static_cast<uint32_t>(rate * kBlockBytes / kAdpcmSamplesPerBlock));
+    PutU16(body, kBlockBytes);
+    PutU16(body, 4);
+    PutU16(body, 2);
+    PutU16(body, kAdpcmSamplesPerBlock);
+    body += "data";
+    PutU32(body, static_cast<uint32_t>(blocks * kBlockBytes));
+    body += std::string(static_cast<size_t>(blocks * kBlockBytes), '\0');
+    return Riff(body);
 }
 
 std::string WriteFile(const std::string& name, const std::string& bytes) {
@@ -160,6 +186,17 @@ TEST_F(AudioTest, AnOpenedWavKnowsItsLengthFromTheHeaderAndDecodesOnFirstUse) {
     std::filesystem::remove(file);
     EXPECT_TRUE(gone->samples().empty()) << "read at first use: a file gone by then plays as silence";
     EXPECT_EQ(gone->length(), 0.0f);
+}
+
+TEST_F(AudioTest, AnImaAdpcmWavIsDecodedAtOnce) {
+    const std::string file = WriteFile("minigames-audio-adpcm.wav", ImaAdpcmWav(4, 8000));
+    std::shared_ptr<AudioClip> clip = AudioClip::OpenWav(file, "Packed");
+    std::filesystem::remove(file);
+    ASSERT_NE(clip, nullptr) << "4 bits a sample is a clip SDL decodes, not a damaged header";
+    EXPECT_EQ(clip->frequency(), 8000);
+    EXPECT_EQ(clip->channels(), 1);
+    EXPECT_EQ(clip->samples().size(), 4u * kAdpcmSamplesPerBlock) << "decoded at load: the file is gone";
+    EXPECT_FLOAT_EQ(clip->length(), 4.0f * kAdpcmSamplesPerBlock / 8000);
 }
 
 TEST_F(AudioTest, AWavWhoseHeaderCannotBeReadIsNoClip) {
