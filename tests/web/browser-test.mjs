@@ -112,6 +112,10 @@ async function playByTouch(browser) {
   await poll('the menu revealed', async () => (await locate(page, 'Btn_Start_Normal'))?.pressable);
   await page.screenshot({ path: join(shotFolder, 'menu.png') });
   await tap(page, 'Btn_Start_Normal');
+  // SDL's sound device plays into the page's audio context, which browsers start on a touch.
+  const audio = await poll('the sound running', () => page.evaluate(() =>
+    Module.SDL2?.audioContext?.state === 'running' ? 'running' : null), 5000).catch(() => 'not running');
+  check(audio === 'running', `the sound runs after the first touch (${audio})`);
   const stage = await poll('a stage', async () => {
     const name = await scene(page);
     return /^Game\d+$/.test(name ?? '') && (await locate(page, 'TimerBar')) ? name : null;
