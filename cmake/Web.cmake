@@ -59,7 +59,7 @@ set(MINIGAMES_WEB_LINK_OPTIONS
   -sENVIRONMENT=web,worker -sEXIT_RUNTIME=0
   -sFORCE_FILESYSTEM=1 -lidbfs.js
   # The page's questions (src/app/BrowserHooks.cpp), named so the link keeps them.
-  "SHELL:-sEXPORTED_FUNCTIONS=['_main','_minigames_scene','_minigames_locate']"
+  "SHELL:-sEXPORTED_FUNCTIONS=['_main','_minigames_scene','_minigames_locate','_minigames_music_playing']"
   "SHELL:-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','addRunDependency','removeRunDependency','ccall']"
   # SDL's audio resumes the browser's audio context on the first touch, as browsers require.
   # The names start with '$', which the link script would double: they come from a file.

@@ -1,6 +1,7 @@
 // What the browser build's page may ask the running game (tests/web drives the page through
-// them): which scene is up, and where an object is. Read-only: nothing here changes the game.
+// them): which scene is up, where an object is, and whether music plays. Read-only: nothing here changes the game.
 #if defined(__EMSCRIPTEN__)
+#include <SDL_mixer.h>
 #include <emscripten.h>
 
 #include <cstdio>
@@ -52,6 +53,9 @@ EMSCRIPTEN_KEEPALIVE const char* minigames_locate(const char* name) {
     Answer() = json;
     return Answer().c_str();
 }
+
+// 1 while SDL_mixer plays a music stream (the Ogg Vorbis music opened and decoding), else 0.
+EMSCRIPTEN_KEEPALIVE int minigames_music_playing() { return Mix_PlayingMusic(); }
 
 }  // extern "C"
 #endif

@@ -116,6 +116,9 @@ async function playByTouch(browser) {
   const audio = await poll('the sound running', () => page.evaluate(() =>
     Module.SDL2?.audioContext?.state === 'running' ? 'running' : null), 5000).catch(() => 'not running');
   check(audio === 'running', `the sound runs after the first touch (${audio})`);
+  const music = await poll('the music playing', () => page.evaluate(() => Module.ccall('minigames_music_playing', 'number')), 5000)
+    .catch(() => 0);
+  check(music === 1, 'the music plays (SDL_mixer opened the baked music and decodes it)');
   const stage = await poll('a stage', async () => {
     const name = await scene(page);
     return /^Game\d+$/.test(name ?? '') && (await locate(page, 'TimerBar')) ? name : null;
