@@ -27,6 +27,8 @@ constexpr unsigned kDueColour = 0xFFC93C;    // gold: the answer, shown after a 
 // flash that rings the place without hiding it for long.
 constexpr float kBurstFrom = 1.2f;
 constexpr float kBurstTo = 1.9f;
+// With reduced motion the ring stands still just around the place: no flash, no growth.
+constexpr float kGentleBurst = 1.35f;
 // The badge pops in quickly at the place's upper-right corner and stays to the end.
 constexpr float kBadgeSize = 130;
 constexpr float kBadgeCorner = 0.36f;  // of the place's size, right and up from its centre
@@ -160,7 +162,6 @@ void ActionFeedback::Show(eng::Vec2 screenPoint, Verdict verdict, const ActionCu
     eng::Image& burst = PartImage(t, PART_BURST);
     burst.SetColor(eng::Color::Hex(BurstColour(verdict)));
     eng::RectTransform::Of(burst.sceneObject()).SetSizeDelta({cue.size, cue.size});
-    burst.sceneObject().SetActive(!mark.gentle);
 
     eng::Image& picture = PartImage(t, PART_PICTURE);
     picture.SetSprite(cue.picture);
@@ -212,17 +213,16 @@ void ActionFeedback::Update() {
 }
 
 // The parts at an age of the mark: the burst grows and fades, the badge pops, the label rises;
-// a gentle mark stands still. Everything fades over the last moments.
+// a gentle mark stands still, its ring a steady outline of the place. Everything fades over
+// the last moments.
 void ActionFeedback::Animate(const Mark& mark, float age) {
     eng::Transform& t = *mark.transform;
     const float life = age / kMarkSeconds;
     const float fade = eng::mathf::Clamp01((kMarkSeconds - age) / kFadeSeconds);
-    if (!mark.gentle) {
-        eng::Image& burst = PartImage(t, PART_BURST);
-        const float grow = eng::mathf::Lerp(kBurstFrom, kBurstTo, EaseOut(life));
-        burst.transform().SetLocalScale({grow, grow, 1});
-        SetAlpha(burst, 1 - life);
-    }
+    eng::Image& burst = PartImage(t, PART_BURST);
+    const float grow = mark.gentle ? kGentleBurst : eng::mathf::Lerp(kBurstFrom, kBurstTo, EaseOut(life));
+    burst.transform().SetLocalScale({grow, grow, 1});
+    SetAlpha(burst, mark.gentle ? fade : 1 - life);
     eng::Image& badge = PartImage(t, PART_BADGE);
     const float pop = mark.gentle ? 1 : eng::mathf::Lerp(kBadgeFrom, 1, EaseOut(eng::mathf::Clamp01(age / kBadgePop)));
     badge.transform().SetLocalScale({pop, pop, 1});

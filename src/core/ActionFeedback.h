@@ -3,8 +3,8 @@
 // action, pink for a wrong one, gold for the answer that was due), a small tick or cross
 // badge, and, where it helps, a word or number ("+1") and a picture (what should have come). Every stage scene gets
 // one from the kit with a few marks built hidden; an action takes the oldest mark, so nothing
-// is built or loaded at the moment of the action. With reduced motion a mark shows only its
-// badge, label and picture, still, for the same time.
+// is built or loaded at the moment of the action. With reduced motion a mark stands still (a
+// steady ring, the badge, label and picture at full size) for the same time.
 #include <memory>
 #include <string_view>
 #include <utility>

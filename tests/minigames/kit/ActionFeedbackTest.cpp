@@ -89,9 +89,13 @@ TEST_F(ActionFeedbackTest, ReducedMotionShowsAStillBadgeForTheSameTime) {
     const SceneObject& mark = *feedback.LastMark();
     const Transform& badge = Part(mark, "Badge").transform();
     const Transform& label = Part(mark, "Label").transform();
+    const Transform& ring = Part(mark, "Burst").transform();
+    const Image& ringImage = *ring.sceneObject().GetComponent<Image>();
     const Vec3 labelAt = label.localPosition();
+    const float ringScale = ring.localScale().x;
     for (int frame = 0; frame < 20; ++frame) {
-        EXPECT_FALSE(Shows(mark, "Burst")) << "no flash, frame " << frame;
+        EXPECT_FLOAT_EQ(ring.localScale().x, ringScale) << "no growing flash, frame " << frame;
+        EXPECT_FLOAT_EQ(ringImage.color().a, 1.0f) << "no fading flash, frame " << frame;
         EXPECT_FLOAT_EQ(badge.localScale().x, 1.0f) << "frame " << frame;
         EXPECT_FLOAT_EQ(label.localPosition().y, labelAt.y) << "frame " << frame;
         Frames(1);
