@@ -1,7 +1,8 @@
 // The program's costs: start-up to the first drawn frame of the logo and of the menu (in
-// English and in Korean, whose faces are opened only when Korean is shown), a frame of the
-// game-over scene, and, from real runs of the program, the time to its first frame, the peak
-// memory of the drawn menu in either language and of a whole autoplayed session.
+// English and in Korean, whose faces are opened only when Korean is shown), the menu built
+// again at both text sizes, a frame of the game-over scene, and, from real runs of the
+// program, the time to its first frame, the peak memory of the drawn menu in either language
+// and of a whole autoplayed session.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -168,6 +169,23 @@ void BM_StartUpToFirstMenuFrame(benchmark::State& state) {
     PlayerSettings::Reset();  // the benchmarks after this one show the default language
 }
 BENCHMARK(BM_StartUpToFirstMenuFrame)->Unit(benchmark::kMillisecond)->DenseRange(0, 1);
+
+// The menu built again and drawn, as the large-text switch and the language do it, at the normal
+// text size (0) and with large text (1), where the texts that would not fit shrink back.
+void BM_MenuBuiltAgainAndDrawn(benchmark::State& state) {
+    Quiet("menu-again");
+    Program program;
+    program.DrawnFrame();
+    PlayerChoices look = PlayerSettings::Current();
+    look.largeText = state.range(0) != 0;
+    PlayerSettings::Change(look);
+    for (auto _ : state) {
+        SceneManager::LoadScene("Main");
+        program.DrawnFrame();
+    }
+    PlayerSettings::Reset();
+}
+BENCHMARK(BM_MenuBuiltAgainAndDrawn)->Unit(benchmark::kMillisecond)->DenseRange(0, 1);
 
 // Frames of the game-over scene while the hearts and score count up after a clear; the scene
 // is entered again, outside the timing, before it moves the run on.

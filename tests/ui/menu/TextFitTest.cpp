@@ -1,10 +1,10 @@
 // Every text of every screen, in every language and at both text sizes, laid out in the
 // element it is drawn in: it keeps to its box's width, and wraps onto more lines only where
-// the box is tall enough. At the normal size no text may need to shrink to get there; with
-// large text a text may shrink back towards its normal size, and must then fit. The texts of
+// the box is tall enough. A panel's text shrinks back no further than its normal size, so at
+// the normal size it fits as laid out; numbers of any length may shrink further. The texts of
 // a screen's hidden parts (the store's other pages, the settings' accessibility page) are live
 // with the screen and measured with it; the unlock card and the first-run card are measured
-// with every mini-game's name on them.
+// with every mini-game's name on them; the ad and leaderboard overlays with their own screens.
 #include <SDL_ttf.h>
 
 #include <cmath>
@@ -25,6 +25,8 @@
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
 #include "engine/Texture.h"
+#include "online/HouseAdScreen.h"
+#include "online/LeaderboardScreen.h"
 #include "support/MenuTest.h"
 #include "ui/gameover/GameOverScene.h"
 #include "ui/menu/StoreCatalogue.h"
@@ -82,13 +84,10 @@ protected:
             const int lineSkip = TTF_FontLineSkip(font);
             const bool oneLine = tex->height() < lineSkip * 1.5f + slack;
             const bool fits = tex->width() <= box.width + slack && (oneLine || tex->height() <= box.height + slack);
-            // The normal size is laid out to fit as it stands; only large text may give way.
-            const bool shrank = !PlayerSettings::LargeText() && label->renderedFontSize() < label->fontSize();
-            if (fits && !shrank) continue;
+            if (fits) continue;
             out += "\n  " + label->sceneObject().name() + " \"" + label->text() + "\" is " +
                    std::to_string(tex->width()) + "x" + std::to_string(tex->height()) + " in " +
-                   std::to_string(static_cast<int>(box.width)) + "x" + std::to_string(static_cast<int>(box.height)) +
-                   (shrank ? " (shrunk)" : "");
+                   std::to_string(static_cast<int>(box.width)) + "x" + std::to_string(static_cast<int>(box.height));
         }
         return out;
     }
@@ -170,6 +169,27 @@ TEST_P(TextFitTest, AStageItsPausePanelAndTheGameOverPanel) {
     SceneManager::LoadScene(kGameOverSceneName);
     Seconds(8);
     EXPECT_EQ(Overflowing(), "") << "game over";
+}
+
+// The overlays the online services draw: the leaderboard screen with the longest numbers a
+// board can hold, the full-screen house ad with its countdown, and its banner.
+TEST_P(TextFitTest, TheLeaderboardAndTheHouseAd) {
+    OpenMenu();
+    LeaderboardScreen boards;
+    boards.Show("Player", {{"leaderboard.best_score", true, std::numeric_limits<int>::max()},
+                           {"leaderboard.best_stage", true, 99999}});
+    HouseAdScreen ad;
+    ad.SetBannerVisible(true);
+    Frames(1);
+    EXPECT_EQ(Overflowing(), "") << "leaderboards and the banner";
+    ad.Open(platform::HouseAdDisplay::Format::Rewarded, {});
+    ad.ShowCountdown(5);
+    Frames(1);
+    EXPECT_EQ(Overflowing(), "") << "a rewarded ad counting down";
+    ad.ShowCountdown(0);
+    Frames(1);
+    EXPECT_EQ(Overflowing(), "") << "a rewarded ad watched";
+    ad.Close();
 }
 
 // A practice try's result card, after a miss (its longest headline) at the top band.
