@@ -46,12 +46,14 @@ void Text::SetOutline(Color color, float width) {
 Text::Key Text::CurrentKey(float scale, float wrapWidth) const {
     Key k;
     k.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
-    k.wrap = std::max(0, static_cast<int>(std::lround(wrapWidth * scale)));
+    const int width = std::max(0, static_cast<int>(std::lround(wrapWidth * scale)));
+    k.wrap = singleLine_ ? 0 : width;
     k.outline = outlineWidth_ > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth_ * scale))) : 0;
     k.style = style_;
     k.alignment = alignment_;
     if (shrinkTo_ > 0 && shrinkTo_ < fontSize_) {
         k.minPixelSize = std::max(1, static_cast<int>(std::lround(shrinkTo_ * scale)));
+        k.boxWidth = width;
         k.boxHeight = static_cast<int>(std::lround(rectTransform().rect().height * scale));
     }
     if (k.outline > 0) {
@@ -90,7 +92,8 @@ SDL_Surface* Text::Lines(const Key& key, int pixelSize) const {
 SDL_Surface* Text::Outlined(const Key& key, int pixelSize, SDL_Surface* lines) const {
     TTF_Font* thick = FontCache::Get().Font(key.style, pixelSize, key.outline);
     if (thick == nullptr) return lines;
-    SDL_Surface* under = RenderLines(thick, text_, Opaque(key.outlineColor), key.wrap + 2 * key.outline, key.alignment);
+    SDL_Surface* under = RenderLines(thick, text_, Opaque(key.outlineColor), key.wrap > 0 ? key.wrap + 2 * key.outline : 0,
+                                       key.alignment);
     if (under == nullptr) return lines;
     SDL_Rect at{key.outline, key.outline, lines->w, lines->h};
     SDL_SetSurfaceBlendMode(lines, SDL_BLENDMODE_BLEND);
@@ -105,7 +108,7 @@ void Text::Render(const Key& key) {
     SDL_Surface* lines = text_.empty() ? nullptr : Lines(key, size);
     // The fill alone is measured: the outline adds the same margin at every size.
     while (lines != nullptr && size > key.minPixelSize && key.minPixelSize > 0 &&
-           !FitsBox(size, key.style, lines->w, lines->h, key.wrap, key.boxHeight)) {
+           !FitsBox(size, key.style, lines->w, lines->h, key.boxWidth, key.boxHeight)) {
         SDL_FreeSurface(lines);
         size = std::max(key.minPixelSize, static_cast<int>(size * kShrinkStep));
         lines = Lines(key, size);

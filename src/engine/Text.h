@@ -35,6 +35,9 @@ public:
     // An outline `width` canvas units wide around the glyphs; 0 switches it off.
     void SetOutline(Color color, float width);
     float outlineWidth() const { return outlineWidth_; }
+    // One line whatever its length (a number): never wrapped; too long, it shrinks (below).
+    void SetSingleLine(bool on) { singleLine_ = on; }
+    bool singleLine() const { return singleLine_; }
     // The least size the text may shrink to in order to fit its rectangle; 0 keeps its size.
     void SetShrinkToFit(int minFontSize) { shrinkTo_ = minFontSize > 0 ? minFontSize : 0; }
     int shrinkToFit() const { return shrinkTo_; }
@@ -53,7 +56,7 @@ public:
 private:
     struct Key {
         int pixelSize = 0, wrap = 0, outline = 0;
-        int minPixelSize = 0, boxHeight = 0;  // shrink-to-fit: the least size, the height to keep to
+        int minPixelSize = 0, boxWidth = 0, boxHeight = 0;  // shrink-to-fit: the least size, the box
         FontStyle style = FontStyle::Regular;
         TextAnchor alignment = TextAnchor::UpperLeft;
         Color fill, outlineColor;
@@ -72,6 +75,7 @@ private:
     Color outlineColor_ = Color::Black();
     float outlineWidth_ = 0;
     int shrinkTo_ = 0;
+    bool singleLine_ = false;
     float renderedSize_ = 0;
     Key rendered_;
     std::string renderedText_;

@@ -25,7 +25,8 @@ constexpr eng::Vec2 kTitleSize{420, 120};
 constexpr eng::Vec2 kBestAt{210, 0};
 constexpr eng::Vec2 kBestSize{300, 140};
 constexpr int kBestFont = 84;
-// A best of ten figures (the largest score there can be) shrinks to this to keep to its box.
+// A best stays one line: of ten figures (the largest score there can be) it shrinks to this to
+// keep to its box.
 constexpr int kLeastBestFont = 40;
 constexpr eng::Vec2 kCloseFromCorner{80, 150};  // below the ribbon's tail
 }  // namespace
@@ -60,6 +61,7 @@ LeaderboardScreen::Row LeaderboardScreen::CreateRow(size_t index, eng::Transform
     eng::Transform& r = row->transform();
     eng::Text* title = scenekit::CreatePanelText("Title", r, "", 52, kTitleAt, kTitleSize, eng::TextAnchor::MiddleLeft);
     eng::Text* best = scenekit::CreatePanelText("Best", r, "", kBestFont, kBestAt, kBestSize, eng::TextAnchor::MiddleRight);
+    best->SetSingleLine(true);
     best->SetShrinkToFit(kLeastBestFont);
     return {&row->sceneObject(), title, best};
 }

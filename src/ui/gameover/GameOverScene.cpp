@@ -87,6 +87,13 @@ eng::Text* Caption(const std::string& name, eng::Transform& parent, const std::s
     return scenekit::CreatePanelText(name, parent, text, size, at, {700, static_cast<float>(size) * 1.4f});
 }
 
+// A number stays one line, however many figures it has (the box holds the largest).
+eng::Text* Figures(const std::string& name, eng::Transform& parent, int size, eng::Vec2 at) {
+    eng::Text* number = Caption(name, parent, "0", size, at);
+    number->SetSingleLine(true);
+    return number;
+}
+
 eng::Text* Lettered(eng::Text* label) {
     label->SetColor(eng::Color::Hex(scenekit::kCreamColour));
     label->SetOutline(eng::Color::Hex(scenekit::kInkColour), 6);
@@ -121,7 +128,7 @@ void BuildSmoke(eng::Transform& canvas) {
 GameOver_Heart* BuildHeartPanel(eng::Transform& canvas) {
     eng::Image* panel = scenekit::CreateImage("GameOver_Heart", canvas, "UI/Panel/Small", kHeartPanelPlace, kHeartPanelSize);
     eng::Transform& p = panel->transform();
-    Caption("Score", p, "0", kScoreFontSize, kScorePlace);
+    Figures("Score", p, kScoreFontSize, kScorePlace);
     eng::Transform& row = scenekit::CreateUiObject("Hearts", p, kHeartRowPlace, {0, 0}).transform();
     for (int slot = 0; slot < GameOver_Heart::kHeartSlots; ++slot) {
         eng::Vec2 at{(slot - 1) * kHeartPitch, 0};
@@ -163,9 +170,9 @@ void FillEndPanel(eng::SceneObject& dim) {
     eng::Image* header = scenekit::CreateImage("Header", f, "UI/Panel/Header", kHeaderPlace, kHeaderSize);
     Lettered(Caption("Title", header->transform(), Tr("gameover.title"), kTitleFontSize, {0, 8}));
     Caption("ScoreCaption", f, Tr("gameover.score"), kCaptionFontSize, {0, 300});
-    panel->m_tScore = Caption("ScoreValue", f, "0", kScoreFontSize, {0, 200});
+    panel->m_tScore = Figures("ScoreValue", f, kScoreFontSize, {0, 200});
     Caption("BestCaption", f, Tr("gameover.best"), kCaptionFontSize, {0, 60});
-    panel->m_tBestScore = Caption("BestValue", f, "0", 90, {0, -30});
+    panel->m_tBestScore = Figures("BestValue", f, 90, {0, -30});
     panel->m_gAssisted = &Caption("Assisted", f, Tr("gameover.assisted"), kAssistedFontSize, {0, kAssistedY})->sceneObject();
     eng::SceneObject& best = uikit::CreateBadge(kNewBestName, f, Tr("gameover.new_best"), kNewBestFontSize, kNewBestAt,
                                                 kNewBestSize);

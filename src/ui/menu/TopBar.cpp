@@ -18,6 +18,8 @@ constexpr eng::Vec2 kCounterSize{340, 100};
 constexpr eng::Vec2 kCoinAt{92, kCentreY};
 constexpr float kCoinSize = 100;
 constexpr int kMoneyFont = 60;
+// Seven figures fit the pill at the full size; more shrink, down to ten figures at this.
+constexpr int kLeastMoneyFont = 34;
 constexpr float kButtonSize = 130;
 constexpr float kButtonPitch = 150;
 constexpr float kRightmostX = -95;
@@ -35,6 +37,8 @@ void PlaceCoins(eng::Transform& bar, UI_Main_Top_Menu& menu) {
     Corner(coin->rectTransform(), 0).SetAnchoredPosition(kCoinAt);
     coin->SetRaycastTarget(false);
     menu.m_tMoney = uikit::CreateCaption("Txt_Money", counter->transform(), "0", kMoneyFont, {25, 2}, {260, 90});
+    menu.m_tMoney->SetSingleLine(true);
+    menu.m_tMoney->SetShrinkToFit(kLeastMoneyFont);
 }
 
 eng::Button* PlaceButton(eng::Transform& bar, const char* name, const char* folder, const char* icon, int slot) {

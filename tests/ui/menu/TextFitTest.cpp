@@ -103,6 +103,7 @@ protected:
 };
 
 TEST_P(TextFitTest, TheMenuAndEveryPanelOfIt) {
+    save().m_nUserData[0] = std::numeric_limits<int>::max();  // the most coins there can be
     save().m_nUserData[1] = 39;  // the hard lock's note with a best stage of two figures
     EXPECT_EQ(MenuAfter({}), "") << "main menu";
     EXPECT_EQ(MenuAfter({"Btn_Store"}), "") << "store, its pages and the unlock card";
