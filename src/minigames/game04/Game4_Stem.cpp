@@ -76,5 +76,9 @@ void Game4_Stem::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
 // Taps stop with the loss too: a bunch dropped after it would play "Clear" over the "Fail".
 void Game4_Stem::TimerGameOver() {
     m_bStop = true;
+    // The bunches still hanging are what was left to shake down.
+    for (size_t i = static_cast<size_t>(nGrapesCount); i < m_tGrapes.size(); ++i) {
+        ActionFeedback::At(m_tGrapes[i]->sceneObject(), Verdict::Due);
+    }
     stagekit::ReportLoss(*m_tTimer);
 }

@@ -1,12 +1,15 @@
 #include "minigames/game07/Game7_Control.h"
 
+#include "core/ActionFeedback.h"
 #include "core/DataMgr.h"
 #include "core/Timer.h"
+#include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/Slider.h"
 #include "engine/Time.h"
 #include "minigames/game07/Enemy_Guide_ObjectPool.h"
+#include "minigames/game07/Game7_Enemy.h"
 #include "minigames/game07/Game7_Player.h"
 
 void Game7_Control::Awake() {
@@ -34,8 +37,12 @@ void Game7_Control::StartTimer() {
 
 void Game7_Control::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
 
+// The enemies still flying at the timeout are what was left to tap.
 void Game7_Control::TimerGameOver() {
     m_bGameEnd = true;
+    for (const Game7_Enemy* enemy : eng::FindObjectsOfType<Game7_Enemy>()) {
+        ActionFeedback::At(enemy->sceneObject(), Verdict::Due);
+    }
     stagekit::ReportLoss(*m_tTimer);
 }
 

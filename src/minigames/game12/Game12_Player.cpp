@@ -5,6 +5,7 @@
 #include "core/Timer.h"
 #include "engine/Animator.h"
 #include "engine/Collider2D.h"
+#include "engine/Engine.h"
 #include "engine/EventSystem.h"
 #include "engine/Input.h"
 #include "engine/RigidBody2D.h"
@@ -126,4 +127,10 @@ void Game12_Player::ShowCount() {
 
 void Game12_Player::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
 
-void Game12_Player::TimerGameOver() { stagekit::ReportLoss(*m_tTimer); }
+// The star still waiting at the timeout is what was left to collect.
+void Game12_Player::TimerGameOver() {
+    for (const Effect_Star0* star : eng::FindObjectsOfType<Effect_Star0>()) {
+        if (!star->m_bCollision) ActionFeedback::At(star->sceneObject(), Verdict::Due);
+    }
+    stagekit::ReportLoss(*m_tTimer);
+}
