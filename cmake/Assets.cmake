@@ -1,6 +1,6 @@
 # Art and sound, baked at build time into ${MINIGAMES_ASSET_DIR}:
 #   art/<resource path>.pix   from assets/art/<resource path>.svg (rsvg-convert 1:1, artpack)
-#   sound/<clip name>.wav|ogg from assets/sound/<clip name>.snd   (tools/soundgen; see below)
+#   sound/<clip name>.ogg     from assets/sound/<clip name>.snd   (tools/soundgen)
 #   font/Quicksand-*.ttf      copied from the system's fonts-quicksand package
 #   lang/<code>.po            copied from assets/lang/ (docs/languages.md)
 #   font/NanumSquareRound-*.ttf  the fonts-nanum-extra faces, cut down to the glyphs the
@@ -66,26 +66,19 @@ target_compile_options(soundgen_core PRIVATE -O2)
 add_executable(soundgen ${CMAKE_SOURCE_DIR}/tools/soundgen/main.cpp)
 target_link_libraries(soundgen PRIVATE soundgen_core)
 
-# Clips from this length on (the music) are baked as Ogg Vorbis, a tenth of the WAV's size,
-# and stream as they play. The effects stay 16-bit WAVs: they decode in a fraction of a
-# millisecond when an effect first plays, where Vorbis takes milliseconds in that frame.
-set(MINIGAMES_SOUND_OGG_FROM_SECONDS 8)
+# Every clip is baked as Ogg Vorbis: the music a tenth of its 16-bit WAV, the effects a sixth.
+# The sound device streams the music as it plays and decodes the effects on a worker ahead of
+# their first play (engine/MixerAudioBackend.h), so none stalls a frame.
 file(GLOB MINIGAMES_SOUND_RECIPES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/sound/*.snd)
 set(_sound_outputs "")
 foreach(recipe IN LISTS MINIGAMES_SOUND_RECIPES)
   get_filename_component(clip ${recipe} NAME_WE)
-  file(STRINGS ${recipe} length_line REGEX "^length[ \t]+[0-9.]+" LIMIT_COUNT 1)
-  set(out ${MINIGAMES_ASSET_DIR}/sound/${clip}.wav)
-  set(other ${MINIGAMES_ASSET_DIR}/sound/${clip}.ogg)
-  if(length_line MATCHES "^length[ \t]+([0-9.]+)" AND CMAKE_MATCH_1 GREATER_EQUAL MINIGAMES_SOUND_OGG_FROM_SECONDS)
-    set(other ${out})
-    set(out ${MINIGAMES_ASSET_DIR}/sound/${clip}.ogg)
-  endif()
-  # A clip baked before in the other form would be found first (the game looks for .wav).
+  set(out ${MINIGAMES_ASSET_DIR}/sound/${clip}.ogg)
+  # A WAV baked before would be found first (the game looks for .wav, then .ogg).
   add_custom_command(
     OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${MINIGAMES_ASSET_DIR}/sound
-    COMMAND ${CMAKE_COMMAND} -E rm -f ${other}
+    COMMAND ${CMAKE_COMMAND} -E rm -f ${MINIGAMES_ASSET_DIR}/sound/${clip}.wav
     COMMAND soundgen ${recipe} ${out}
     DEPENDS soundgen ${recipe}
     COMMENT "Synthesising sound ${clip}"

@@ -18,6 +18,8 @@ public:
     virtual void Stop(VoiceId voice) = 0;
     virtual bool IsPlaying(VoiceId voice) const = 0;
     virtual void SetVolume(VoiceId voice, float volume) = 0;
+    // A clip the game will play: the backend may get it ready ahead of its first play.
+    virtual void Prepare(const std::shared_ptr<AudioClip>& /*clip*/) {}
     // Called once per frame with the frame's game time.
     virtual void Advance(float /*gameSeconds*/) {}
     virtual bool silent() const = 0;

@@ -167,7 +167,7 @@ std::shared_ptr<AudioClip> AudioClip::OpenOgg(const std::string& file, std::stri
     std::optional<OggVorbisHeader> header = ReadOggVorbisHeader(file);
     if (!header) return nullptr;
     auto clip = std::make_shared<AudioClip>(std::move(name), std::vector<int16_t>{}, header->frequency, header->channels);
-    clip->stream_ = file;
+    clip->encodedFile_ = file;
     clip->frames_ = header->frames;
     return clip;
 }

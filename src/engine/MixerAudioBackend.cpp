@@ -34,6 +34,7 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& error) {
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
+    decoder_.reset();  // its worker decodes through the device's format
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     for (auto& [clip, c] : chunks_) Mix_FreeChunk(c.chunk);
@@ -42,8 +43,23 @@ MixerAudioBackend::~MixerAudioBackend() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+bool MixerAudioBackend::Streams(const AudioClip& clip) {
+    return !clip.encodedFile().empty() && clip.length() >= kStreamFromSeconds;
+}
+
+void MixerAudioBackend::Prepare(const std::shared_ptr<AudioClip>& clip) {
+    if (clip && !clip->encodedFile().empty() && !Streams(*clip) && !chunks_.contains(clip.get())) {
+        decoder_->Queue(clip);
+    }
+}
+
 Mix_Chunk* MixerAudioBackend::ChunkFor(const std::shared_ptr<AudioClip>& clip) {
     if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
+    if (!clip->encodedFile().empty()) {
+        Mix_Chunk* chunk = decoder_->Take(clip);
+        if (chunk == nullptr) return nullptr;
+        return chunks_.emplace(clip.get(), Chunk{clip, {}, chunk}).first->second.chunk;
+    }
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
@@ -79,7 +95,7 @@ int MixerAudioBackend::FreeChannel(bool loop) const {
 VoiceId MixerAudioBackend::PlayStream(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) {
     auto it = streams_.find(clip.get());
     if (it == streams_.end()) {
-        Mix_Music* music = Mix_LoadMUS(clip->stream().c_str());
+        Mix_Music* music = Mix_LoadMUS(clip->encodedFile().c_str());
         if (music == nullptr) return 0;
         it = streams_.emplace(clip.get(), std::pair{clip, music}).first;
     }
@@ -95,8 +111,9 @@ VoiceId MixerAudioBackend::Own(int channel) {
 }
 
 VoiceId MixerAudioBackend::Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) {
-    if (clip && !clip->stream().empty()) return PlayStream(clip, volume, loop);
-    if (!clip || clip->samples().empty()) return 0;
+    if (!clip) return 0;
+    if (Streams(*clip)) return PlayStream(clip, volume, loop);
+    if (clip->encodedFile().empty() && clip->samples().empty()) return 0;
     Mix_Chunk* chunk = ChunkFor(clip);
     const int channel = FreeChannel(loop);
     if (chunk == nullptr || channel < 0) return 0;  // every channel busy: the sound is dropped

@@ -2,9 +2,11 @@
 // Plays through the sound device with SDL_mixer: one-shots on any free general channel (so
 // many effects overlap; with all busy a new one is dropped), looping sounds (the music,
 // ambient loops) first on channels kept for them, so a burst of effects never starves them.
-// Clips are converted to the device's format once, on first play, and kept for the life of
-// the backend. A streamed clip (the music, Ogg Vorbis) plays as SDL_mixer's music, decoded
-// as it sounds; there is one such stream, so a second one started replaces the first.
+// Clips are converted to the device's format once and kept for the life of the backend: a
+// clip of samples at its first play, an Ogg Vorbis effect ahead of it on a worker (Prepare;
+// ClipDecoder). An Ogg Vorbis clip from kStreamFromSeconds on (the music) plays as SDL_mixer's
+// music instead, decoded as it sounds; there is one such stream, so a second one started
+// replaces the first.
 #include <SDL_mixer.h>
 
 #include <array>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "engine/AudioBackend.h"
+#include "engine/ClipDecoder.h"
 
 namespace eng {
 
@@ -22,6 +25,7 @@ class MixerAudioBackend : public AudioBackend {
 public:
     static constexpr int kChannels = 32;
     static constexpr int kLoopChannels = 4;  // the first channels, kept for looping sounds
+    static constexpr float kStreamFromSeconds = 8.0f;
 
     // Opens the device; null with the reason in `error` when it cannot be opened.
     static std::unique_ptr<MixerAudioBackend> Open(std::string& error);
@@ -33,13 +37,15 @@ public:
     void Stop(VoiceId voice) override;
     bool IsPlaying(VoiceId voice) const override;
     void SetVolume(VoiceId voice, float volume) override;
+    void Prepare(const std::shared_ptr<AudioClip>& clip) override;
     bool silent() const override { return false; }
 
 private:
     MixerAudioBackend() = default;
+    static bool Streams(const AudioClip& clip);
     struct Chunk {
         std::shared_ptr<AudioClip> clip;  // kept while its chunk may play
-        std::vector<Uint8> pcm;           // in the device's format
+        std::vector<Uint8> pcm;           // in the device's format; empty when SDL_mixer decoded it
         Mix_Chunk* chunk = nullptr;
     };
     Mix_Chunk* ChunkFor(const std::shared_ptr<AudioClip>& clip);
@@ -55,6 +61,7 @@ private:
     static constexpr int kStreamChannel = kChannels;  // the voice id's channel of the stream
     std::array<VoiceId, kChannels + 1> owners_{};     // the voice each channel plays
     VoiceId serial_ = 0;
+    std::unique_ptr<ClipDecoder> decoder_ = std::make_unique<ClipDecoder>();
 };
 
 }  // namespace eng

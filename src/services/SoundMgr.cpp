@@ -96,6 +96,8 @@ void SoundMgr::LoadGameClips(SoundMgr& manager) {
     };
     load(MusicClipNames(), manager.BGMClip);
     load(EffectClipNames(), manager.EffectClip);
+    // Decoded ahead, so an effect sounds in the frame that plays it.
+    for (const auto& clip : manager.EffectClip) eng::AudioSystem::Get().backend().Prepare(clip);
 }
 
 void PlayEffect(const std::string& clip) {

@@ -1,4 +1,4 @@
-// Every clip the game plays exists as a baked WAV of the game's format, with a sane
+// Every clip the game plays exists as a baked clip of the game's format, with a sane
 // length and a level inside the loudness range; the loops repeat without a click.
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Loudness.h"
@@ -44,6 +45,21 @@ const std::vector<std::string> kLoops = {"BGM0", "Game7_Ronquido", "Game7_Fly", 
 constexpr double kMinEffectSeconds = 0.03;
 constexpr double kMaxEffectSeconds = 4.0;
 constexpr double kMinMusicSeconds = 30.0;
+// How far from silence a clip's first and last samples may be: -34 dBFS, or a quarter of the
+// loudest sample of the 2 ms next to them where the sound starts or ends sharply. A clip cut
+// mid-sound starts or ends at about that loudest sample.
+constexpr float kSilenceAtTheEnds = 0.02f;
+constexpr std::size_t kEdgeSamples = 88;
+
+std::pair<float, float> SilenceAtTheEnds(const std::vector<float>& s) {
+  const std::size_t n = std::min(kEdgeSamples, s.size());
+  float first = 0.0f, last = 0.0f;
+  for (std::size_t i = 0; i < n; ++i) {
+    first = std::max(first, std::abs(s[i]));
+    last = std::max(last, std::abs(s[s.size() - 1 - i]));
+  }
+  return {std::max(kSilenceAtTheEnds, first / 4), std::max(kSilenceAtTheEnds, last / 4)};
+}
 // A loop's last and first samples must be close: no further apart than this, or than the
 // biggest step between neighbouring samples near the seam (bright sounds step further).
 // A cut mid-waveform jumps far beyond both.
@@ -60,12 +76,8 @@ double LargestStepNearSeam(const std::vector<float>& s) {
   return largest;
 }
 
-// Throws, naming the file, when the clip was not baked, or is neither a 16-bit PCM WAV nor
-// Ogg Vorbis (the long clips).
-soundgen::WavData LoadClip(const std::string& name) {
-  const std::filesystem::path ogg = kSoundDir / (name + ".ogg");
-  return std::filesystem::exists(ogg) ? soundgen::ReadOgg(ogg) : soundgen::ReadWav(kSoundDir / (name + ".wav"));
-}
+// Throws, naming the file, when the clip was not baked as Ogg Vorbis.
+soundgen::WavData LoadClip(const std::string& name) { return soundgen::ReadOgg(kSoundDir / (name + ".ogg")); }
 
 double Seconds(const soundgen::WavData& wav) {
   return static_cast<double>(wav.samples.size()) / wav.sampleRate;
@@ -90,9 +102,11 @@ TEST_P(EffectClip, IsBakedWithSaneLengthAndLevel) {
   ExpectGameFormatAndLevel(name, wav);
   EXPECT_GE(Seconds(wav), kMinEffectSeconds) << name;
   EXPECT_LE(Seconds(wav), kMaxEffectSeconds) << name;
-  // A one-shot starts and ends in silence, so it never clicks on or off.
-  EXPECT_NEAR(wav.samples.front(), 0.0f, 1e-3f) << name;
-  EXPECT_NEAR(wav.samples.back(), 0.0f, 1e-3f) << name;
+  // A one-shot starts and ends in silence, so it never clicks on or off: to within the
+  // codec's noise, which spreads a sharp attack a little into the silence before it.
+  const auto [startLimit, endLimit] = SilenceAtTheEnds(wav.samples);
+  EXPECT_LE(std::abs(wav.samples.front()), startLimit) << name;
+  EXPECT_LE(std::abs(wav.samples.back()), endLimit) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(GameClips, EffectClip, testing::ValuesIn(EffectClips()),

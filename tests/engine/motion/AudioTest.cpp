@@ -2,6 +2,7 @@
 // overlap, Play replacing, Stop ending both kinds; clips from the asset folder (effects as
 // samples, the music as a stream), damaged ones refused; the device backend, its music
 // stream and its silent fallback.
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "engine/AudioClip.h"
 #include "engine/AudioSource.h"
 #include "engine/AudioSystem.h"
+#include "engine/ClipDecoder.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "support/EngineTest.h"
@@ -208,29 +210,19 @@ TEST_F(AudioTest, AWavWhoseHeaderCannotBeReadIsNoClip) {
     }
 }
 
-TEST_F(AudioTest, AClipByNameMatchesTheDecodedFile) {
-    std::shared_ptr<AudioClip> clip = AudioClip::Load("Game1_Hit");
-    std::shared_ptr<AudioClip> eager = AudioClip::LoadWav(AssetFile("sound/Game1_Hit.wav"), "Game1_Hit");
-    ASSERT_NE(clip, nullptr);
-    ASSERT_NE(eager, nullptr);
-    EXPECT_FLOAT_EQ(clip->length(), eager->length()) << "the header's length, before decoding";
-    EXPECT_EQ(clip->samples(), eager->samples());
-}
-
 std::string ReadBytes(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST_F(AudioTest, TheMusicIsAnOggVorbisStreamWhoseHeadersGiveItsLength) {
+TEST_F(AudioTest, TheMusicIsOggVorbisWhoseHeadersGiveItsLength) {
     std::shared_ptr<AudioClip> music = AudioClip::Load("BGM0");
     ASSERT_NE(music, nullptr);
-    EXPECT_EQ(music->stream(), AssetFile("sound/BGM0.ogg"));
+    EXPECT_EQ(music->encodedFile(), AssetFile("sound/BGM0.ogg"));
     EXPECT_FLOAT_EQ(music->length(), 32.0f) << "the recipe's length, to the sample";
     EXPECT_EQ(music->frequency(), 44100);
     EXPECT_EQ(music->channels(), 1);
     EXPECT_TRUE(music->samples().empty()) << "the device decodes it as it plays";
-    EXPECT_TRUE(AudioClip::Load("Clear")->stream().empty()) << "effects are samples";
 }
 
 TEST_F(AudioTest, AnOggFileThatIsNotWholeVorbisIsNoClip) {
@@ -308,9 +300,12 @@ TEST_F(AudioTest, TheDeviceStreamsTheMusicBesideEffectsAndAStreamStartedAgainRep
     ASSERT_FALSE(audio->silent());
     AudioBackend& device = audio->backend();
     std::shared_ptr<AudioClip> music = AudioClip::Load("BGM0");
+    std::shared_ptr<AudioClip> clear = AudioClip::Load("Clear");
+    device.Prepare(music);  // a stream: nothing to decode ahead
+    device.Prepare(clear);
     const VoiceId first = device.Play(music, 0.5f, true);
     ASSERT_NE(first, 0u);
-    const VoiceId effect = device.Play(AudioClip::Load("Clear"), 1.0f, false);
+    const VoiceId effect = device.Play(clear, 1.0f, false);
     EXPECT_TRUE(device.IsPlaying(first));
     EXPECT_TRUE(device.IsPlaying(effect));
     device.SetVolume(first, 0.0f);
@@ -324,6 +319,34 @@ TEST_F(AudioTest, TheDeviceStreamsTheMusicBesideEffectsAndAStreamStartedAgainRep
     device.Stop(again);
     EXPECT_FALSE(device.IsPlaying(again));
     EXPECT_TRUE(device.IsPlaying(effect));
+}
+
+TEST_F(AudioTest, EffectsDecodeAheadToTheLengthTheirHeadersGive) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    ASSERT_FALSE(engine().AddSystem<AudioSystem>(AudioSystem::Output::Device)->silent());
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    ASSERT_EQ(rate, 44100) << "the clips' own rate: no resampling to blur the lengths";
+    ClipDecoder decoder;
+    for (const char* name : {"Clear", "Game1_Hit", "GameOver_Fire", "Clear"}) {
+        decoder.Queue(AudioClip::Load(name));  // the second "Clear" is the same clip: once
+    }
+    for (const char* name : {"GameOver_Fire", "Clear", "Game1_Hit", "Fail"}) {  // ready or not; Fail never queued
+        std::shared_ptr<AudioClip> clip = AudioClip::Load(name);
+        Mix_Chunk* chunk = decoder.Take(clip);
+        ASSERT_NE(chunk, nullptr) << name;
+        EXPECT_EQ(chunk->alen, std::lround(clip->length() * 44100.0f) * channels * 2) << name;
+        Mix_FreeChunk(chunk);
+    }
+
+    const std::string copy = WriteFile("minigames-audio-effect.ogg", ReadBytes(AssetFile("sound/Clear.ogg")));
+    std::shared_ptr<AudioClip> damaged = AudioClip::OpenOgg(copy, "Damaged");
+    ASSERT_NE(damaged, nullptr);
+    std::ofstream(copy, std::ios::binary | std::ios::trunc) << "changed since its header was read";
+    decoder.Queue(damaged);
+    EXPECT_EQ(decoder.Take(damaged), nullptr) << "plays as silence";
+    std::filesystem::remove(copy);
 }
 
 }  // namespace
