@@ -23,8 +23,8 @@ enum Part { PART_BURST, PART_PICTURE, PART_BADGE, PART_LABEL };
 constexpr unsigned kRightColour = 0x63D65E;  // the CLEAR! seal's green
 constexpr unsigned kWrongColour = 0xFF6F8E;  // the MISS! seal's pink
 constexpr unsigned kDueColour = 0xFFC93C;    // gold: the answer, shown after a wrong action
-// The burst grows from a little inside the place to a little beyond it while it fades: a
-// flash that rings the place without hiding it for long.
+// The burst grows from just around the place to well beyond it while it fades: a flash that
+// rings the place without hiding it.
 constexpr float kBurstFrom = 1.2f;
 constexpr float kBurstTo = 1.9f;
 // With reduced motion the ring stands still just around the place: no flash, no growth.

@@ -1,9 +1,9 @@
 #pragma once
 // The answer to each action, shown where it happened: a burst of sparks (green for a right
 // action, pink for a wrong one, gold for the answer that was due), a small tick or cross
-// badge, and, where it helps, a word or number ("+1") and a picture (what should have come). Every stage scene gets
-// one from the kit with a few marks built hidden; an action takes the oldest mark, so nothing
-// is built or loaded at the moment of the action. With reduced motion a mark stands still (a
+// badge, and, where it helps, a word or number ("+1") and a picture (what should have come).
+// Every stage scene gets one from the kit with a few marks built hidden; an action takes the
+// oldest mark, so nothing is built or loaded at the moment of the action. With reduced motion a mark stands still (a
 // steady ring, the badge, label and picture at full size) for the same time.
 #include <memory>
 #include <string_view>
@@ -27,7 +27,7 @@ struct ActionCue {
     // The burst's width in canvas units, about the size of the thing acted on; 0 takes a UI
     // object's own smaller side (a world object's place is kWorldPlaceSize).
     float size = 0;
-    std::string_view label;                // over the place: "+1", the true count; empty shows none
+    std::string_view label;                // over the place ("+1"); empty shows none
     std::shared_ptr<eng::Sprite> picture;  // in the place: what should have been there; none by default
 
     ActionCue& Size(float s) {
@@ -63,11 +63,11 @@ public:
     // A mark at a point on the screen (pixels, origin bottom-left, as the input gives them).
     static void AtScreen(eng::Vec2 screenPoint, Verdict verdict, const ActionCue& cue = {});
 
-    // For tests: the marks shown so far, and the object of the mark shown `back` actions ago
-    // (0: the latest), or null.
+    // For tests and the screenshots: the marks shown so far, the latest one's verdict and game
+    // time, and the object of the mark shown `back` actions ago (0: the latest), or null.
     int timesShown() const { return m_nShown; }
     Verdict lastVerdict() const { return m_eLastVerdict; }
-    double lastShownAt() const { return m_nShown > 0 ? LastMarkState().shownAt : 0; }  // game time
+    double lastShownAt() const { return m_nShown > 0 ? LastMarkState().shownAt : 0; }
     const eng::SceneObject* LastMark(int back = 0) const;
 
 protected:
@@ -84,11 +84,11 @@ private:
     void Show(eng::Vec2 screenPoint, Verdict verdict, const ActionCue& cue);
     static void Animate(const Mark& mark, float age);
     eng::Vec2 KeptOnScreen(eng::Vec2 point, float size) const;
+    const Mark& LastMarkState() const { return m_lMarks[(m_nNext + kMarks - 1) % kMarks]; }
 
     Mark m_lMarks[kMarks];
     std::shared_ptr<eng::Sprite> m_sTick;
     std::shared_ptr<eng::Sprite> m_sCross;
-    const Mark& LastMarkState() const { return m_lMarks[(m_nNext + kMarks - 1) % kMarks]; }
 
     int m_nShown = 0;
     int m_nNext = 0;
