@@ -1,5 +1,5 @@
 #pragma once
-// Owns the audio backend and installs the loader of AudioClip resources (the baked WAVs).
+// Owns the audio backend and installs the loader of AudioClip resources (the baked clips).
 // Output::Device opens the sound device through SDL_mixer; when it cannot be opened the game
 // runs silently on the null backend after one warning line. Output::Silent (headless runs,
 // tests) uses the null backend from the start. The null backend's clock advances by each
