@@ -142,6 +142,10 @@ TEST_F(WholeRunTest, EveryOwnedMiniGamePlaysInTurn) {
     options.autoplay = AutoplayMode::Win;
     options.seed = 5;
     options.stages = 3 * built;
+    // The ad network's load clock is real time: on a busy machine an interstitial can show at
+    // another stage, which shifts the frames and so the stones and fruit every later stage
+    // draws. Without ads the run is the same on every machine.
+    options.adsOffline = true;
     Begin(options).Start();
     PlayUntilDone(60.0f * 3 * built);
 
