@@ -17,9 +17,11 @@
 #include "engine/Engine.h"
 #include "engine/RectTransform.h"
 #include "engine/RenderSystem.h"
+#include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/SdlRenderBackend.h"
 #include "engine/SdlWindow.h"
+#include "engine/SoftwareRasterizer.h"
 #include "engine/SoftwareRenderBackend.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
@@ -103,7 +105,10 @@ struct BusyScene {
         }
         Draw();  // first frame: textures uploaded, texts rendered
     }
-    explicit BusyScene(int threads) : BusyScene() { backend = std::make_unique<SoftwareRenderBackend>(threads); Draw(); }
+    explicit BusyScene(int threads) : BusyScene() {
+        backend = std::make_unique<SoftwareRenderBackend>(threads);
+        Draw();
+    }
     void Draw() { (backend ? *backend : RenderSystem::Get().offscreen()).Draw(RenderSystem::Get().BuildFrame()); }
     std::unique_ptr<SoftwareRenderBackend> backend;
 };
@@ -173,6 +178,35 @@ BENCHMARK(BM_WindowFrame500Sprites30Texts)
     ->ArgsProduct({{0, 1}, {1920, 1632, 918}})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+// A background baked at half size (the menu's, 540 x 1170 texels) covering the whole frame,
+// as every scene draws one, rasterised on one thread. Arguments: filtered (1) or nearest
+// texels (0), and the frame's height: the game screen (1920), the usual window (1632, 0.85
+// of a 1920-high display).
+void BM_HalfSizeBackground(benchmark::State& state) {
+    Engine engine;
+    const std::shared_ptr<Texture> art = Resources::Load<Texture>("UI/Main/Background");
+    if (!art || art->rgba8() == nullptr) {
+        state.SkipWithError("no baked background");
+        return;
+    }
+    const int height = static_cast<int>(state.range(1)), width = height * 9 / 16;
+    SoftwareRasterizer raster;
+    raster.Resize(width, height);
+    raster.UseFiltering(state.range(0) != 0);
+    // Covering: the full width, the 9:19.5 picture's top and bottom cut off.
+    const float drawnHeight = width * static_cast<float>(art->height()) / static_cast<float>(art->width());
+    const ScreenQuad quad{{0, (height - drawnHeight) / 2}, {static_cast<float>(width), 0}, {0, drawnHeight}};
+    const SoftwareRasterizer::Source source{art->rgba8(), art->width(), art->height()};
+    SoftwareRasterizer::Op op{};
+    raster.PrepareDraw(quad, source, 0, 0, static_cast<float>(art->width()), static_cast<float>(art->height()),
+                       Color::White(), op);
+    for (auto _ : state) raster.Run(op, 0, height);
+    state.SetItemsProcessed(state.iterations() * width * height);  // pixels
+    state.SetLabel(std::string(op.filtered ? "filtered " : "nearest ") + std::to_string(width) + "x" +
+                   std::to_string(height));
+}
+BENCHMARK(BM_HalfSizeBackground)->ArgsProduct({{0, 1}, {1920, 1632}})->Unit(benchmark::kMillisecond);
 
 // A label whose text changes every frame (a running score): the cost of rendering it again.
 void BM_TextChangingEveryFrame(benchmark::State& state) {

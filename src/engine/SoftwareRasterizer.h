@@ -1,10 +1,13 @@
 #pragma once
 // Draws textured and solid parallelograms into an opaque 32-bit frame (RGBA bytes,
-// premultiplied, rows from the top) with nearest-texel sampling and alpha blending. Pixel
-// centres are sampled, so quads that share an edge neither overlap nor leave a gap. A quad
-// is first prepared (its edges, rows, texels and colour worked out once), then run over any
-// range of rows: the renderer draws the frame band by band, so the rows being blended stay
-// in the processor's cache, and bands can be drawn side by side. Nothing allocates here.
+// premultiplied, rows from the top) with alpha blending. Textures are read in place, as
+// straight-alpha RGBA, and premultiplied texel by texel while they are blended, so no
+// renderer copy of the art is needed. Pixel centres are sampled, so quads that share an
+// edge neither overlap nor leave a gap: nearest-texel, or bilinear for a picture drawn
+// clearly larger than it is stored (the half-size backgrounds). A quad is first prepared
+// (its edges, rows, texels and colour worked out once), then run over any range of rows:
+// the renderer draws the frame band by band, so the rows being blended stay in the
+// processor's cache, and bands can be drawn side by side. Nothing allocates here.
 #include <cstdint>
 #include <vector>
 
@@ -23,18 +26,24 @@ namespace eng {
 
 class SoftwareRasterizer {
 public:
-    // Texels as premultiplied RGBA bytes packed little-endian (R in the low byte), rows from
-    // the top.
+    // Straight-alpha RGBA bytes, four a texel, rows from the top, one row after the other.
     struct Source {
-        const uint32_t* texels = nullptr;
+        const uint8_t* texels = nullptr;
         int width = 0, height = 0;
     };
+    // Pictures drawn at least this many times their stored size on both axes are sampled
+    // bilinearly: the backgrounds baked at half size (2 on the 1080-wide game screen, 1.7 in
+    // the usual window). Below it nearest texels keep art drawn about its own size crisp,
+    // sprites popping up by a fifth included; a window small enough to shrink the
+    // backgrounds takes nearest texels throughout.
+    static constexpr float kFilteredMagnification = 1.5f;
     // A prepared quad. Coordinates are frame pixels with the origin at the top-left.
     struct Op {
         float ax, ay, a0, bx, by, b0;  // quad fractions a, b at pixel centres: a0 + ax x + ay y
         int y0, y1;                    // rows [y0, y1) it may touch
-        const uint32_t* texels;        // null: a solid fill of `solid`
+        const uint8_t* texels;         // null: a solid fill of `solid`
         int texWidth;
+        bool filtered;               // bilinear sampling (see kFilteredMagnification)
         int minU, maxU, minV, maxV;  // the source rectangle, in texels
         float tu0, tv0, du, dv;      // texel coordinates at a = b = 0 and their change to a = b = 1
         uint32_t solid;
@@ -61,6 +70,8 @@ public:
     // The portable loops instead of the vector ones (for comparing the two).
     void UseSimd(bool on) { simd_ = on && kSimdAvailable; }
     bool usesSimd() const { return simd_; }
+    // Nearest texels even for magnified pictures (for comparing the two).
+    void UseFiltering(bool on) { filtering_ = on; }
 
     static uint32_t Premultiply(Color c);
     static uint32_t PremultiplyBytes(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
@@ -72,13 +83,14 @@ private:
     };
     bool PrepareEdges(const ScreenQuad& q, Op& op) const;
     bool RowSpan(const Op& op, int y, Span& span) const;
-    template <bool kTinted>
+    template <bool kTinted, bool kFiltered>
     void DrawRows(const Op& op, int rowBegin, int rowEnd);
     void FillRow(uint32_t* row, int x0, int x1, uint32_t colour) const;
 
     int width_ = 0, height_ = 0;
     std::vector<uint32_t> pixels_;
     bool simd_ = kSimdAvailable;
+    bool filtering_ = true;
 };
 
 }  // namespace eng

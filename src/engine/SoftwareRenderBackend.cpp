@@ -11,16 +11,17 @@
 namespace eng {
 namespace {
 
-// The backend's copy of a texture: premultiplied texels, rows from the top.
+// The backend's copy of a float texture in bytes, rows from the top.
 struct SoftTexture {
     int width = 0, height = 0;
-    std::vector<uint32_t> texels;
+    std::vector<uint8_t> texels;
 };
 
 }  // namespace
 
 SoftwareRenderBackend::SoftwareRenderBackend(int threads)
-    : pool_(threads > 0 ? threads : WorkerPool::DefaultThreads(kMaxThreads)), drawBand_([this](int b) { DrawBand(b); }) {}
+    : pool_(threads > 0 ? threads : WorkerPool::DefaultThreads(kMaxThreads)),
+      drawBand_([this](int b) { DrawBand(b); }) {}
 
 void SoftwareRenderBackend::Draw(const RenderFrame& frame) {
     if (frame.width != raster_.width() || frame.height != raster_.height()) raster_.Resize(frame.width, frame.height);
@@ -42,8 +43,8 @@ void SoftwareRenderBackend::DrawBand(int band) {
 void SoftwareRenderBackend::Prepare(const eng::DrawQuad& q) {
     // Game-screen coordinates have y up; the frame's rows run from the top.
     const float h = static_cast<float>(raster_.height());
-    const ScreenQuad flipped{{q.quad.origin.x, h - q.quad.origin.y}, {q.quad.axisU.x, -q.quad.axisU.y},
-                             {q.quad.axisV.x, -q.quad.axisV.y}};
+    const ScreenQuad flipped{
+        {q.quad.origin.x, h - q.quad.origin.y}, {q.quad.axisU.x, -q.quad.axisU.y}, {q.quad.axisV.x, -q.quad.axisV.y}};
     SoftwareRasterizer::Op& op = ops_.emplace_back();
     bool drawn = false;
     if (q.texture == nullptr) {
@@ -56,27 +57,25 @@ void SoftwareRenderBackend::Prepare(const eng::DrawQuad& q) {
     if (!drawn) ops_.pop_back();
 }
 
+// Byte textures (all the art, the text) are drawn straight from their texels; only float
+// textures are converted, into a copy refreshed where they were edited.
 SoftwareRasterizer::Source SoftwareRenderBackend::Upload(const Texture& texture) {
+    if (const uint8_t* texels = texture.rgba8()) return {texels, texture.width(), texture.height()};
     Texture::NativeSlot& slot = texture.NativeFor(id());
     if (!slot.handle || slot.width != texture.width() || slot.height != texture.height()) {
         auto soft = std::make_shared<SoftTexture>();
         soft->width = slot.width = texture.width();
         soft->height = slot.height = texture.height();
-        soft->texels.resize(static_cast<size_t>(soft->width) * soft->height);
+        soft->texels.resize(static_cast<size_t>(soft->width) * soft->height * 4);
         slot.handle = std::move(soft);
         slot.version = 0;
     }
     auto& soft = *static_cast<SoftTexture*>(slot.handle.get());
-    const TexelRect stale = slot.version == 0 ? TexelRect{0, 0, soft.width, soft.height}
-                                              : texture.StaleRegion(slot.version);
+    const TexelRect stale =
+        slot.version == 0 ? TexelRect{0, 0, soft.width, soft.height} : texture.StaleRegion(slot.version);
     if (!stale.empty()) {
-        staging_.resize(static_cast<size_t>(stale.width) * stale.height * 4);
-        texture.ReadRgba8(stale, staging_.data(), stale.width * 4);
-        for (int y = 0; y < stale.height; ++y) {
-            const uint8_t* s = &staging_[static_cast<size_t>(y) * stale.width * 4];
-            uint32_t* d = &soft.texels[static_cast<size_t>(stale.y + y) * soft.width + stale.x];
-            for (int x = 0; x < stale.width; ++x, s += 4) d[x] = SoftwareRasterizer::PremultiplyBytes(s[0], s[1], s[2], s[3]);
-        }
+        const size_t at = (static_cast<size_t>(stale.y) * soft.width + stale.x) * 4;
+        texture.ReadRgba8(stale, soft.texels.data() + at, soft.width * 4);
         slot.version = texture.version();
     }
     return {soft.texels.data(), soft.width, soft.height};
@@ -86,9 +85,8 @@ SoftwareRasterizer::Source SoftwareRenderBackend::Upload(const Texture& texture)
 bool SoftwareRenderBackend::SavePng(const std::string& file, ColourFilter filter) const {
     std::vector<uint32_t> px = raster_.pixels();
     ApplyColourFilter(filter, px);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), raster_.width(),
-                                                        raster_.height(), 32, raster_.width() * 4,
-                                                        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), raster_.width(), raster_.height(), 32,
+                                                        raster_.width() * 4, SDL_PIXELFORMAT_RGBA32);
     const bool ok = s != nullptr && IMG_SavePNG(s, file.c_str()) == 0;
     if (!ok) Log::Error("Renderer: cannot write \"" + file + "\": " + SDL_GetError());
     SDL_FreeSurface(s);

@@ -42,7 +42,6 @@ private:
     WorkerPool pool_;
     const std::function<void(int)> drawBand_;
     Color clear_;
-    std::vector<uint8_t> staging_;
 };
 
 }  // namespace eng

@@ -1,8 +1,10 @@
 #pragma once
 // A picture held in memory, readable and writable texel by texel: sprites' art, the text
 // labels' rendered lines, and textures the game edits (the wipe-the-window layer). Texel
-// coordinates have their origin at the bottom-left, x right and y up. Edits become visible
-// on screen at the next Apply(); each renderer keeps its own copy and refreshes it lazily.
+// coordinates have their origin at the bottom-left, x right and y up. Edits are on screen
+// after the next Apply(): a renderer that keeps its own copy (the GPU's, the software
+// renderer's of float textures) refreshes it then; the software renderer reads RGBA32
+// texels in place, so there an edit may show at the next frame already.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -44,7 +46,7 @@ public:
     // What the texels take in memory.
     size_t byteSize() const { return bytes_.size() + floats_.size() * sizeof(float); }
 
-    Color GetPixel(int x, int y) const;  // coordinates outside are clamped to the edge
+    Color GetPixel(int x, int y) const;    // coordinates outside are clamped to the edge
     void SetPixel(int x, int y, Color c);  // coordinates outside are ignored
     // Every texel, row by row from the bottom row up.
     std::vector<Color> GetPixels() const;
@@ -61,6 +63,8 @@ public:
     TexelRect StaleRegion(uint64_t version) const;
     // Straight RGBA bytes of a region (storage order) into out, rows `pitch` bytes apart.
     void ReadRgba8(const TexelRect& region, uint8_t* out, int pitch) const;
+    // The texels themselves, straight RGBA bytes in storage order; null for RGBAFloat.
+    const uint8_t* rgba8() const { return format_ == TextureFormat::RGBA32 ? bytes_.data() : nullptr; }
 
     // Each renderer keeps its copy of the texture in a slot; two slots let the window and
     // the screenshot renderer share a texture without evicting each other every frame.
@@ -73,18 +77,16 @@ public:
     NativeSlot& NativeFor(uint64_t backend) const;
 
 private:
-    size_t Index(int x, int yFromBottom) const {
-        return static_cast<size_t>(height_ - 1 - yFromBottom) * width_ + x;
-    }
+    size_t Index(int x, int yFromBottom) const { return static_cast<size_t>(height_ - 1 - yFromBottom) * width_ + x; }
     void MarkAll();
 
     int width_, height_;
     int artPixelsPerTexel_ = 1;
     TextureFormat format_;
     std::vector<uint8_t, PixelAllocator<uint8_t>> bytes_;  // RGBA32: 4 bytes a texel, rows from the top
-    std::vector<float> floats_;   // RGBAFloat: 4 floats a texel, rows from the top
-    TexelRect pending_;           // edited since the last Apply
-    TexelRect lastApplied_;       // what the last Apply changed
+    std::vector<float> floats_;                            // RGBAFloat: 4 floats a texel, rows from the top
+    TexelRect pending_;                                    // edited since the last Apply
+    TexelRect lastApplied_;                                // what the last Apply changed
     uint64_t version_ = 1;
     mutable NativeSlot slots_[2];
 };

@@ -48,7 +48,7 @@ protected:
 TEST_F(SoftwareRenderTest, WritesPngOfScreenSizeWithSpriteAndInterfaceOnTop) {
     AddCamera(kGrey);
     AddSprite("Red", SolidSprite(200, 200, kRed), {0, 0, 0});  // 2 units: 192 px around the centre
-    AddImage("Panel", canvas(), {100, 0}, {100, 100}, kBlue);   // right of the centre
+    AddImage("Panel", canvas(), {100, 0}, {100, 100}, kBlue);  // right of the centre
     Frames(1);
     const auto file = std::filesystem::path(MINIGAMES_BUILD_DIR) / "test-output" / "software_render.png";
     std::filesystem::create_directories(file.parent_path());
@@ -98,7 +98,8 @@ TEST_P(DrawOrderTest, LayerThenOrderThenHierarchy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DrawOrderTest,
-    ::testing::Values(OrderCase{"same layer and order: later in the hierarchy on top", "Default", 0, "Default", 0, false},
+    ::testing::Values(OrderCase{"same layer and order: later in the hierarchy on top", "Default", 0, "Default", 0,
+                                false},
                       OrderCase{"higher order on top", "Default", 5, "Default", 1, true},
                       OrderCase{"a later layer beats a higher order", "Front", -10, "Default", 50, true},
                       OrderCase{"BG is behind Default", "Default", 0, "BG", 99, true},
@@ -132,7 +133,7 @@ TEST_F(SoftwareRenderTest, RotationAboutYAndFlipXDrawMirrored) {
 TEST_F(SoftwareRenderTest, TurnedSpriteCoversItsTurnedSquare) {
     AddCamera();
     SpriteRenderer* r = AddSprite("Diamond", HalfAndHalf(), {0, 0, 0});  // 96 px square
-    r->transform().SetEulerAngles({0, 0, 45});                             // corners 68 px out
+    r->transform().SetEulerAngles({0, 0, 45});                           // corners 68 px out
     SoftwareRenderBackend& f = Draw();
     // Counter-clockwise: the top-right corner (blue half) comes to the top, the bottom-left
     // (red half) to the bottom, the top-left (red) to the left.
@@ -169,16 +170,28 @@ TEST_F(SoftwareRenderTest, TiledTextureScrollsAndRepeats) {
     EXPECT_TRUE(SameColor(band(3), kRed));
 }
 
-TEST_F(SoftwareRenderTest, TextureEditsShowAfterApplyOnly) {
-    auto tex = SolidTexture(4, 4, kRed);
-    auto* img = AddRect("Raw", canvas(), {0, 0}, {400, 400}).sceneObject().AddComponent<RawImage>();
-    img->SetTexture(tex);
-    EXPECT_TRUE(SameColor(At(540 - 150, 960 - 150), kRed));  // uploaded
-    tex->SetPixel(0, 0, kGreen);                               // bottom-left texel
-    EXPECT_TRUE(SameColor(At(540 - 150, 960 - 150), kRed));
-    tex->Apply();
-    EXPECT_TRUE(SameColor(At(540 - 150, 960 - 150), kGreen));
-    EXPECT_TRUE(SameColor(At(540 + 150, 960 + 150), kRed));
+// Byte textures are drawn from their texels in place, float textures from a copy refreshed
+// at Apply: both show an edit once it is applied, and only the edited region is refreshed.
+TEST_F(SoftwareRenderTest, TextureEditsShowOnceApplied) {
+    for (TextureFormat format : {TextureFormat::RGBA32, TextureFormat::RGBAFloat}) {
+        auto tex = std::make_shared<Texture>(4, 4, format);
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 4; ++x) tex->SetPixel(x, y, kRed);
+        }
+        tex->Apply();
+        auto* img = AddRect("Raw", canvas(), {0, 0}, {400, 400}).sceneObject().AddComponent<RawImage>();
+        img->SetTexture(tex);
+        EXPECT_TRUE(SameColor(At(540 - 150, 960 - 150), kRed));  // drawn
+        // The bottom-left quarter, so the filtered texel there has green all round.
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < 2; ++x) tex->SetPixel(x, y, kGreen);
+        }
+        if (format == TextureFormat::RGBAFloat) EXPECT_TRUE(SameColor(At(540 - 150, 960 - 150), kRed));
+        tex->Apply();
+        EXPECT_TRUE(SameColor(At(540 - 150, 960 - 150), kGreen));
+        EXPECT_TRUE(SameColor(At(540 + 150, 960 + 150), kRed));
+        img->sceneObject().SetActive(false);
+    }
 }
 
 TEST_F(SoftwareRenderTest, ImageFillsAndSlices) {
@@ -187,17 +200,20 @@ TEST_F(SoftwareRenderTest, ImageFillsAndSlices) {
     filled->SetType(ImageType::Filled);
     filled->SetFillAmount(0.25f);
     auto frame = Sprite::Create(SolidTexture(30, 30, kBlue));
-    frame->texture()->SetPixel(15, 15, kGreen);  // the centre texel of a 10-texel border
+    for (int y = 14; y <= 16; ++y) {
+        for (int x = 14; x <= 16; ++x) frame->texture()->SetPixel(x, y, kGreen);  // inside a 10-texel border
+    }
     frame->texture()->Apply();
     frame->SetBorder({10, 10, 10, 10});
     auto* sliced = AddImage("Sliced", canvas(), {200, 0}, {300, 300});
     sliced->SetSprite(frame);
     sliced->SetType(ImageType::Sliced);
     SoftwareRenderBackend& f = Draw();
-    EXPECT_TRUE(SameColor(f.PixelAt(540 - 390, 960), kRed));    // inside the first quarter
+    EXPECT_TRUE(SameColor(f.PixelAt(540 - 390, 960), kRed));            // inside the first quarter
     EXPECT_TRUE(SameColor(f.PixelAt(540 - 330, 960), Color::Black()));  // past the fill
-    EXPECT_TRUE(SameColor(f.PixelAt(540 + 55, 960), kBlue));    // left border keeps 10 units
-    EXPECT_TRUE(SameColor(f.PixelAt(540 + 200, 960), kGreen));  // the centre stretches
+    EXPECT_TRUE(SameColor(f.PixelAt(540 + 55, 960), kBlue));            // left border keeps 10 units
+    // The centre's 10 texels stretch over 280 units: texel 15 is the sixth, its middle 14 in.
+    EXPECT_TRUE(SameColor(f.PixelAt(600 + 5 * 28 + 14, 820 + 5 * 28 + 14), kGreen));
 }
 
 TEST(TextureTest, PixelsReadFromTheBottomRowUpInBothFormats) {
