@@ -53,7 +53,8 @@ RendererTraits TraitsOf(SDL_Renderer* renderer) {
 }  // namespace
 
 SdlRenderBackend::Drawing SdlRenderBackend::AutomaticFor(Uint32 rendererFlags, const std::string& openGlName) {
-    const bool accelerated = (rendererFlags & SDL_RENDERER_ACCELERATED) != 0 && (rendererFlags & SDL_RENDERER_SOFTWARE) == 0;
+    const bool accelerated =
+        (rendererFlags & SDL_RENDERER_ACCELERATED) != 0 && (rendererFlags & SDL_RENDERER_SOFTWARE) == 0;
     if (!accelerated) return Drawing::Engine;
     for (const char* soft : {"llvmpipe", "softpipe", "swrast", "SwiftShader", "GDI Generic"}) {
         if (openGlName.find(soft) != std::string::npos) return Drawing::Engine;
@@ -81,33 +82,36 @@ bool SdlRenderBackend::GpuDevicePresent(const std::string& deviceDir) {
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(std::shared_ptr<SdlWindow> window, std::string& error,
                                                            Drawing drawing) {
     SDL_Renderer* r = nullptr;
-    if (drawing != Drawing::Automatic || GpuDevicePresent("/dev")) {
+    if (drawing == Drawing::Sdl || (drawing == Drawing::Automatic && GpuDevicePresent("/dev"))) {
         r = SDL_CreateRenderer(window->get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     }
     if (r != nullptr && drawing == Drawing::Automatic && TraitsOf(r).automatic == Drawing::Engine) {
-        // An OpenGL the processor draws would only slow the copy of the finished picture down.
+        // An OpenGL the processor draws would only slow the finished picture down.
         SDL_DestroyRenderer(r);
         r = nullptr;
     }
     if (r == nullptr) {
-        // Without a GPU the window's pixels go straight to the display, not through an
-        // OpenGL texture as SDL would otherwise try.
+        // Without a GPU the window's pixels go straight to the display, not through an OpenGL
+        // texture as SDL would otherwise try.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        r = SDL_CreateRenderer(window->get(), -1, SDL_RENDERER_SOFTWARE);
+        if (drawing == Drawing::Sdl) r = SDL_CreateRenderer(window->get(), -1, SDL_RENDERER_SOFTWARE);
     }
-    if (r == nullptr) {
+    const bool drawable = r != nullptr || (drawing != Drawing::Sdl && SDL_GetWindowSurface(window->get()) != nullptr);
+    if (!drawable) {
         error = std::string("cannot draw into the window: ") + SDL_GetError();
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(std::move(window), r, drawing));
+    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(std::move(window), r));
 }
 
-SdlRenderBackend::SdlRenderBackend(std::shared_ptr<SdlWindow> window, SDL_Renderer* renderer, Drawing drawing)
+SdlRenderBackend::SdlRenderBackend(std::shared_ptr<SdlWindow> window, SDL_Renderer* renderer)
     : window_(std::move(window)), renderer_(renderer), alive_(std::make_shared<char>(0)) {
-    RendererTraits traits = TraitsOf(renderer_);
-    name_ = std::move(traits.name);
-    if (drawing == Drawing::Automatic) drawing = traits.automatic;
-    if (drawing == Drawing::Engine) presenter_ = std::make_unique<SdlSoftwarePresenter>(renderer_);
+    if (renderer_ != nullptr) {
+        name_ = TraitsOf(renderer_).name;
+    } else {
+        name_ = "software";
+        presenter_ = std::make_unique<SdlSoftwarePresenter>(window_->get());
+    }
     SDL_AddEventWatch(&SdlRenderBackend::WatchResets, this);
 }
 
@@ -115,7 +119,7 @@ SdlRenderBackend::~SdlRenderBackend() {
     SDL_DelEventWatch(&SdlRenderBackend::WatchResets, this);
     alive_.reset();
     presenter_.reset();
-    SDL_DestroyRenderer(renderer_);
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
 }
 
 int SdlRenderBackend::WatchResets(void* self, SDL_Event* e) {
@@ -127,7 +131,10 @@ int SdlRenderBackend::WatchResets(void* self, SDL_Event* e) {
 
 Letterbox SdlRenderBackend::OutputBox(int gameWidth, int gameHeight) const {
     int ow = 1, oh = 1;
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    if (presenter_)
+        presenter_->OutputSize(ow, oh);
+    else
+        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     return Letterbox::Fit(ow, oh, gameWidth, gameHeight);
 }
 
@@ -148,8 +155,8 @@ SDL_Texture* SdlRenderBackend::Upload(const Texture& texture) {
         slot.version = 0;
     }
     auto* sdl = static_cast<SDL_Texture*>(slot.handle.get());
-    const TexelRect stale = slot.version == 0 ? TexelRect{0, 0, texture.width(), texture.height()}
-                                              : texture.StaleRegion(slot.version);
+    const TexelRect stale =
+        slot.version == 0 ? TexelRect{0, 0, texture.width(), texture.height()} : texture.StaleRegion(slot.version);
     if (!stale.empty()) {
         staging_.resize(static_cast<size_t>(stale.width) * stale.height * 4);
         texture.ReadRgba8(stale, staging_.data(), stale.width * 4);
@@ -173,26 +180,15 @@ void SdlRenderBackend::Draw(const RenderFrame& frame) {
     lastWidth_ = frame.width;
     lastHeight_ = frame.height;
     const Letterbox box = OutputBox(frame.width, frame.height);
+    if (presenter_) {
+        presenter_->Present(frame, Area(box));
+        return;
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    if (presenter_) {
-        FillBars(Area(box));
-        presenter_->Present(frame, Area(box));
-    } else {
-        SDL_RenderClear(renderer_);
-        DrawQuads(frame, box);
-    }
+    SDL_RenderClear(renderer_);
+    DrawQuads(frame, box);
     SDL_RenderPresent(renderer_);
-}
-
-void SdlRenderBackend::FillBars(const SDL_Rect& area) {
-    int ow = 1, oh = 1;
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    const SDL_Rect bars[4] = {{0, 0, ow, area.y},
-                              {0, area.y + area.h, ow, oh - area.y - area.h},
-                              {0, 0, area.x, oh},
-                              {area.x + area.w, 0, ow - area.x - area.w, oh}};
-    SDL_RenderFillRects(renderer_, bars, 4);
 }
 
 void SdlRenderBackend::DrawQuads(const RenderFrame& frame, const Letterbox& box) {
@@ -212,8 +208,8 @@ void SdlRenderBackend::DrawQuads(const RenderFrame& frame, const Letterbox& box)
             Flush(batch);
             batch = tex;
         }
-        const Vec2 corners[4] = {q.quad.origin, q.quad.origin + q.quad.axisU, q.quad.origin + q.quad.axisU + q.quad.axisV,
-                                 q.quad.origin + q.quad.axisV};
+        const Vec2 corners[4] = {q.quad.origin, q.quad.origin + q.quad.axisU,
+                                 q.quad.origin + q.quad.axisU + q.quad.axisV, q.quad.origin + q.quad.axisV};
         const float us[4] = {q.u0, q.u1, q.u1, q.u0}, vs[4] = {q.v0, q.v0, q.v1, q.v1};
         const int base = static_cast<int>(vertices_.size());
         const SDL_Color c = Bytes(q.color);
@@ -229,6 +225,7 @@ void SdlRenderBackend::DrawQuads(const RenderFrame& frame, const Letterbox& box)
 Color SdlRenderBackend::ReadPixel(int x, int y) const {
     const Letterbox box = OutputBox(lastWidth_, lastHeight_);
     const Vec2 w = box.ToWindow({x + 0.5f, y + 0.5f});
+    if (presenter_) return presenter_->ReadPixel(static_cast<int>(w.x), static_cast<int>(w.y));
     const SDL_Rect r{static_cast<int>(w.x), static_cast<int>(w.y), 1, 1};
     Uint8 px[4] = {};
     if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, px, 4) != 0) return Color::Clear();

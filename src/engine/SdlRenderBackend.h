@@ -2,9 +2,9 @@
 // Draws frames into the window, letterboxed: the game screen keeps its aspect, centred,
 // with black bars. With a GPU behind SDL's renderer (vsync on) SDL draws the quads; textures
 // are uploaded on first use and again, in the changed region only, after Texture::Apply.
-// Without one (SDL's software renderer, or an OpenGL the processor draws) SDL would draw
-// them several times slower than the engine's software renderer, so that draws the frame
-// and SDL only shows the picture (SdlSoftwarePresenter).
+// Without one (no GPU device, or an OpenGL the processor draws) SDL would draw them several
+// times slower than the engine's software renderer, so no SDL renderer is made at all: the
+// engine draws the frame into the window's own pixels (SdlSoftwarePresenter).
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,24 +35,26 @@ public:
     // Linux the answer is always yes and the renderer's name decides.
     static bool GpuDevicePresent(const std::string& deviceDir);
 
-    // Null with `error` set when no renderer can be made for the window.
+    // Null with `error` set when the window cannot be drawn into. Drawing::Sdl makes SDL's
+    // renderer whatever is behind it (its software renderer without a GPU).
     static std::unique_ptr<SdlRenderBackend> Create(std::shared_ptr<SdlWindow> window, std::string& error,
                                                     Drawing drawing = Drawing::Automatic);
     ~SdlRenderBackend() override;
 
     void Draw(const RenderFrame& frame) override;
-    // SDL's name for its renderer, with the OpenGL renderer's name where it is OpenGL.
+    // SDL's name for its renderer, with the OpenGL renderer's name where it is OpenGL;
+    // "software" where the engine draws.
     const std::string& rendererName() const { return name_; }
     Drawing drawing() const { return presenter_ ? Drawing::Engine : Drawing::Sdl; }
     // A pixel of the last frame at a game-screen point, read back from the window. Reliable
-    // with SDL's software renderer (the tests); a GPU's back buffer is undefined after present.
+    // where the engine draws and with SDL's software renderer (the tests); a GPU's back
+    // buffer is undefined after present.
     Color ReadPixel(int x, int y) const;
 
 private:
-    SdlRenderBackend(std::shared_ptr<SdlWindow> window, SDL_Renderer* renderer, Drawing drawing);
+    // No renderer: the engine draws.
+    SdlRenderBackend(std::shared_ptr<SdlWindow> window, SDL_Renderer* renderer);
     void DrawQuads(const RenderFrame& frame, const Letterbox& box);
-    // The window outside the game area (the engine's picture covers the rest).
-    void FillBars(const SDL_Rect& area);
     SDL_Texture* Upload(const Texture& texture);
     void Flush(SDL_Texture* texture);
     Letterbox OutputBox(int gameWidth, int gameHeight) const;
@@ -61,7 +63,7 @@ private:
     static int WatchResets(void* self, SDL_Event* e);
 
     std::shared_ptr<SdlWindow> window_;
-    SDL_Renderer* renderer_;
+    SDL_Renderer* renderer_;  // null where the engine draws
     std::string name_;
     std::shared_ptr<char> alive_;  // textures' deleters check it: the renderer frees them all
     std::vector<SDL_Vertex> vertices_;

@@ -1,63 +1,81 @@
 #include "engine/SdlSoftwarePresenter.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/Log.h"
 
 namespace eng {
 namespace {
 
-// The picture's pixels are ABGR8888 words (red in the low byte). Most windows are ARGB8888
-// or RGB888 (blue in the low byte): a texture in the window's layout, filled with red and
-// blue swapped, is then copied into the window as it is, where SDL's own conversion would
-// take several times longer.
-bool SwapsRedBlue(Uint32 windowFormat) {
-    return windowFormat == SDL_PIXELFORMAT_ARGB8888 || windowFormat == SDL_PIXELFORMAT_RGB888;
-}
+// Window layouts the frame is drawn into directly: 32 bits with red or blue in the low byte.
+bool RedLow(Uint32 format) { return format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_BGR888; }
+bool BlueLow(Uint32 format) { return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888; }
 
-void CopySwappingRedBlue(const uint32_t* from, uint32_t* to, int count) {
-    for (int i = 0; i < count; ++i) {
-        const uint32_t p = from[i];
-        to[i] = (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu);
-    }
+// The window outside the game area.
+void FillBars(SDL_Surface* surface, const SDL_Rect& area) {
+    const int w = surface->w, h = surface->h;
+    const SDL_Rect bars[4] = {{0, 0, w, area.y},
+                              {0, area.y + area.h, w, h - area.y - area.h},
+                              {0, area.y, area.x, area.h},
+                              {area.x + area.w, area.y, w - area.x - area.w, area.h}};
+    SDL_FillRects(surface, bars, 4, SDL_MapRGB(surface->format, 0, 0, 0));
 }
 
 }  // namespace
 
-SdlSoftwarePresenter::SdlSoftwarePresenter(SDL_Renderer* renderer)
-    : renderer_(renderer), windowFormat_(SDL_GetWindowPixelFormat(SDL_RenderGetWindow(renderer))) {}
-
-SdlSoftwarePresenter::~SdlSoftwarePresenter() {
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+bool SdlSoftwarePresenter::OutputSize(int& width, int& height) const {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr) return false;
+    width = surface->w;
+    height = surface->h;
+    return true;
 }
 
-void SdlSoftwarePresenter::Present(const RenderFrame& frame, const SDL_Rect& area) {
-    const bool shrink = area.w < frame.width && area.h < frame.height;
-    software_.Draw(shrink ? FitTo(frame, std::max(area.w, 1), std::max(area.h, 1)) : frame);
-    SDL_Texture* target = Target(software_.width(), software_.height());
-    if (target == nullptr) return;
-    Upload(target);
-    // Filtering only when stretched: a copy pixel for pixel costs less unfiltered and shows
-    // the same.
-    const bool exact = area.w == software_.width() && area.h == software_.height();
-    SDL_SetTextureScaleMode(target, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    SDL_RenderCopy(renderer_, target, nullptr, &area);
-}
-
-void SdlSoftwarePresenter::Upload(SDL_Texture* target) const {
-    void* memory = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(target, nullptr, &memory, &pitch) != 0) return;
-    const int w = software_.width();
-    const bool swap = SwapsRedBlue(windowFormat_);
-    for (int y = 0; y < software_.height(); ++y) {
-        const uint32_t* from = software_.pixels().data() + static_cast<size_t>(y) * w;
-        auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(memory) + static_cast<size_t>(y) * pitch);
-        if (swap) CopySwappingRedBlue(from, to, w);
-        else std::memcpy(to, from, static_cast<size_t>(w) * 4);
+void SdlSoftwarePresenter::Present(const RenderFrame& frame, const SDL_Rect& requested) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr) {
+        if (!reported_) Log::Error(std::string("Renderer: the window has no pixels to draw into: ") + SDL_GetError());
+        reported_ = true;
+        return;
     }
-    SDL_UnlockTexture(target);
+    SDL_Rect area;
+    const SDL_Rect whole{0, 0, surface->w, surface->h};
+    if (!SDL_IntersectRect(&requested, &whole, &area)) area = {0, 0, 0, 0};
+    FillBars(surface, area);
+    if (area.w > 0 && area.h > 0) {
+        const bool exact = area.w == frame.width && area.h == frame.height;
+        Draw(surface, exact ? frame : FitTo(frame, area.w, area.h), area);
+    }
+    SDL_UpdateWindowSurface(window_);
+}
+
+void SdlSoftwarePresenter::Draw(SDL_Surface* surface, const RenderFrame& frame, const SDL_Rect& area) {
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    const Uint32 format = surface->format->format;
+    auto* at = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(area.y) * surface->pitch +
+               static_cast<size_t>(area.x) * surface->format->BytesPerPixel;
+    if (RedLow(format) || BlueLow(format)) {
+        software_.DrawInto(frame, reinterpret_cast<uint32_t*>(at), surface->pitch / 4, BlueLow(format));
+    } else {
+        // Any other layout (16-bit displays): drawn aside and converted.
+        software_.Draw(frame);
+        SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_ABGR8888, software_.pixels().data(), area.w * 4, format, at,
+                          surface->pitch);
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+}
+
+Color SdlSoftwarePresenter::ReadPixel(int x, int y) const {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return Color::Clear();
+    const int bytes = surface->format->BytesPerPixel;
+    const uint8_t* p = static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch +
+                       static_cast<size_t>(x) * bytes;
+    Uint32 value = 0;
+    std::copy_n(p, std::min(bytes, 4), reinterpret_cast<uint8_t*>(&value));  // little-endian
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(value, surface->format, &r, &g, &b);
+    return {r / 255.0f, g / 255.0f, b / 255.0f, 1};
 }
 
 const RenderFrame& SdlSoftwarePresenter::FitTo(const RenderFrame& frame, int width, int height) {
@@ -72,21 +90,6 @@ const RenderFrame& SdlSoftwarePresenter::FitTo(const RenderFrame& frame, int wid
         return q;
     });
     return scaled_;
-}
-
-SDL_Texture* SdlSoftwarePresenter::Target(int width, int height) {
-    if (width == textureWidth_ && height == textureHeight_) return texture_;
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    textureWidth_ = width;
-    textureHeight_ = height;
-    const Uint32 format = SwapsRedBlue(windowFormat_) ? windowFormat_ : static_cast<Uint32>(SDL_PIXELFORMAT_ABGR8888);
-    texture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (texture_ == nullptr) {
-        Log::Error(std::string("Renderer: cannot make the window's picture: ") + SDL_GetError());
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);  // the picture is opaque: copied, not blended
-    return texture_;
 }
 
 }  // namespace eng

@@ -1,14 +1,16 @@
 #pragma once
-// Shows frames in a window whose SDL renderer has no GPU behind it. SDL's own software
-// renderer blends every quad itself and takes several times longer than the engine's, so
-// here the engine's software renderer draws the frame into its pixel buffer and SDL only
-// copies that picture into the letterboxed area, through one streaming texture.
-// When the area is smaller than the game screen the frame is drawn at the area's size
-// (every quad scaled down): fewer pixels to fill and a plain copy instead of a stretch. The
-// game screen keeps its size, so layout and input are unchanged. The pixel buffer, the
-// scaled quad list and the texture are kept from frame to frame.
+// Shows frames in a window without a GPU. SDL's own software renderer blends every quad
+// itself and takes several times longer than the engine's, so here the engine's software
+// renderer draws the frame straight into the window's own pixels (SDL's window surface, in
+// the window's layout: most are BGRA, and red and blue trade places as the frame is drawn),
+// and SDL only hands them to the display. No picture of the engine's, no SDL renderer and no
+// texture stand in between: one frame's pixels in memory, and no copy of them per frame.
+// The frame is drawn at the size of the letterboxed area, every quad scaled (fewer pixels to
+// fill when the window is smaller than the game screen, a sharp picture when it is larger);
+// the game screen keeps its size, so layout and input are unchanged.
 #include <SDL.h>
 
+#include "engine/Math.h"
 #include "engine/RenderFrame.h"
 #include "engine/SoftwareRenderBackend.h"
 
@@ -16,26 +18,25 @@ namespace eng {
 
 class SdlSoftwarePresenter {
 public:
-    explicit SdlSoftwarePresenter(SDL_Renderer* renderer);
-    ~SdlSoftwarePresenter();
+    explicit SdlSoftwarePresenter(SDL_Window* window) : window_(window) {}
     SdlSoftwarePresenter(const SdlSoftwarePresenter&) = delete;
     SdlSoftwarePresenter& operator=(const SdlSoftwarePresenter&) = delete;
 
-    // Draws the frame and copies it into `area` (renderer output pixels); presenting is the
-    // caller's.
+    // The window's size in pixels; false when it has no pixels to draw into.
+    bool OutputSize(int& width, int& height) const;
+    // Draws the frame into `area` (window pixels), black bars around it, and shows it.
     void Present(const RenderFrame& frame, const SDL_Rect& area);
+    // A window pixel as last shown.
+    Color ReadPixel(int x, int y) const;
 
 private:
     const RenderFrame& FitTo(const RenderFrame& frame, int width, int height);
-    SDL_Texture* Target(int width, int height);
-    void Upload(SDL_Texture* target) const;
+    void Draw(SDL_Surface* surface, const RenderFrame& frame, const SDL_Rect& area);
 
-    SDL_Renderer* renderer_;
-    Uint32 windowFormat_;
+    SDL_Window* window_;
     SoftwareRenderBackend software_;
     RenderFrame scaled_;
-    SDL_Texture* texture_ = nullptr;
-    int textureWidth_ = 0, textureHeight_ = 0;
+    bool reported_ = false;
 };
 
 }  // namespace eng

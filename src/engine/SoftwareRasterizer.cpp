@@ -30,6 +30,8 @@ inline uint32_t Put(uint32_t s, uint32_t d) {
     return Blend(s, d);
 }
 
+inline uint32_t SwapRedBlue(uint32_t p) { return (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu); }
+
 inline uint32_t Factor(float v) { return static_cast<uint32_t>(std::lround(mathf::Clamp01(v) * 256.0f)); }
 
 // Interval of x (pixel-centre coordinate) where 0 <= base + slope * x < 1.
@@ -62,13 +64,23 @@ void SoftwareRasterizer::Resize(int width, int height) {
     width_ = std::max(width, 1);
     height_ = std::max(height, 1);
     pixels_.resize(static_cast<size_t>(width_) * height_);
+    frame_ = pixels_.data();
+    pitch_ = static_cast<size_t>(width_);
 }
+
+void SoftwareRasterizer::Target(uint32_t* pixels, int width, int height, int pitch) {
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+    frame_ = pixels;
+    pitch_ = static_cast<size_t>(pitch);
+}
+
+uint32_t SoftwareRasterizer::Layout(uint32_t rgba) const { return bgra_ ? SwapRedBlue(rgba) : rgba; }
 
 void SoftwareRasterizer::Clear(Color c, int rowBegin, int rowEnd) {
     c.a = 1;
-    const uint32_t colour = Premultiply(c);
-    std::fill(pixels_.begin() + static_cast<size_t>(rowBegin) * width_,
-              pixels_.begin() + static_cast<size_t>(rowEnd) * width_, colour);
+    const uint32_t colour = Layout(Premultiply(c));
+    for (int y = rowBegin; y < rowEnd; ++y) std::fill_n(frame_ + static_cast<size_t>(y) * pitch_, width_, colour);
 }
 
 bool SoftwareRasterizer::PrepareEdges(const ScreenQuad& q, Op& s) const {
@@ -106,7 +118,7 @@ bool SoftwareRasterizer::RowSpan(const Op& s, int y, Span& span) const {
 bool SoftwareRasterizer::PrepareFill(const ScreenQuad& q, Color c, Op& op) const {
     if (c.a <= 0 || !PrepareEdges(q, op)) return false;
     op.texels = nullptr;
-    op.solid = Premultiply(c);
+    op.solid = Layout(Premultiply(c));
     return true;
 }
 
@@ -129,7 +141,9 @@ bool SoftwareRasterizer::PrepareDraw(const ScreenQuad& q, const Source& src, flo
     // A single column or row magnified shows the same either way.
     op.filtered =
         filtering_ && std::min(magnifyU, magnifyV) >= kFilteredMagnification && op.maxU > op.minU && op.maxV > op.minV;
-    const uint32_t f[4] = {Factor(tint.r * tint.a), Factor(tint.g * tint.a), Factor(tint.b * tint.a), Factor(tint.a)};
+    const uint32_t red = Factor(tint.r * tint.a), blue = Factor(tint.b * tint.a);
+    const uint32_t f[4] = {bgra_ ? blue : red, Factor(tint.g * tint.a), bgra_ ? red : blue, Factor(tint.a)};
+    op.bgra = bgra_;
     op.tinted = false;
     for (int i = 0; i < 4; ++i) {
         op.factors[i] = static_cast<uint16_t>(f[i]);
@@ -147,6 +161,7 @@ struct Sampler {
     const uint8_t* texels;
     size_t pitch;  // texels
     int32_t stepU, stepV;
+    bool bgra;  // red and blue swapped into the frame's layout
     const uint8_t* At(int u, int v) const {
         return texels + (static_cast<size_t>(v) * pitch + static_cast<size_t>(u)) * 4;
     }
@@ -237,8 +252,8 @@ inline uint32_t Filter(const Quad4& q) {
 
 template <bool kFiltered>
 inline uint32_t SampleScalar(const Sampler& sm, int32_t fu, int32_t fv) {
-    if constexpr (kFiltered) return Filter(Gather(sm, fu, fv));
-    return PremultiplyTexel(sm.Fetch(fu, fv));
+    const uint32_t t = kFiltered ? Filter(Gather(sm, fu, fv)) : PremultiplyTexel(sm.Fetch(fu, fv));
+    return sm.bgra ? SwapRedBlue(t) : t;
 }
 
 // The portable rows: one pixel at a time.
@@ -327,10 +342,18 @@ inline void Store4(uint32_t* dst, __m128i s) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), Blend4(s, d));
 }
 
+inline __m128i SwapRedBlue4(__m128i p) {
+    const __m128i kept = _mm_and_si128(p, _mm_set1_epi32(static_cast<int>(0xff00ff00u)));
+    const __m128i red = _mm_and_si128(_mm_slli_epi32(p, 16), _mm_set1_epi32(0x00ff0000));
+    const __m128i blue = _mm_and_si128(_mm_srli_epi32(p, 16), _mm_set1_epi32(0xff));
+    return _mm_or_si128(kept, _mm_or_si128(red, blue));
+}
+
 // Four straight texels premultiplied, tinted and blended in; opaque and clear runs, the most
 // common, skip the arithmetic.
 template <bool kTinted>
-inline void PutTexels4(uint32_t* dst, __m128i t, __m128i factors) {
+inline void PutTexels4(uint32_t* dst, __m128i t, bool bgra, __m128i factors) {
+    if (bgra) t = SwapRedBlue4(t);
     const __m128i alpha = _mm_srli_epi32(t, 24);
     const bool opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(255))) == 0xffff;
     if (!kTinted && opaque) {
@@ -355,11 +378,12 @@ inline void Draw4(uint32_t* dst, const Sampler& sm, int32_t fu, int32_t fv, __m1
                             Gather(sm, fu + 3 * sm.stepU, fv + 3 * sm.stepV)};
         // Inside flat art (most of it) the four samples are four texels.
         if (q[0].Flat() && q[1].Flat() && q[2].Flat() && q[3].Flat()) {
-            PutTexels4<kTinted>(dst, Four(q[0].First(), q[1].First(), q[2].First(), q[3].First()), factors);
+            PutTexels4<kTinted>(dst, Four(q[0].First(), q[1].First(), q[2].First(), q[3].First()), sm.bgra, factors);
             return;
         }
         __m128i s = _mm_packus_epi16(_mm_unpacklo_epi64(Filter1(q[0]), Filter1(q[1])),
                                      _mm_unpacklo_epi64(Filter1(q[2]), Filter1(q[3])));
+        if (sm.bgra) s = SwapRedBlue4(s);
         if constexpr (kTinted) s = Tint4(s, factors);
         Store4(dst, s);
         return;
@@ -368,7 +392,7 @@ inline void Draw4(uint32_t* dst, const Sampler& sm, int32_t fu, int32_t fv, __m1
         dst,
         Four(sm.Fetch(fu, fv), sm.Fetch(fu + sm.stepU, fv + sm.stepV), sm.Fetch(fu + 2 * sm.stepU, fv + 2 * sm.stepV),
              sm.Fetch(fu + 3 * sm.stepU, fv + 3 * sm.stepV)),
-        factors);
+        sm.bgra, factors);
 }
 
 void FillRowSse2(uint32_t* row, int x0, int x1, uint32_t colour) {
@@ -464,14 +488,14 @@ void SoftwareRasterizer::DrawRows(const Op& op, int rowBegin, int rowEnd) {
     const int64_t firstV = int64_t{op.minV} << 16, lastV = (int64_t{op.maxV} << 16) | 0xffff;
     const int32_t stepU = static_cast<int32_t>(op.ax * op.du * kFix),
                   stepV = static_cast<int32_t>(op.bx * op.dv * kFix);
-    uint32_t* const frame = pixels_.data();
+    uint32_t* const frame = frame_;
     Span span;
     for (int y = rowBegin; y < rowEnd; ++y) {
         if (!RowSpan(op, y, span)) continue;
-        Sampler sm{op.texels, static_cast<size_t>(op.texWidth), stepU, stepV};
+        Sampler sm{op.texels, static_cast<size_t>(op.texWidth), stepU, stepV, op.bgra};
         int32_t fu = static_cast<int32_t>((op.tu0 + span.a * op.du - centre) * kFix);
         int32_t fv = static_cast<int32_t>((op.tv0 + span.b * op.dv - centre) * kFix);
-        uint32_t* row = frame + static_cast<size_t>(y) * width_;
+        uint32_t* row = frame + static_cast<size_t>(y) * pitch_;
         if constexpr (kFiltered) {
             DrawFilteredRow<kTinted>(simd_, row, span.x0, span.x1, fu, fv, sm, op);
         } else {
@@ -490,7 +514,7 @@ void SoftwareRasterizer::Run(const Op& op, int rowBegin, int rowEnd) {
     if (op.texels == nullptr) {
         Span span;
         for (int y = rowBegin; y < rowEnd; ++y) {
-            if (RowSpan(op, y, span)) FillRow(&pixels_[static_cast<size_t>(y) * width_], span.x0, span.x1, op.solid);
+            if (RowSpan(op, y, span)) FillRow(frame_ + static_cast<size_t>(y) * pitch_, span.x0, span.x1, op.solid);
         }
         return;
     }

@@ -47,11 +47,19 @@ public:
         int minU, maxU, minV, maxV;  // the source rectangle, in texels
         float tu0, tv0, du, dv;      // texel coordinates at a = b = 0 and their change to a = b = 1
         uint32_t solid;
-        uint16_t factors[4];  // tint per channel, 0..256
+        uint16_t factors[4];  // tint per channel (in the frame's layout), 0..256
         bool tinted;
+        bool bgra;  // texels' red and blue swapped into the frame's layout
     };
 
+    // Draws into a buffer of its own (pixels()), rows one after the other.
     void Resize(int width, int height);
+    // Draws into someone else's pixels instead (a window's own), rows `pitch` pixels apart,
+    // until the next Resize or Target.
+    void Target(uint32_t* pixels, int width, int height, int pitch);
+    // The frame's layout: RGBA bytes (R in the low byte), or BGRA (B in the low byte, as most
+    // windows keep their pixels): red and blue trade places as texels and colours are drawn.
+    void UseBgra(bool on) { bgra_ = on; }
     int width() const { return width_; }
     int height() const { return height_; }
     const std::vector<uint32_t>& pixels() const { return pixels_; }
@@ -87,8 +95,13 @@ private:
     void DrawRows(const Op& op, int rowBegin, int rowEnd);
     void FillRow(uint32_t* row, int x0, int x1, uint32_t colour) const;
 
+    uint32_t Layout(uint32_t rgba) const;
+
     int width_ = 0, height_ = 0;
     std::vector<uint32_t> pixels_;
+    uint32_t* frame_ = nullptr;  // pixels_ or a Target's
+    size_t pitch_ = 0;           // pixels
+    bool bgra_ = false;
     bool simd_ = kSimdAvailable;
     bool filtering_ = true;
 };

@@ -24,7 +24,18 @@ SoftwareRenderBackend::SoftwareRenderBackend(int threads)
       drawBand_([this](int b) { DrawBand(b); }) {}
 
 void SoftwareRenderBackend::Draw(const RenderFrame& frame) {
-    if (frame.width != raster_.width() || frame.height != raster_.height()) raster_.Resize(frame.width, frame.height);
+    raster_.Resize(frame.width, frame.height);
+    raster_.UseBgra(false);
+    DrawFrame(frame);
+}
+
+void SoftwareRenderBackend::DrawInto(const RenderFrame& frame, uint32_t* pixels, int pitch, bool bgra) {
+    raster_.Target(pixels, frame.width, frame.height, pitch);
+    raster_.UseBgra(bgra);
+    DrawFrame(frame);
+}
+
+void SoftwareRenderBackend::DrawFrame(const RenderFrame& frame) {
     clear_ = frame.clear;
     ops_.clear();
     for (const auto& q : frame.quads) Prepare(q);

@@ -19,6 +19,9 @@ public:
     static constexpr int kMaxThreads = 4;
 
     void Draw(const RenderFrame& frame) override;
+    // Draws the frame into someone else's pixels (a window's), rows `pitch` pixels apart, RGBA
+    // or BGRA. pixels(), PixelAt and SavePng are for frames drawn by Draw.
+    void DrawInto(const RenderFrame& frame, uint32_t* pixels, int pitch, bool bgra);
     // The last frame drawn; false (and an error line) when the file cannot be written.
     bool SavePng(const std::string& file, ColourFilter filter = ColourFilter::None) const;
     // Colour of a pixel of the last frame, in game-screen coordinates (origin bottom-left).
@@ -34,6 +37,7 @@ public:
 
 private:
     SoftwareRasterizer::Source Upload(const Texture& texture);
+    void DrawFrame(const RenderFrame& frame);
     void Prepare(const DrawQuad& q);
     void DrawBand(int band);
 

@@ -32,15 +32,32 @@ struct Drawn {
     int filtered = 0, nearest = 0;  // textured quads drawn each way
 };
 
+constexpr int kW = 97, kH = 61;  // odd widths leave tails after the runs of four
+
+// Where a frame is drawn: the rasterizer's own buffer, or a window's, in BGRA and wider than
+// the frame (rows kPitch pixels apart, the pixels past kW left as they were).
+struct Into {
+    bool window = false;
+    static constexpr int kPitch = kW + 7;
+    static constexpr uint32_t kUntouched = 0x12345678u;
+};
+
+uint32_t SwapRedBlue(uint32_t p) { return (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu); }
+
 // Fills, plain and tinted draws, upright, turned, mirrored, shrunk, magnified and half off the
-// frame, from one seed.
-Drawn Draw(bool simd, uint32_t seed) {
+// frame, from one seed; the pixels in RGBA, rows kW apart.
+Drawn Draw(bool simd, uint32_t seed, Into into = {}) {
     std::mt19937 rng(seed);
     std::uniform_real_distribution<float> unit(0, 1);
     SoftwareRasterizer raster;
     raster.UseSimd(simd);
-    constexpr int kW = 97, kH = 61;  // odd widths leave tails after the runs of four
-    raster.Resize(kW, kH);
+    std::vector<uint32_t> window(static_cast<size_t>(Into::kPitch) * kH, Into::kUntouched);
+    if (into.window) {
+        raster.Target(window.data(), kW, kH, Into::kPitch);
+        raster.UseBgra(true);
+    } else {
+        raster.Resize(kW, kH);
+    }
     raster.Clear(eng::Color(0.2f, 0.4f, 0.6f, 1), 0, kH);
     const std::vector<uint8_t> texels = Texels(13, 9, rng);
     const SoftwareRasterizer::Source source{texels.data(), 13, 9};
@@ -61,7 +78,19 @@ Drawn Draw(bool simd, uint32_t seed) {
         raster.Run(op, 0, kH);
         if (op.texels != nullptr) ++(op.filtered ? drawn.filtered : drawn.nearest);
     }
-    drawn.pixels = raster.pixels();
+    if (!into.window) {
+        drawn.pixels = raster.pixels();
+        return drawn;
+    }
+    for (int y = 0; y < kH; ++y) {
+        for (int x = 0; x < Into::kPitch; ++x) {
+            const uint32_t p = window[static_cast<size_t>(y) * Into::kPitch + x];
+            if (x < kW)
+                drawn.pixels.push_back(SwapRedBlue(p));
+            else
+                EXPECT_EQ(p, Into::kUntouched) << "past the frame's row, at " << x << ", " << y;
+        }
+    }
     return drawn;
 }
 
@@ -132,6 +161,16 @@ TEST(SoftwareRasterizer, MagnifiedPicturesAreFilteredWithinTheirRectangle) {
         EXPECT_EQ(Red(own[0]), 255u);
         EXPECT_EQ(Blue(own[1]), 255u);
         EXPECT_EQ(Red(own[1]), 0u);
+    }
+}
+
+// Into a window's own pixels, in its layout, both kinds of rows draw what they draw into the
+// rasterizer's buffer, red and blue traded, and nothing outside the frame's rows.
+TEST(SoftwareRasterizer, DrawsTheSamePictureIntoAWindowsBgraPixels) {
+    for (bool simd : {true, false}) {
+        for (uint32_t seed : {1u, 2u}) {
+            EXPECT_EQ(Draw(simd, seed, {.window = true}).pixels, Draw(simd, seed).pixels) << "seed " << seed;
+        }
     }
 }
 
