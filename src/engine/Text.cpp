@@ -75,11 +75,11 @@ const Texture* Text::Rendered(float scale, float wrapWidth) {
     return texture_.get();
 }
 
-bool Text::FitsBox(int pixelSize, FontStyle style, int width, int height, int wrap, int boxHeight) {
+bool Text::FitsBox(int pixelSize, FontStyle style, int width, int height, int boxWidth, int boxHeight) {
     TTF_Font* font = FontCache::Get().Font(style, pixelSize, 0);
     if (font == nullptr) return true;
     const bool oneLine = height < TTF_FontLineSkip(font) * kOneLineShare;
-    return (wrap <= 0 || width <= wrap) && (oneLine || height <= boxHeight);
+    return (boxWidth <= 0 || width <= boxWidth) && (oneLine || height <= boxHeight);
 }
 
 SDL_Surface* Text::Lines(const Key& key, int pixelSize) const {

@@ -43,9 +43,10 @@ public:
     int shrinkToFit() const { return shrinkTo_; }
     // The size, in canvas units, the text was last rendered at: its font size unless it shrank.
     float renderedFontSize() const { return renderedSize_; }
-    // A text of that many pixels keeps to `wrap` pixels of width, and to `height` pixels
-    // unless it is one line. The rule shrink-to-fit applies, and the layout test checks.
-    static bool FitsBox(int pixelSize, FontStyle style, int width, int height, int wrap, int boxHeight);
+    // Whether lines `width` × `height` pixels of a text of that many pixels fit a box: no wider
+    // than `boxWidth` (0: any width), and no taller than `boxHeight` unless they are one line.
+    // The rule shrink-to-fit applies.
+    static bool FitsBox(int pixelSize, FontStyle style, int width, int height, int boxWidth, int boxHeight);
 
     void AppendQuads(const Affine& localToScreen, float canvasScale, std::vector<DrawQuad>& out) override;
     // Renders now if anything changed (AppendQuads does it); the texture is null while the

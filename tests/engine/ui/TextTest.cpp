@@ -67,4 +67,35 @@ TEST_F(TextTest, LongTextWrapsAtTheRectangleWidth) {
     EXPECT_EQ(t->Rendered(1.0f, 600), nullptr);
 }
 
+// Shrink-to-fit: a text too big for its box steps down until it fits, never below its least
+// size; a single-line text never wraps, and a long one shrinks instead.
+TEST_F(TextTest, ShrinkToFitKeepsToTheBoxAndToTheLeastSize) {
+    const struct {
+        const char* text;
+        bool singleLine;
+        int least;
+        bool shrinks;
+        bool fits;
+    } cases[] = {
+        {"HELLO", false, 40, false, true},                              // fits as it is
+        {"one two three four five six seven", false, 40, true, true},  // three lines in a two-line box
+        {"one two three four five six seven", false, 76, true, false}, // the least size comes first
+        {"12345678901234567890", true, 20, true, true},                 // one line, smaller
+        {"12345678901234567890", true, 0, false, false},                // one line, too wide: no shrink asked
+    };
+    for (const auto& c : cases) {
+        Text* t = AddText(c.text, TextAnchor::MiddleCenter);
+        t->SetSingleLine(c.singleLine);
+        t->SetShrinkToFit(c.least);
+        const Texture* tex = t->Rendered(1.0f, 600);
+        ASSERT_NE(tex, nullptr) << c.text;
+        const int size = static_cast<int>(t->renderedFontSize());
+        EXPECT_EQ(size < 80, c.shrinks) << c.text << " at " << size;
+        EXPECT_GE(size, c.least) << c.text;
+        EXPECT_EQ(Text::FitsBox(size, t->fontStyle(), tex->width(), tex->height(), 600, 200), c.fits) << c.text;
+        if (c.singleLine) EXPECT_LT(tex->height(), 2 * size) << c.text << ": one line";
+        t->sceneObject().SetActive(false);
+    }
+}
+
 }  // namespace

@@ -5,7 +5,6 @@
 // a screen's hidden parts (the store's other pages, the settings' accessibility page) are live
 // with the screen and measured with it; the unlock card and the first-run card are measured
 // with every mini-game's name on them; the ad and leaderboard overlays with their own screens.
-#include <SDL_ttf.h>
 
 #include <cmath>
 #include <fstream>
@@ -20,7 +19,6 @@
 #include "core/SceneKit.h"
 #include "core/ScenesMgr.h"
 #include "engine/Engine.h"
-#include "engine/FontCache.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
@@ -77,14 +75,14 @@ protected:
             if (label->text().empty()) continue;
             const Rect box = label->rectTransform().rect();
             const Texture* tex = label->Rendered(1.0f, box.width);
+            if (tex == nullptr) continue;
+            // The lines without the outline's margin, against the box with a pixel of rounding.
+            const int outline = static_cast<int>(std::lround(label->outlineWidth())) * 2;
             const int size = static_cast<int>(std::lround(label->renderedFontSize()));
-            TTF_Font* font = FontCache::Get().Font(label->fontStyle(), size, 0);
-            if (tex == nullptr || font == nullptr) continue;
-            const float slack = 2 * label->outlineWidth() + 2;
-            const int lineSkip = TTF_FontLineSkip(font);
-            const bool oneLine = tex->height() < lineSkip * 1.5f + slack;
-            const bool fits = tex->width() <= box.width + slack && (oneLine || tex->height() <= box.height + slack);
-            if (fits) continue;
+            if (Text::FitsBox(size, label->fontStyle(), tex->width() - outline, tex->height() - outline,
+                              static_cast<int>(box.width) + 2, static_cast<int>(box.height) + 2)) {
+                continue;
+            }
             out += "\n  " + label->sceneObject().name() + " \"" + label->text() + "\" is " +
                    std::to_string(tex->width()) + "x" + std::to_string(tex->height()) + " in " +
                    std::to_string(static_cast<int>(box.width)) + "x" + std::to_string(static_cast<int>(box.height));
