@@ -58,11 +58,12 @@ void CreateRunStateBar(eng::Transform& canvas) {
     const std::string band = practising && practice->toy() ? ""
                              : data->m_bDifficulty         ? Tr("run.hard")
                                                            : Tr("run.stage", {number});
-    const std::string stage = practising             ? Tr("run.practice", {band})
+    const std::string stage = practising            ? Tr("run.practice", {band})
                               : data->m_bDifficulty ? Tr("run.stage_hard", {number})
                                                     : Tr("run.stage", {number});
-    eng::Text* label = CreateText("Stage", strip.transform(), stage, kStageFontSize, {(kStripWidth - kLabelWidth) / 2, 0},
-                                  {kLabelWidth, kStripHeight}, eng::TextAnchor::MiddleRight);
+    eng::Text* label =
+        CreateText("Stage", strip.transform(), stage, kStageFontSize, {(kStripWidth - kLabelWidth) / 2, 0},
+                   {kLabelWidth, kStripHeight}, eng::TextAnchor::MiddleRight);
     label->SetColor(eng::Color::Hex(kCreamColour));
     label->SetOutline(eng::Color::Hex(kInkColour), kStageOutline);
     label->SetRaycastTarget(false);

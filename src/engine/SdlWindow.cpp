@@ -18,7 +18,8 @@ void FitToDisplay(int gameWidth, int gameHeight, int& w, int& h) {
 
 }  // namespace
 
-std::shared_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int gameWidth, int gameHeight, std::string& error) {
+std::shared_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int gameWidth, int gameHeight,
+                                           std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start the video system: ") + SDL_GetError();
         return nullptr;

@@ -92,8 +92,8 @@ SDL_Surface* Text::Lines(const Key& key, int pixelSize) const {
 SDL_Surface* Text::Outlined(const Key& key, int pixelSize, SDL_Surface* lines) const {
     TTF_Font* thick = FontCache::Get().Font(key.style, pixelSize, key.outline);
     if (thick == nullptr) return lines;
-    SDL_Surface* under = RenderLines(thick, text_, Opaque(key.outlineColor), key.wrap > 0 ? key.wrap + 2 * key.outline : 0,
-                                       key.alignment);
+    SDL_Surface* under = RenderLines(thick, text_, Opaque(key.outlineColor),
+                                     key.wrap > 0 ? key.wrap + 2 * key.outline : 0, key.alignment);
     if (under == nullptr) return lines;
     SDL_Rect at{key.outline, key.outline, lines->w, lines->h};
     SDL_SetSurfaceBlendMode(lines, SDL_BLENDMODE_BLEND);
@@ -131,8 +131,10 @@ void Text::Upload(SDL_Surface* lines) {
     }
     SDL_LockSurface(rgba);
     const auto* px = static_cast<const uint8_t*>(rgba->pixels);
-    if (texture_) texture_->Assign(rgba->w, rgba->h, px, rgba->pitch);
-    else texture_ = Texture::FromRgba(rgba->w, rgba->h, px, rgba->pitch);
+    if (texture_)
+        texture_->Assign(rgba->w, rgba->h, px, rgba->pitch);
+    else
+        texture_ = Texture::FromRgba(rgba->w, rgba->h, px, rgba->pitch);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
 }

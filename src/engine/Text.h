@@ -64,7 +64,7 @@ private:
         bool operator==(const Key&) const = default;
     };
     Key CurrentKey(float canvasScale, float wrapWidth) const;
-    void Render(const Key& key);  // of text_
+    void Render(const Key& key);                              // of text_
     SDL_Surface* Lines(const Key& key, int pixelSize) const;  // the fill, wrapped
     SDL_Surface* Outlined(const Key& key, int pixelSize, SDL_Surface* lines) const;
     void Upload(SDL_Surface* lines);

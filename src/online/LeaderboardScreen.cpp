@@ -36,12 +36,14 @@ void LeaderboardScreen::Build() {
     builtLook_ = scenekit::TextLook();
     eng::SceneObject& layer = OverlayCanvas::CreateBlockingLayer(kScreenName, canvas_->root(), kBackdrop);
     screen_ = &layer;
-    eng::Image* panel = scenekit::CreateImage("LeaderboardPanel", layer.transform(), "UI/Panel/Medium", {0, 0}, kPanelSize);
+    eng::Image* panel =
+        scenekit::CreateImage("LeaderboardPanel", layer.transform(), "UI/Panel/Medium", {0, 0}, kPanelSize);
     panel_ = &panel->sceneObject();
     eng::Transform& p = panel->transform();
 
     scenekit::CreateImage("LeaderboardHeader", p, "UI/Panel/Header", kHeaderAt, kHeaderSize)->SetRaycastTarget(false);
-    eng::Text* title = scenekit::CreatePanelText("LeaderboardTitle", p, Tr("leaderboard.title"), 72, kHeaderAt, kHeaderSize);
+    eng::Text* title =
+        scenekit::CreatePanelText("LeaderboardTitle", p, Tr("leaderboard.title"), 72, kHeaderAt, kHeaderSize);
     title->SetColor(eng::Color::Hex(kWhite));
     title->SetOutline(eng::Color::Hex(scenekit::kInkColour), 6);
     eng::Text* player = scenekit::CreatePanelText("LeaderboardPlayer", p, "", 44, kPlayerAt, kPlayerSize);
@@ -60,7 +62,8 @@ LeaderboardScreen::Row LeaderboardScreen::CreateRow(size_t index, eng::Transform
     row->SetColor(eng::Color::Hex(kRowColour));
     eng::Transform& r = row->transform();
     eng::Text* title = scenekit::CreatePanelText("Title", r, "", 52, kTitleAt, kTitleSize, eng::TextAnchor::MiddleLeft);
-    eng::Text* best = scenekit::CreatePanelText("Best", r, "", kBestFont, kBestAt, kBestSize, eng::TextAnchor::MiddleRight);
+    eng::Text* best =
+        scenekit::CreatePanelText("Best", r, "", kBestFont, kBestAt, kBestSize, eng::TextAnchor::MiddleRight);
     best->SetSingleLine(true);
     best->SetShrinkToFit(kLeastBestFont);
     return {&row->sceneObject(), title, best};
@@ -84,7 +87,8 @@ void LeaderboardScreen::Show(const std::string& playerName, const std::vector<pl
         if (!used) continue;
         const platform::LeaderboardEntry& board = boards[i];
         if (eng::Text* title = rows_[i].title.get()) title->SetText(Tr(board.title));
-        if (eng::Text* best = rows_[i].best.get()) best->SetText(board.hasScore ? std::to_string(board.best) : kNoScoreText);
+        if (eng::Text* best = rows_[i].best.get())
+            best->SetText(board.hasScore ? std::to_string(board.best) : kNoScoreText);
     }
     screen->SetActive(true);
 }

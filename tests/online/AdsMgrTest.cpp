@@ -141,8 +141,8 @@ TEST_P(AdsLoadFailureTest, AFailedInterstitialIsLoggedOnceAndNeverRetriedAndTheG
 
 INSTANTIATE_TEST_SUITE_P(Failures, AdsLoadFailureTest,
                          ::testing::Values(LoadFailureCase{"NoFill", {0.0f, false, false}, "No fill."},
-                                           LoadFailureCase{"Offline", {1.0f, true, false},
-                                                           "Network error: no connection."}),
+                                           LoadFailureCase{
+                                               "Offline", {1.0f, true, false}, "Network error: no connection."}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdsMgrTest, OfflineAdaptersReportNotReady) {
@@ -197,8 +197,8 @@ TEST_F(AdsMgrTest, AFullScreenAdSwallowsTheTapsMeantForTheGameBeneath) {
     Start();
     Seconds(kAdsReadySeconds);
     int clicks = 0;
-    Button* game = scenekit::CreateButton("GameButton", Find("Canvas")->transform(),
-                                          "UI/Button/Medium_Green", {0, 0}, {420, 160});
+    Button* game =
+        scenekit::CreateButton("GameButton", Find("Canvas")->transform(), "UI/Button/Medium_Green", {0, 0}, {420, 160});
     game->onClick.AddListener([&clicks] { ++clicks; });
     ads().ShowInterstitialAd();
     const Vec2 centre = scenekit::ScreenCenter(game->sceneObject());

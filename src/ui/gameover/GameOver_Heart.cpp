@@ -18,7 +18,6 @@
 #include "ui/gameover/UI_GameOver_FadeInOut.h"
 #include "ui/settings/LazyPanel.h"
 
-
 void GameOver_Heart::Awake() {
     eng::Transform& panel = transform();
     if (panel.childCount() > 0) m_tText = panel.GetChild(0)->sceneObject().GetComponent<eng::Text>();

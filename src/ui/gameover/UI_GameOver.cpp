@@ -36,11 +36,12 @@ void UI_GameOver::ShowNewBest() {
     if (m_gNewBest == nullptr) return;
     m_gNewBest->SetActive(false);
     if (!m_bNewBest) return;
-    uikit::AfterRealTime(m_gNewBest->transform(), kSlideSeconds * kNewBestAtSlide, [badge = eng::Ref<eng::SceneObject>(m_gNewBest)] {
-        if (!badge) return;
-        uikit::Pop(badge->transform());
-        PlayEffect("GameOver_Score");
-    });
+    uikit::AfterRealTime(m_gNewBest->transform(), kSlideSeconds * kNewBestAtSlide,
+                         [badge = eng::Ref<eng::SceneObject>(m_gNewBest)] {
+                             if (!badge) return;
+                             uikit::Pop(badge->transform());
+                             PlayEffect("GameOver_Score");
+                         });
 }
 
 bool UI_GameOver::BeginSceneChange() {

@@ -6,9 +6,9 @@
 #include "core/ScenesMgr.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
-#include "online/AdsMgr.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "online/AdsMgr.h"
 #include "services/Object_Shake.h"
 #include "services/SoundMgr.h"
 #include "ui/settings/UiKit.h"
@@ -21,8 +21,10 @@ void Btn_Game_Start::Awake() {
 }
 
 void Btn_Game_Start::Press() {
-    if (m_bLocked) Refuse();
-    else GameStart(m_eDifficulty == DIFFICULTY_HARD);
+    if (m_bLocked)
+        Refuse();
+    else
+        GameStart(m_eDifficulty == DIFFICULTY_HARD);
 }
 
 // The same answer as a purchase the coins do not cover, and the rule said where the finger is.

@@ -11,8 +11,8 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Resources.h"
-#include "engine/Sprite.h"
 #include "engine/SceneObject.h"
+#include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "online/HouseAdScreen.h"
 #include "online/LeaderboardScreen.h"
@@ -100,7 +100,8 @@ eng::SceneObject& CreateMenuController() {
 
 void CreateStartButtons(eng::Transform& canvas, eng::SceneObject& mainScene) {
     CreateStartButton(canvas, mainScene, "Btn_Start_Normal", "Large_Green", Tr("menu.play"), kNormalY, false);
-    Btn_Game_Start* hard = CreateStartButton(canvas, mainScene, "Btn_Start_Hard", "Large_Purple", Tr("menu.hard"), kHardY, true);
+    Btn_Game_Start* hard =
+        CreateStartButton(canvas, mainScene, "Btn_Start_Hard", "Large_Purple", Tr("menu.hard"), kHardY, true);
     const int best = BestStage();
     if (Btn_Game_Start::Locked(Btn_Game_Start::DIFFICULTY_HARD, best)) {
         ShowHardLock(canvas, *hard->sceneObject().GetComponent<eng::Button>(), best);
@@ -147,8 +148,8 @@ void BindEscape(eng::SceneObject& mainScene, MenuPanels panels) {
 }
 
 eng::Button* CreatePracticeButton(eng::Transform& canvas) {
-    return uikit::CreateLabelButton("Btn_Practice", canvas, "Medium_Blue", Tr("menu.practice"), kPracticeFont, {0, kPracticeY},
-                                    kPracticeSize);
+    return uikit::CreateLabelButton("Btn_Practice", canvas, "Medium_Blue", Tr("menu.practice"), kPracticeFont,
+                                    {0, kPracticeY}, kPracticeSize);
 }
 
 eng::SceneObject& CreateRecordsPanel(eng::Transform& canvas, UI_Main_Top_Menu& top) {

@@ -52,7 +52,8 @@ void Btn_Game_Settings::Start() {
 void Btn_Game_Settings::ShowMusicIcon(bool musicOff) const {
     eng::Transform* icon = Frame().FindChild("Icon_Music");
     auto* image = icon != nullptr ? icon->sceneObject().GetComponent<eng::Image>() : nullptr;
-    if (image != nullptr) image->SetSprite(eng::Resources::Load<eng::Sprite>(musicOff ? "UI/Icon/MusicOff" : "UI/Icon/Music"));
+    if (image != nullptr)
+        image->SetSprite(eng::Resources::Load<eng::Sprite>(musicOff ? "UI/Icon/MusicOff" : "UI/Icon/Music"));
 }
 
 // The knob's side is the switch's state (right = on).

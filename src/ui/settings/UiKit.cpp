@@ -68,11 +68,11 @@ eng::Text* CreateInkText(const std::string& name, eng::Transform& parent, const 
 
 eng::Button* CreateIconButton(const std::string& name, eng::Transform& parent, const std::string& folder,
                               const std::string& icon, eng::Vec2 anchoredPosition, float diameter) {
-    eng::Button* button = scenekit::CreateButton(name, parent, "UI/Button/" + folder, anchoredPosition,
-                                                 {diameter, diameter});
+    eng::Button* button =
+        scenekit::CreateButton(name, parent, "UI/Button/" + folder, anchoredPosition, {diameter, diameter});
     const float scale = diameter / kRoundDiameter;
-    eng::Image* glyph = scenekit::CreateImage("Icon", button->transform(), "UI/Icon/" + icon,
-                                              {0, kGlyphLift * scale}, {kGlyphSize * scale, kGlyphSize * scale});
+    eng::Image* glyph = scenekit::CreateImage("Icon", button->transform(), "UI/Icon/" + icon, {0, kGlyphLift * scale},
+                                              {kGlyphSize * scale, kGlyphSize * scale});
     glyph->SetRaycastTarget(false);
     PrintOnFace(*button, glyph->rectTransform(), ButtonFace::kPressDrop * scale);
     return button;
@@ -102,8 +102,8 @@ void ShowSwitch(eng::Transform& knob, bool on) {
 
 void AddTitleRibbon(eng::Image& card, const std::string& title) {
     const float top = card.rectTransform().sizeDelta().y / 2;
-    eng::Image* ribbon = scenekit::CreateImage("Header", card.transform(), "UI/Panel/Header", {0, top - kRibbonDrop},
-                                               kRibbonSize);
+    eng::Image* ribbon =
+        scenekit::CreateImage("Header", card.transform(), "UI/Panel/Header", {0, top - kRibbonDrop}, kRibbonSize);
     ribbon->SetRaycastTarget(false);
     CreateCaption("Title", ribbon->transform(), title, kTitleFontSize, {0, kRibbonTextLift}, kRibbonTextBox);
 }

@@ -78,8 +78,8 @@ TEST_F(TextTest, ShrinkToFitKeepsToTheBoxAndToTheLeastSize) {
         bool fits;
     } cases[] = {
         {"HELLO", false, 40, false, true},                              // fits as it is
-        {"one two three four five six seven", false, 40, true, true},  // three lines in a two-line box
-        {"one two three four five six seven", false, 76, true, false}, // the least size comes first
+        {"one two three four five six seven", false, 40, true, true},   // three lines in a two-line box
+        {"one two three four five six seven", false, 76, true, false},  // the least size comes first
         {"12345678901234567890", true, 20, true, true},                 // one line, smaller
         {"12345678901234567890", true, 0, false, false},                // one line, too wide: no shrink asked
     };

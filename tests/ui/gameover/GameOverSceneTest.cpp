@@ -12,8 +12,8 @@
 #include "engine/Button.h"
 #include "engine/Text.h"
 #include "services/SoundMgr.h"
-#include "ui/gameover/GameOver_Heart.h"
 #include "ui/gameover/GameOverTest.h"
+#include "ui/gameover/GameOver_Heart.h"
 
 using namespace eng;
 using gameovertest::Arrival;

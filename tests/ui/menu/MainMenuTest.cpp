@@ -8,11 +8,11 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "services/SoundMgr.h"
+#include "support/MenuTest.h"
 #include "ui/menu/Btn_Game_Start.h"
 #include "ui/menu/UI_Main_Top_Menu.h"
 #include "ui/settings/Btn_Game_Settings.h"
 #include "ui/settings/EscapeKey.h"
-#include "support/MenuTest.h"
 
 using namespace eng;
 

@@ -10,8 +10,8 @@
 #include <fstream>
 #include <limits>
 #include <regex>
-#include <tuple>
 #include <sstream>
+#include <tuple>
 
 #include "core/Catalogue.h"
 #include "core/DataMgr.h"
@@ -102,7 +102,7 @@ protected:
 
 TEST_P(TextFitTest, TheMenuAndEveryPanelOfIt) {
     save().m_nUserData[0] = std::numeric_limits<int>::max();  // the most coins there can be
-    save().m_nUserData[1] = 39;  // the hard lock's note with a best stage of two figures
+    save().m_nUserData[1] = 39;                               // the hard lock's note with a best stage of two figures
     EXPECT_EQ(MenuAfter({}), "") << "main menu";
     EXPECT_EQ(MenuAfter({"Btn_Store"}), "") << "store, its pages and the unlock card";
     EXPECT_EQ(MenuAfter({"Btn_Records"}), "") << "records";
