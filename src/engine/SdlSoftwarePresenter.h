@@ -18,7 +18,10 @@ namespace eng {
 
 class SdlSoftwarePresenter {
 public:
-    explicit SdlSoftwarePresenter(SDL_Window* window) : window_(window) {}
+    // Nearest texels throughout: filtering the magnified backgrounds cost about 5 ms of CPU a
+    // frame at 918 x 1632 (Game1: 4.5 -> 10 ms), twice the frame, on exactly the machines that
+    // have no GPU, for a difference hard to see at phone size. Screenshots filter.
+    explicit SdlSoftwarePresenter(SDL_Window* window) : window_(window) { software_.UseFiltering(false); }
     SdlSoftwarePresenter(const SdlSoftwarePresenter&) = delete;
     SdlSoftwarePresenter& operator=(const SdlSoftwarePresenter&) = delete;
 

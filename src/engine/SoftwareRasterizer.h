@@ -78,7 +78,8 @@ public:
     // The portable loops instead of the vector ones (for comparing the two).
     void UseSimd(bool on) { simd_ = on && kSimdAvailable; }
     bool usesSimd() const { return simd_; }
-    // Nearest texels even for magnified pictures (for comparing the two).
+    // Nearest texels even for magnified pictures (off: for comparing the two, and for the
+    // window without a GPU, SdlSoftwarePresenter).
     void UseFiltering(bool on) { filtering_ = on; }
 
     static uint32_t Premultiply(Color c);

@@ -22,6 +22,9 @@ public:
     // Draws the frame into someone else's pixels (a window's), rows `pitch` pixels apart, RGBA
     // or BGRA. pixels(), PixelAt and SavePng are for frames drawn by Draw.
     void DrawInto(const RenderFrame& frame, uint32_t* pixels, int pitch, bool bgra);
+    // Bilinear sampling of magnified pictures (SoftwareRasterizer::kFilteredMagnification), on
+    // by default.
+    void UseFiltering(bool on) { raster_.UseFiltering(on); }
     // The last frame drawn; false (and an error line) when the file cannot be written.
     bool SavePng(const std::string& file, ColourFilter filter = ColourFilter::None) const;
     // Colour of a pixel of the last frame, in game-screen coordinates (origin bottom-left).
