@@ -1,7 +1,8 @@
 # Art and sound, baked at build time into ${MINIGAMES_ASSET_DIR}:
 #   art/<resource path>.pix   from assets/art/<resource path>.svg (rsvg-convert 1:1, artpack)
 #   sound/<clip name>.ogg     from assets/sound/<clip name>.snd   (tools/soundgen)
-#   font/Quicksand-*.ttf      copied from the system's fonts-quicksand package
+#   font/Quicksand-*.ttf      the fonts-quicksand faces, cut down to Latin-1 and the
+#                             catalogues' glyphs (fontTools' subsetter)
 #   lang/<code>.po            copied from assets/lang/ (docs/languages.md)
 #   font/NanumSquareRound-*.ttf  the fonts-nanum-extra faces, cut down to the glyphs the
 #                             catalogues use (fontTools' subsetter, python3-fonttools)
@@ -88,6 +89,24 @@ endforeach()
 
 # --- font --------------------------------------------------------------------------
 set(_font_outputs "")
+
+# Debian's own Python, which python3-fonttools installs into (a private Python on the PATH may lack it).
+find_program(MINIGAMES_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH)
+set(PYTHON3 ${MINIGAMES_PYTHON3})
+execute_process(COMMAND ${PYTHON3} -c "import fontTools.subset" RESULT_VARIABLE _no_fonttools
+                OUTPUT_QUIET ERROR_QUIET)
+if(NOT PYTHON3 OR _no_fonttools)
+  message(FATAL_ERROR "fontTools not found: install python3-fonttools (scripts/setup does)")
+endif()
+file(GLOB MINIGAMES_LANGUAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/lang/*.po)
+
+# Quicksand's files carry Latin Extended, Vietnamese and Cyrillic the game never shows: the cut
+# keeps Latin-1, the common punctuation, the euro and the arrows, plus every glyph of every
+# catalogue, hinting kept so the letters draw as before; a third of the files' size.
+set(_catalogue_texts "")
+foreach(po IN LISTS MINIGAMES_LANGUAGE_FILES)
+  list(APPEND _catalogue_texts --text-file=${po})
+endforeach()
 foreach(weight Regular Medium Bold)
   set(ttf ${MINIGAMES_FONT_SOURCE_DIR}/Quicksand-${weight}.ttf)
   if(NOT EXISTS ${ttf})
@@ -95,14 +114,17 @@ foreach(weight Regular Medium Bold)
   endif()
   set(out ${MINIGAMES_ASSET_DIR}/font/Quicksand-${weight}.ttf)
   add_custom_command(OUTPUT ${out}
-    COMMAND ${CMAKE_COMMAND} -E copy ${ttf} ${out}
-    DEPENDS ${ttf}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${MINIGAMES_ASSET_DIR}/font
+    COMMAND ${PYTHON3} -m fontTools.subset ${ttf} --output-file=${out}
+            --unicodes=U+0020-007E,U+00A0-00FF,U+2010-2027,U+2030-203A,U+20AC,U+2190-2193,U+2212
+            ${_catalogue_texts} --layout-features=*
+    DEPENDS ${ttf} ${MINIGAMES_LANGUAGE_FILES}
+    COMMENT "Cutting Quicksand-${weight} down to Latin-1 and the catalogues' glyphs"
     VERBATIM)
   list(APPEND _font_outputs ${out})
 endforeach()
 
 # --- languages and the Korean font ---------------------------------------------------
-file(GLOB MINIGAMES_LANGUAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/lang/*.po)
 set(_lang_outputs "")
 foreach(po IN LISTS MINIGAMES_LANGUAGE_FILES)
   get_filename_component(name ${po} NAME)
@@ -113,17 +135,10 @@ endforeach()
 
 set(MINIGAMES_NANUM_DIR /usr/share/fonts/truetype/nanum CACHE PATH
     "Folder holding NanumSquareRound (Debian package fonts-nanum-extra)")
-# Debian's own Python, which python3-fonttools installs into (a private Python on the PATH may lack it).
-find_program(MINIGAMES_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH)
-set(PYTHON3 ${MINIGAMES_PYTHON3})
-execute_process(COMMAND ${PYTHON3} -c "import fontTools.subset" RESULT_VARIABLE _no_fonttools
-                OUTPUT_QUIET ERROR_QUIET)
-if(NOT PYTHON3 OR _no_fonttools)
-  message(FATAL_ERROR "fontTools not found: install python3-fonttools (scripts/setup does)")
-endif()
 # The whole face holds 11 172 syllables; the game needs a few hundred. The cut keeps every
 # glyph of the catalogues plus printable ASCII (numbers and names the game fills in).
-foreach(pair "Regular:R" "Medium:B" "Bold:B")
+# Two cuts, R and B: Medium text is drawn in the Bold file (engine/FontCache), not in a copy of it.
+foreach(pair "Regular:R" "Bold:B")
   string(REPLACE ":" ";" pair ${pair})
   list(GET pair 0 weight)
   list(GET pair 1 face)
@@ -133,6 +148,7 @@ foreach(pair "Regular:R" "Medium:B" "Bold:B")
   endif()
   set(out ${MINIGAMES_ASSET_DIR}/font/NanumSquareRound-${weight}.ttf)
   add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${MINIGAMES_ASSET_DIR}/font
     COMMAND ${PYTHON3} -m fontTools.subset ${ttf} --output-file=${out} --unicodes=U+0020-007E,U+00B7,U+2026
             --text-file=${CMAKE_SOURCE_DIR}/assets/lang/ko.po --layout-features=* --no-hinting
     DEPENDS ${ttf} ${CMAKE_SOURCE_DIR}/assets/lang/ko.po

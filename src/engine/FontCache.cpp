@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/AssetPaths.h"
@@ -37,8 +38,18 @@ FontCache& FontCache::Get() {
     return Engine::Current().GetOrAddSystem<FontCache>();
 }
 
-TTF_Font* FontCache::Open(const std::string& family, FontStyle style, int pixelSize) {
+// A family may come without a Medium face (the Korean one has two cuts, and its Medium would
+// be a copy of its Bold): Medium text is then drawn in that family's Bold.
+std::string FontCache::FaceFile(const std::string& family, FontStyle style) {
     const std::string file = family + "-" + WeightName(style) + ".ttf";
+    if (style != FontStyle::Medium || family == kDefaultFamily) return file;
+    std::error_code error;
+    if (std::filesystem::exists(AssetFile("font/" + file), error)) return file;
+    return family + "-" + WeightName(FontStyle::Bold) + ".ttf";
+}
+
+TTF_Font* FontCache::Open(const std::string& family, FontStyle style, int pixelSize) {
+    const std::string file = FaceFile(family, style);
     TTF_Font* font = TTF_OpenFont(AssetFile("font/" + file).c_str(), pixelSize);
     if (font == nullptr && family == kDefaultFamily) {
         font = TTF_OpenFont((std::string(kSystemFontDir) + "/" + file).c_str(), pixelSize);

@@ -3,7 +3,7 @@
 // Quicksand unless the language asks for another (Korean: NanumSquareRound). The TTF files come
 // from the asset folder (font/<Family>-<Weight>.ttf, baked there by the build) or, for
 // Quicksand, from the system's fonts-quicksand folder; a family whose file is missing falls
-// back to Quicksand.
+// back to Quicksand. A family without a Medium file draws Medium in its Bold.
 #include <map>
 #include <string>
 #include <tuple>
@@ -34,6 +34,7 @@ public:
     static const std::string& family() { return family_; }
 
 private:
+    static std::string FaceFile(const std::string& family, FontStyle style);
     TTF_Font* Open(const std::string& family, FontStyle style, int pixelSize);
 
     std::map<std::tuple<std::string, FontStyle, int, int>, TTF_Font*> fonts_;

@@ -5,7 +5,8 @@ window frame with its sill and flower box, and the house-wall background.
 
 Back to front: Background, Room, Nubbi, Mouth, Glass, Grime, Frame. Room, Glass and
 Grime are the size of the frame's opening, and the frame stays outside the opening, so
-every texel of the grime can be seen and rubbed away."""
+every texel of the grime can be seen and rubbed away. The grime is baked only as the
+half-resolution rubbing layer (game6_extra.py), the one picture the scene draws of it."""
 
 import random
 
@@ -183,7 +184,6 @@ def files():
         "Game/Game6/Mouth_Closed": mouth(False),
         "Game/Game6/Mouth_Open": mouth(True),
         "Game/Game6/Glass": glass(),
-        "Game/Game6/Grime": grime(),
         "Game/Game6/Frame": frame(),
         "Game/Game6/Background": background(),
     }

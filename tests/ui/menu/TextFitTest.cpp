@@ -19,6 +19,8 @@
 #include "core/SceneKit.h"
 #include "core/ScenesMgr.h"
 #include "engine/Engine.h"
+#include "engine/FontCache.h"
+#include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
@@ -230,6 +232,16 @@ TEST_P(TextFitTest, EveryInstructionWord) {
         for (const std::string& key : keys) scenekit::CreateInstruction(canvas, key);
     });
     EXPECT_EQ(Overflowing(), "");
+}
+
+// The fit checks skip a text whose face cannot be opened, so every weight a language draws in
+// must open from its own family (a missing file would fall back to Quicksand with one error).
+TEST_P(TextFitTest, EveryWeightOfTheLanguagesFontOpens) {
+    LogCapture capture;
+    for (FontStyle style : {FontStyle::Regular, FontStyle::Medium, FontStyle::Bold}) {
+        EXPECT_NE(FontCache::Get().Font(style, 48, 0), nullptr) << static_cast<int>(style);
+    }
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0) << FontCache::family();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextFitTest,
