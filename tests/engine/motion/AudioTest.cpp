@@ -19,6 +19,7 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 using namespace eng;
 
@@ -164,8 +165,15 @@ std::string ImaAdpcmWav(int blocks, int rate) {
     return Riff(body);
 }
 
+// This process's own folder: another build's suite may run these tests at the same moment, and a
+// shared name let one run cut short the file the other was reading.
+const std::filesystem::path& OwnFolder() {
+    static const testsupport::TempFolder folder;
+    return folder.path();
+}
+
 std::string WriteFile(const std::string& name, const std::string& bytes) {
-    const std::string path = (std::filesystem::temp_directory_path() / name).string();
+    const std::string path = (OwnFolder() / name).string();
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
 }
@@ -257,7 +265,7 @@ private:
 };
 
 TEST_F(AudioTest, ADamagedClipInTheAssetFolderIsAnErrorNamingTheFile) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "minigames-audio-assets";
+    const std::filesystem::path dir = OwnFolder() / "minigames-audio-assets";
     std::filesystem::create_directories(dir / "sound");
     std::ofstream(dir / "sound" / "Broken.ogg", std::ios::binary) << "OggS, cut off";
     ScopedEnv assets("MINIGAMES_ASSET_DIR", dir.c_str());
