@@ -48,16 +48,22 @@ def stamp(colours, mark):
     ], defs)
 
 
+def strokes(*lines):
+    """Path data for a mark drawn as strokes, each a list of (x, y) points."""
+    return " ".join("M " + " L ".join("%s %s" % (num(x), num(y)) for x, y in line) for line in lines)
+
+
+def cross(c, d):
+    return strokes([(c - d, c - d), (c + d, c + d)], [(c + d, c - d), (c - d, c + d)])
+
+
 def clear_stamp():
     c = STAMP / 2
-    return stamp(CLEAR_SEAL, "M %s %s L %s %s L %s %s" % (num(c - 68), num(c + 4), num(c - 22), num(c + 52),
-                                                          num(c + 72), num(c - 56)))
+    return stamp(CLEAR_SEAL, strokes([(c - 68, c + 4), (c - 22, c + 52), (c + 72, c - 56)]))
 
 
 def miss_stamp():
-    c, d = STAMP / 2, 56
-    return stamp(MISS_SEAL, "M %s %s L %s %s M %s %s L %s %s" % (num(c - d), num(c - d), num(c + d), num(c + d),
-                                                                  num(c + d), num(c - d), num(c - d), num(c + d)))
+    return stamp(MISS_SEAL, cross(STAMP / 2, 56))
 
 
 def burst():
@@ -94,14 +100,11 @@ def badge(colours, mark):
 
 def tick_badge():
     c = BADGE / 2
-    return badge(CLEAR_SEAL, "M %s %s L %s %s L %s %s" % (num(c - 30), num(c + 2), num(c - 9), num(c + 24),
-                                                          num(c + 32), num(c - 24)))
+    return badge(CLEAR_SEAL, strokes([(c - 30, c + 2), (c - 9, c + 24), (c + 32, c - 24)]))
 
 
 def cross_badge():
-    c, d = BADGE / 2, 24
-    return badge(MISS_SEAL, "M %s %s L %s %s M %s %s L %s %s" % (num(c - d), num(c - d), num(c + d), num(c + d),
-                                                                  num(c + d), num(c - d), num(c - d), num(c + d)))
+    return badge(MISS_SEAL, cross(BADGE / 2, 24))
 
 
 def hand():
