@@ -17,7 +17,7 @@ using namespace eng;
 namespace {
 
 // Art at full size (the road is not a screen-filling canvas) and a half-size background.
-const char* const kArt[] = {"Game/Game8/Road", "UI/Panel/Large", "UI/GameOver/Background"};
+const char* const kArt[] = {"Game/Game8/Road", "Game/Game4/Support", "UI/GameOver/Background"};
 
 struct Picture {
     std::vector<uint8_t> file;  // the baked pixel file

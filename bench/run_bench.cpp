@@ -5,9 +5,11 @@
 //   build/bench/bench/run_bench --benchmark_filter='BM_AutoplayedRun/40/0'
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include <algorithm>
 #include <chrono>
@@ -33,6 +35,14 @@ using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// The main thread's processor time, page faults included: steadier than wall time on a machine
+// that other programs keep busy.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 // The resident set now, from /proc (statm counts pages).
 double RssMiB() {
     std::FILE* f = std::fopen("/proc/self/statm", "r");
@@ -53,8 +63,11 @@ double PeakRssMiB() {
 struct RunFigures {
     std::vector<double> frames;                         // ms, every frame of the run
     std::map<std::string, std::vector<double>> loads;  // ms, the frame each scene was entered in
+    std::map<std::string, std::vector<double>> loadsCpu;  // the same frames' processor time
     std::string fullestScene;                           // the scene the resident set was largest in
     double fullestMiB = 0;
+    double longestMs = 0;
+    std::string longestIn;                              // where the longest frame was
 };
 
 // One session as `minigames --headless --autoplay=random --stages N --seed 1` plays it.
@@ -78,13 +91,24 @@ RunFigures PlayRun(long stages, bool draw) {
     long frames = 0;
     while (!session.Done(frames)) {
         const Clock::time_point start = Clock::now();
+        const double startCpu = ThreadCpuMs();
         if (!host.Step()) break;
         if (draw) RenderSystem::Get().offscreen().Draw(RenderSystem::Get().BuildFrame());
         const double ms = Ms(Clock::now() - start);
         figures.frames.push_back(ms);
-        if (const std::string& now = host.engine().activeScene().name(); now != scene) {
+        const std::string& now = host.engine().activeScene().name();
+        const bool entered = now != scene;
+        if (entered) {
             scene = now;
             figures.loads[scene].push_back(ms);
+            figures.loadsCpu[scene].push_back(ThreadCpuMs() - startCpu);
+        }
+        if (ms > figures.longestMs) {
+            figures.longestMs = ms;
+            figures.longestIn = (entered ? "entering " : "playing ") + scene;
+        }
+        if (std::getenv("RUN_BENCH_SLOW") != nullptr && ms > std::atof(std::getenv("RUN_BENCH_SLOW"))) {
+            std::fprintf(stderr, "frame %ld %.2f ms %s%s\n", frames, ms, entered ? "entering " : "in ", scene.c_str());
         }
         if (const double rss = RssMiB(); rss > figures.fullestMiB) {
             figures.fullestMiB = rss;
@@ -110,16 +134,19 @@ void BM_AutoplayedRun(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(figures.frames.size());
     state.counters["frame_p99_ms"] = Percentile(figures.frames, 0.99);
     state.counters["frame_max_ms"] = Percentile(figures.frames, 1.0);
+    state.counters["frames_over_16.7ms"] = static_cast<double>(
+        std::count_if(figures.frames.begin(), figures.frames.end(), [](double ms) { return ms > 16.7; }));
     double longestLoad = 0;
     for (const auto& [scene, loads] : figures.loads) {
         // The longest entry of each scene, and its median over the run.
         state.counters["load_" + scene + "_max_ms"] = Percentile(loads, 1.0);
         state.counters["load_" + scene + "_median_ms"] = Percentile(loads, 0.5);
+        state.counters["load_" + scene + "_median_cpu_ms"] = Percentile(figures.loadsCpu[scene], 0.5);
         longestLoad = std::max(longestLoad, Percentile(loads, 1.0));
     }
     state.counters["load_max_ms"] = longestLoad;
     state.counters["peak_rss_MiB"] = PeakRssMiB();
-    state.SetLabel("fullest in " + figures.fullestScene);
+    state.SetLabel("fullest in " + figures.fullestScene + ", longest frame " + figures.longestIn);
 }
 BENCHMARK(BM_AutoplayedRun)->Args({40, 0})->Args({10, 1})->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -1,9 +1,12 @@
 # Bakes one SVG into the game's pixel file at 1 pixel per SVG pixel: rsvg-convert draws a
 # PNG, artpack packs it (src/engine/PixelFile.h). An SVG whose canvas is HALF_SIZE_CANVAS
 # ("1080x2340": a background filling the screen) is drawn at half size and marked so, and
-# sprites made from it keep the canvas's size. With QUANTIZE (pngquant) the PNG's colours are
-# first reduced to a palette where that keeps the quality: the browser build's smaller
-# download (docs/web.md); a picture pngquant cannot keep well enough stays as drawn. Run as
+# sprites made from it keep the canvas's size. An SVG whose root element carries
+# data-slice="LEFT BOTTOM RIGHT TOP" (pixels) is a nine-slice picture: the border goes into
+# the pixel file and the game draws it stretched with its corners kept. With QUANTIZE
+# (pngquant) the PNG's colours are first reduced to a palette where that keeps the quality:
+# the browser build's smaller download (docs/web.md); a picture pngquant cannot keep well
+# enough stays as drawn. Run as
 #   cmake -DRSVG=... -DARTPACK=... -DSVG=... -DPIX=... [-DHALF_SIZE_CANVAS=WxH] [-DQUANTIZE=pngquant]
 #         -P bake_svg.cmake
 # Works on temporary files, so a failed bake never leaves a half-written file that a later
@@ -15,12 +18,18 @@ if(NOT EXISTS "${SVG}")
 endif()
 set(zoom 1)
 set(scale 1)
+file(READ "${SVG}" head LIMIT 512)
 if(HALF_SIZE_CANVAS MATCHES "^([0-9]+)x([0-9]+)$")
-  file(READ "${SVG}" head LIMIT 512)
   if(head MATCHES "<svg[^>]* width=\"${CMAKE_MATCH_1}\" height=\"${CMAKE_MATCH_2}\"")
     set(zoom 0.5)
     set(scale 2)
   endif()
+endif()
+set(slice "")
+if(head MATCHES "<svg[^>]* data-slice=\"([0-9]+) ([0-9]+) ([0-9]+) ([0-9]+)\"")
+  set(slice ${CMAKE_MATCH_1} ${CMAKE_MATCH_2} ${CMAKE_MATCH_3} ${CMAKE_MATCH_4})
+elseif(head MATCHES "<svg[^>]* data-slice=")
+  message(FATAL_ERROR "art: ${SVG}: data-slice must be four whole numbers: left bottom right top")
 endif()
 execute_process(
   COMMAND "${RSVG}" --format=png --zoom=${zoom} --output "${PIX}.png.tmp" "${SVG}"
@@ -41,7 +50,7 @@ if(result EQUAL 0 AND QUANTIZE)
 endif()
 if(result EQUAL 0)
   execute_process(
-    COMMAND "${ARTPACK}" "${PIX}.png.tmp" "${PIX}.tmp" ${scale}
+    COMMAND "${ARTPACK}" "${PIX}.png.tmp" "${PIX}.tmp" ${scale} ${slice}
     RESULT_VARIABLE result
     ERROR_VARIABLE errors)
 endif()

@@ -111,6 +111,13 @@ const OpeningPrompt* SceneOpeningPrompt() {
 
 std::shared_ptr<eng::Sprite> Art(const std::string& path) { return eng::Resources::Load<eng::Sprite>(path); }
 
+namespace {
+bool Sliced(const eng::Sprite& sprite) {
+    const eng::Sprite::Border b = sprite.border();
+    return b.left > 0 || b.bottom > 0 || b.right > 0 || b.top > 0;
+}
+}  // namespace
+
 eng::SpriteRenderer* WorldSprite(eng::SceneObject& obj, std::shared_ptr<eng::Sprite> sprite, int sortingOrder) {
     auto* renderer = obj.AddComponent<eng::SpriteRenderer>();
     renderer->SetSprite(std::move(sprite));
@@ -156,7 +163,12 @@ eng::Image* CreateImage(const std::string& name, eng::Transform& parent, const s
                         eng::Vec2 anchoredPosition, eng::Vec2 size) {
     eng::RectTransform& rect = CreateUiObject(name, parent, anchoredPosition, size);
     eng::Image* image = rect.sceneObject().AddComponent<eng::Image>();
-    if (!spritePath.empty()) image->SetSprite(Art(spritePath));
+    if (spritePath.empty()) return image;
+    std::shared_ptr<eng::Sprite> sprite = Art(spritePath);
+    // Art baked with a nine-slice border (a panel's frame) is a small picture of its corners
+    // and edges: stretched whole it would look blurred and thick-edged.
+    if (sprite && Sliced(*sprite)) image->SetType(eng::ImageType::Sliced);
+    image->SetSprite(std::move(sprite));
     return image;
 }
 

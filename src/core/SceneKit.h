@@ -48,6 +48,8 @@ eng::RectTransform& CreateUiObject(const std::string& name, eng::Transform& pare
                                    eng::Vec2 size);
 // Stretches a RectTransform over its whole parent.
 void Stretch(eng::RectTransform& rect);
+// An image of the art at the path (none for an empty path); art baked with a nine-slice
+// border is drawn sliced.
 eng::Image* CreateImage(const std::string& name, eng::Transform& parent, const std::string& spritePath,
                         eng::Vec2 anchoredPosition, eng::Vec2 size);
 eng::Text* CreateText(const std::string& name, eng::Transform& parent, const std::string& text, int fontSize,

@@ -6,6 +6,7 @@
 
 #include "engine/ImageLoaders.h"
 #include "engine/Log.h"
+#include "engine/PixelBuffer.h"
 #include "engine/Time.h"
 
 namespace eng {
@@ -33,6 +34,7 @@ Engine::~Engine() {
     Compact();
     objects_.clear();
     systems_.clear();
+    ReleaseKeptPixels();  // what the last scene load kept for the next goes back
     g_current = nullptr;
 }
 
@@ -291,6 +293,8 @@ void Engine::ActivatePendingLoad() {
 void Engine::LoadNow(const std::string& name) {
     const SceneBuilder* builder = scenes_.Find(name);
     if (builder == nullptr) return;
+    // The old scene's texels are decoded over by the new scene's art (engine/PixelBuffer.h).
+    PixelRecycling recycling;
     std::vector<Transform*> roots = active_->roots_;
     for (Transform* r : roots) DestroyNow(&r->sceneObject());
     ProcessDestroys();

@@ -1,11 +1,13 @@
 #pragma once
-// Storage for large pixel buffers. A full-screen background is 9.6 MiB that a scene load
-// decodes into fresh memory: in 4 KiB pages that is some 2,400 page faults, each zeroing its
-// page, and at the next release as many pages unmapped — most of a scene load's time. Blocks
-// from kHugeBlockBytes on are mapped on their own from a 2 MiB boundary and offered to the
-// kernel as huge pages (Linux's madvise; where it declines, ordinary pages serve as before),
-// and go back to the system when freed. Elements are left uninitialised by resize: every buffer
-// is written whole before it is read (a decode, a copy, or an explicit fill).
+// Storage for large pixel buffers. A scene load decodes some 10 MiB of art into fresh memory:
+// the kernel's handing out and zero-filling of those pages, and unmapping the old scene's,
+// was two thirds of a load's time, the decoding itself a fifth. So blocks from
+// kMappedPixelBytes on are mapped on their own (those from kHugeBlockBytes from a 2 MiB
+// boundary, offered to the kernel as huge pages; where it declines, ordinary pages serve),
+// their pages asked for in one call, and while a scene load runs (PixelRecycling) the blocks
+// the old scene's art frees are cut up for the new scene's art instead of going back to the
+// system. Elements are left uninitialised by resize: every buffer is written whole before it
+// is read (a decode, a copy, or an explicit fill).
 #include <cstddef>
 #include <new>
 #include <utility>
@@ -13,9 +15,30 @@
 namespace eng {
 
 inline constexpr size_t kHugeBlockBytes = size_t{2} << 20;
+// Smaller buffers (icons, glyph strips) come from the heap.
+inline constexpr size_t kMappedPixelBytes = size_t{128} << 10;
+// What a scene load leaves kept for the next. The light scenes keep it (the game-over scene,
+// a small mini-game) and the heavy ones use it up, so it adds nothing to the peak.
+inline constexpr size_t kKeptPixelBytes = size_t{6} << 20;
 
 void* AllocatePixels(size_t bytes);
 void FreePixels(void* p, size_t bytes) noexcept;
+
+// While one lives, freed mapped blocks are kept. New blocks are made of kept pages — cut
+// from one kept block, or kept blocks moved side by side — before fresh memory is mapped, so
+// the kept and the new never weigh more than what was freed. When the last one ends, the
+// largest kept blocks, up to kKeptPixelBytes, stay for the next (a mini-game's art decodes
+// into what the game-over scene's and the previous game's left); the rest goes back to the
+// system. The engine holds one over each scene load.
+class PixelRecycling {
+public:
+    PixelRecycling();
+    ~PixelRecycling();
+    PixelRecycling(const PixelRecycling&) = delete;
+    PixelRecycling& operator=(const PixelRecycling&) = delete;
+};
+// Gives the blocks kept for the next load back to the system (an engine that ends).
+void ReleaseKeptPixels();
 
 template <typename T>
 struct PixelAllocator {

@@ -34,7 +34,11 @@ std::vector<uint8_t> Encode(const Header& header, const uint8_t* rgba) {
     Put32(&file[8], header.width);
     Put32(&file[12], header.height);
     Put32(&file[16], header.artPixelsPerTexel);
-    Put32(&file[20], static_cast<uint32_t>(packed));
+    Put32(&file[20], header.slice.left);
+    Put32(&file[24], header.slice.bottom);
+    Put32(&file[28], header.slice.right);
+    Put32(&file[32], header.slice.top);
+    Put32(&file[36], static_cast<uint32_t>(packed));
     file.resize(kHeaderBytes + static_cast<size_t>(packed));
     return file;
 }
@@ -48,7 +52,8 @@ bool ReadHeader(std::span<const uint8_t> file, Header& header, std::string& erro
         error = "pixel file version " + std::to_string(version) + ", this program reads " + std::to_string(kVersion);
         return false;
     }
-    header = {Get32(&file[8]), Get32(&file[12]), Get32(&file[16])};
+    header = {Get32(&file[8]), Get32(&file[12]), Get32(&file[16]),
+              {Get32(&file[20]), Get32(&file[24]), Get32(&file[28]), Get32(&file[32])}};
     if (header.width == 0 || header.height == 0 || header.width > kMaxSide || header.height > kMaxSide) {
         error = "picture of " + std::to_string(header.width) + "x" + std::to_string(header.height) + " texels";
         return false;
@@ -57,7 +62,12 @@ bool ReadHeader(std::span<const uint8_t> file, Header& header, std::string& erro
         error = std::to_string(header.artPixelsPerTexel) + " art pixels per texel";
         return false;
     }
-    if (Get32(&file[20]) != file.size() - kHeaderBytes) {
+    const Slice& slice = header.slice;
+    if (uint64_t{slice.left} + slice.right > header.width || uint64_t{slice.bottom} + slice.top > header.height) {
+        error = "nine-slice border wider than the picture";
+        return false;
+    }
+    if (Get32(&file[36]) != file.size() - kHeaderBytes) {
         error = "cut short or padded";
         return false;
     }

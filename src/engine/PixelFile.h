@@ -4,7 +4,8 @@
 // (inflate was nine tenths of a scene load) at about the PNG's size on disk; the figures
 // are in docs/performance.md. Little-endian:
 //   bytes 0-3 "MGPX", 4-7 version, 8-11 width, 12-15 height (texels), 16-19 art pixels per
-//   texel (2 for art baked at half size), 20-23 block size, then the block.
+//   texel (2 for art baked at half size), 20-35 the nine-slice border in texels (left,
+//   bottom, right, top; all zero for art drawn whole), 36-39 block size, then the block.
 // Self-contained (LZ4 and the standard library only): the build's art baker compiles it too.
 #include <cstddef>
 #include <cstdint>
@@ -14,16 +15,24 @@
 
 namespace eng::pixelfile {
 
-inline constexpr uint32_t kVersion = 2;
-inline constexpr size_t kHeaderBytes = 24;
+inline constexpr uint32_t kVersion = 3;
+inline constexpr size_t kHeaderBytes = 40;
 inline constexpr uint32_t kMaxArtPixelsPerTexel = 8;
 // Far beyond any art of ours; a damaged file must not ask for gigabytes.
 inline constexpr uint32_t kMaxSide = 8192;
+
+// Where a picture drawn at any size keeps its edges: the corners as they are, the edges
+// stretched along, the middle both ways (a panel's frame from a small picture).
+struct Slice {
+    uint32_t left = 0, bottom = 0, right = 0, top = 0;
+    bool operator==(const Slice&) const = default;
+};
 
 struct Header {
     uint32_t width = 0;
     uint32_t height = 0;
     uint32_t artPixelsPerTexel = 1;
+    Slice slice = {};
     size_t pixelBytes() const { return size_t{width} * height * 4; }
 };
 

@@ -19,7 +19,11 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture) {
     if (!texture) return nullptr;
     const Rect r{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
     const float pixelsPerUnit = ArtPixelsPerUnit() / static_cast<float>(texture->artPixelsPerTexel());
-    return std::make_shared<Sprite>(std::move(texture), r, pixelsPerUnit);
+    const Texture::Slice slice = texture->bakedSlice();
+    auto sprite = std::make_shared<Sprite>(std::move(texture), r, pixelsPerUnit);
+    sprite->SetBorder({static_cast<float>(slice.left), static_cast<float>(slice.bottom), static_cast<float>(slice.right),
+                       static_cast<float>(slice.top)});
+    return sprite;
 }
 
 std::shared_ptr<Sprite> Sprite::LoadFromAssets(const std::string& path) {

@@ -14,7 +14,8 @@ class Sprite {
 public:
     // rect in texels, origin bottom-left; pivot as a fraction of the rect (0.5, 0.5 = centre).
     Sprite(std::shared_ptr<Texture> texture, Rect rect, float pixelsPerUnit, Vec2 pivot = {0.5f, 0.5f});
-    // The whole texture at the art's scale, pivot at the centre.
+    // The whole texture at the art's scale, pivot at the centre, nine-sliced by the border
+    // the art was baked with (if any).
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture);
     // art/<path>.pix below the asset folder; null when there is no such file.
     static std::shared_ptr<Sprite> LoadFromAssets(const std::string& path);

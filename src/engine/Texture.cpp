@@ -52,6 +52,9 @@ std::shared_ptr<Texture> Texture::LoadBaked(const std::string& file) {
         t->width_ = static_cast<int>(header.width);
         t->height_ = static_cast<int>(header.height);
         t->artPixelsPerTexel_ = static_cast<int>(header.artPixelsPerTexel);
+        const pixelfile::Slice& slice = header.slice;
+        t->bakedSlice_ = {static_cast<int>(slice.left), static_cast<int>(slice.bottom), static_cast<int>(slice.right),
+                          static_cast<int>(slice.top)};
         t->bytes_.resize(header.pixelBytes());
         if (!pixelfile::Decode(packed, header, t->bytes_.data(), error)) t = nullptr;
     }

@@ -41,6 +41,12 @@ public:
     // How many of the art's pixels one texel stands for: 2 for art baked at half size, which
     // sprites made from it draw at the art's own size.
     int artPixelsPerTexel() const { return artPixelsPerTexel_; }
+    // The nine-slice border the art was baked with, in texels: left, bottom, right, top (all
+    // zero: drawn whole). Sprites made from the texture take it as theirs.
+    struct Slice {
+        int left = 0, bottom = 0, right = 0, top = 0;
+    };
+    Slice bakedSlice() const { return bakedSlice_; }
     int height() const { return height_; }
     TextureFormat format() const { return format_; }
     // What the texels take in memory.
@@ -82,6 +88,7 @@ private:
 
     int width_, height_;
     int artPixelsPerTexel_ = 1;
+    Slice bakedSlice_;
     TextureFormat format_;
     std::vector<uint8_t, PixelAllocator<uint8_t>> bytes_;  // RGBA32: 4 bytes a texel, rows from the top
     std::vector<float> floats_;                            // RGBAFloat: 4 floats a texel, rows from the top

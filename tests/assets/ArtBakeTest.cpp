@@ -10,6 +10,7 @@
 #include <iterator>
 #include <optional>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -103,7 +104,20 @@ TEST(ArtBake, EverySvgIsBakedAtItsDeclaredSize) {
   EXPECT_GT(count, 0) << "no SVG found under " << kArtSource;
 }
 
-TEST(ArtBake, BackgroundsFillingTheScreenAreBakedAtHalfSizeAndNothingElse) {
+// The root <svg> element's data-slice="left bottom right top", if present.
+std::optional<eng::pixelfile::Slice> SvgSlice(const fs::path& svg) {
+  const std::string text = ReadFile(svg);
+  const std::string tag = text.substr(0, text.find('>'));
+  const auto at = tag.find(" data-slice=\"");
+  if (at == std::string::npos) {
+    return std::nullopt;
+  }
+  eng::pixelfile::Slice slice;
+  std::istringstream(tag.substr(at + 13)) >> slice.left >> slice.bottom >> slice.right >> slice.top;
+  return slice;
+}
+
+TEST(ArtBake, BackgroundsFillingTheScreenAreBakedAtHalfSizeAndNineSlicePicturesCarryTheirBorder) {
   const Size screen{1080, 2340};
   for (const auto& entry : fs::recursive_directory_iterator(kArtSource)) {
     if (entry.path().extension() != ".svg") {
@@ -113,6 +127,16 @@ TEST(ArtBake, BackgroundsFillingTheScreenAreBakedAtHalfSizeAndNothingElse) {
     const auto header = BakedHeader(resource);
     ASSERT_TRUE(header) << "nothing baked for " << resource;
     EXPECT_EQ(header->artPixelsPerTexel, SvgSize(entry.path()) == screen ? 2u : 1u) << resource;
+    EXPECT_EQ(header->slice, SvgSlice(entry.path()).value_or(eng::pixelfile::Slice{})) << resource;
+  }
+}
+
+TEST(ArtBake, TheLargePanelsAreSmallNineSlicePictures) {
+  for (const char* panel : {"UI/Panel/Large", "UI/Panel/Medium"}) {
+    const auto header = BakedHeader(panel);
+    ASSERT_TRUE(header) << panel;
+    EXPECT_NE(header->slice, eng::pixelfile::Slice{}) << panel << " is drawn nine-sliced";
+    EXPECT_LE(header->pixelBytes(), size_t{256} << 10) << panel << " is a small picture";
   }
 }
 

@@ -79,10 +79,12 @@ class Defs:
         return "<defs>%s</defs>" % "".join(self.items) if self.items else ""
 
 
-def document(width, height, content, defs=None):
+def document(width, height, content, defs=None, slice=None):
+    """slice: a nine-slice border (left, bottom, right, top) the bake carries to the game."""
     body = "".join(content) if isinstance(content, list) else content
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s%s\n</svg>\n'
-            % (width, height, width, height, defs.text() if defs else "", body))
+    sliced = ' data-slice="%d %d %d %d"' % slice if slice else ""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d"%s>\n%s%s\n</svg>\n'
+            % (width, height, width, height, sliced, defs.text() if defs else "", body))
 
 
 def text(x, y, string, size, fill, weight="bold", anchor="middle", outline=0, ink=INK, spacing=0):

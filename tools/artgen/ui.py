@@ -71,7 +71,14 @@ def round_button(size, colour, state):
     return document(size, size, content)
 
 
-def panel(width, height):
+# The large panels are drawn nine-sliced from one small picture: its corners hold the outline,
+# the rounded inner field and the highlight's ends, and a 40-pixel middle stretches to any
+# size, so a 960 x 1500 store page decodes 170 KiB instead of 5.5 MiB and looks the same.
+SLICED_PANEL = (200, 220)
+PANEL_SLICE = (80, 100, 80, 80)  # left, bottom (the edge and the field's corners), right, top
+
+
+def panel(width, height, slice=None):
     """A cream card with a darker bottom edge and a soft inner field."""
     w, h = width - 2 * OUTLINE, height - 2 * OUTLINE
     edge = 18
@@ -81,7 +88,7 @@ def panel(width, height):
         paint(rect(OUTLINE + 30, OUTLINE + 30, w - 60, h - edge - 60, 36), PANEL_INNER),
         paint(rect(OUTLINE + 40, OUTLINE + 12, w - 80, 10, 5), WHITE, opacity="0.8"),
     ]
-    return document(width, height, content)
+    return document(width, height, content, slice=slice)
 
 
 def header_ribbon(width=720, height=150):
@@ -256,8 +263,8 @@ def files():
         for colour in colours:
             for state in STATES:
                 out["UI/Button/%s_%s/%s" % (size, colour, state)] = round_button(d, colour, state)
-    out["UI/Panel/Large"] = panel(960, 1500)
-    out["UI/Panel/Medium"] = panel(880, 980)
+    out["UI/Panel/Large"] = panel(*SLICED_PANEL, slice=PANEL_SLICE)
+    out["UI/Panel/Medium"] = panel(*SLICED_PANEL, slice=PANEL_SLICE)
     out["UI/Panel/Small"] = panel(760, 560)
     out["UI/Panel/Header"] = header_ribbon()
     out["UI/TimerBar/Frame"] = timer_frame()

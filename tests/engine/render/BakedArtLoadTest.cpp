@@ -1,6 +1,7 @@
 // Baked art is a pixel file decoded straight into the texture: the picture must come out the
-// right way up with its alpha intact; a missing file gives nothing, and a damaged one gives
-// nothing with an error line that names the file and what is wrong.
+// right way up with its alpha intact and its nine-slice border on its sprites; a missing file
+// gives nothing, and a damaged one gives nothing with an error line that names the file and
+// what is wrong.
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -79,6 +80,21 @@ TEST_F(BakedArtLoadTest, ArtBakedAtHalfSizeMakesSpritesOfTheArtsOwnSize) {
     EXPECT_FLOAT_EQ(fullSize.x, 108 / Sprite::ArtPixelsPerUnit());
 }
 
+TEST_F(BakedArtLoadTest, ANineSlicePictureMakesSpritesWithItsBorderAndOthersHaveNone) {
+    const std::vector<uint8_t> rgba(20 * 24 * 4, 200);
+    auto sliced = Texture::LoadBaked(Write("sliced.pix", pixelfile::Encode({20, 24, 1, {8, 10, 7, 6}}, rgba.data())));
+    auto whole = Texture::LoadBaked(Write("whole.pix", pixelfile::Encode({20, 24}, rgba.data())));
+    ASSERT_NE(sliced, nullptr);
+    ASSERT_NE(whole, nullptr);
+    const Sprite::Border b = Sprite::Create(sliced)->border();
+    EXPECT_EQ(b.left, 8);
+    EXPECT_EQ(b.bottom, 10);
+    EXPECT_EQ(b.right, 7);
+    EXPECT_EQ(b.top, 6);
+    const Sprite::Border none = Sprite::Create(whole)->border();
+    EXPECT_EQ(none.left + none.bottom + none.right + none.top, 0);
+}
+
 TEST_F(BakedArtLoadTest, AMissingFileGivesNothingQuietly) {
     LogCapture log;
     EXPECT_EQ(Texture::LoadBaked((dir_ / "nowhere.pix").string()), nullptr);
@@ -104,10 +120,12 @@ TEST_F(BakedArtLoadTest, ADamagedFileGivesNothingAndSaysWhy) {
     } cases[] = {
         {"text", {'n', 'o', 't', ' ', 'a', 'r', 't'}, "not a pixel file"},
         {"another magic", changed(0, 'X'), "not a pixel file"},
-        {"a later version", changed(4, 3), "pixel file version 3, this program reads 2"},
+        {"a later version", changed(4, 4), "pixel file version 4, this program reads 3"},
         {"no width", changed(8, 0), "picture of 0x64 texels"},
         {"wider than any art", changed(10, 0x7F), "picture of 8323136x64 texels"},
         {"no art pixels per texel", changed(16, 0), "0 art pixels per texel"},
+        {"a nine-slice wider than the picture", changed(20, 65), "nine-slice border wider than the picture"},
+        {"a nine-slice taller than the picture", changed(32, 65), "nine-slice border wider than the picture"},
         {"cut short", {whole.begin(), whole.end() - 1}, "cut short or padded"},
         {"padded", padded, "cut short or padded"},
         {"a scrambled block", scrambled, "damaged pixel block"},
