@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "online/OnlineSettings.h"
+#include "platform/BackgroundWriter.h"
 #include "ui/logo/LogoScene.h"
 
 namespace {
@@ -64,6 +65,8 @@ std::string Session::Prepare() {
         screenshots_ = engine_.AddSystem<ScreenshotTaker>(options_.screenshotDir, options_.colourFilter);
     }
     engine_.AddSystem<SaveProblemNotice>();
+    // The saves are written off the frame (platform/BackgroundWriter.h).
+    engine_.AddSystem<platform::BackgroundWriter>();
     if (!options_.language.empty()) PlayerSettings::UseSessionLanguage(options_.language);
     return {};
 }
@@ -77,6 +80,7 @@ bool Session::Done(long frames) const {
 }
 
 int Session::Finish() {
+    platform::BackgroundWriter::Flush();  // the last saves on the disk, their outcomes known
     const JsonMgr* json = JsonMgr::Registered();
     const std::string problem = json != nullptr ? json->SaveProblem() : std::string();
     if (options_.autoplay && recorder_ != nullptr) {

@@ -4,6 +4,7 @@
 #include "core/Singleton.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "platform/BackgroundWriter.h"
 #include "platform/BuildSettings.h"
 #include "platform/SaveCipher.h"
 #include "platform/Storage.h"
@@ -48,8 +49,17 @@ void JsonMgr::InitList() {
 
 void JsonMgr::Save() {
     if (m_bSavesHeld) return;
-    platform::StorageStatus status =
-        platform::Storage::WriteAll(GameSettingPath, SaveCodec::Encode(m_GameSetting, key));
+    platform::BackgroundWriter::Write(GameSettingPath, SaveCodec::Encode(m_GameSetting, key),
+                                      [self = eng::Ref<JsonMgr>(this)](const platform::StorageStatus& status) {
+                                          if (JsonMgr* json = self.get()) json->Saved(status);
+                                      });
+}
+
+void JsonMgr::OnApplicationPause(bool paused) {
+    if (paused) platform::BackgroundWriter::Flush();
+}
+
+void JsonMgr::Saved(const platform::StorageStatus& status) {
     if (status.ok()) {
         m_sSaveProblem.clear();
         return;

@@ -1,12 +1,18 @@
 #pragma once
 // Owns the save record: loads "/File.json" from the persistent data folder when the game
-// starts (writing the defaults on a first start) and writes it back whole at every change.
+// starts (writing the defaults on a first start) and writes it back whole at every change,
+// off the frame once the program's background writer runs (platform/BackgroundWriter.h);
+// a failed write shows in SaveProblem when its outcome comes back.
 #include <string>
 #include <string_view>
 
 #include "core/GameSetting.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+
+namespace platform {
+struct StorageStatus;
+}
 
 class JsonMgr : public eng::Component {
 public:
@@ -39,7 +45,12 @@ public:
 protected:
     void Awake() override;
 
+    // Away from the game the program may be ended without a word: what is written goes to
+    // the disk first.
+    void OnApplicationPause(bool paused) override;
+
 private:
+    void Saved(const platform::StorageStatus& status);
     void KeepUnreadableFile(const std::string& why);
     // The file is not to be overwritten this session: saves are skipped, said once.
     void HoldSaves(const std::string& line);

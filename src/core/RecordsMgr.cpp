@@ -5,6 +5,7 @@
 #include "core/RecordsCodec.h"
 #include "core/Timer.h"
 #include "engine/Slider.h"
+#include "platform/BackgroundWriter.h"
 #include "platform/Storage.h"
 
 void RecordsMgr::Awake() {
@@ -63,8 +64,10 @@ void RecordsMgr::HoldWrites(const std::string& line) {
 
 void RecordsMgr::Save() {
     if (m_sPath.empty() || m_bWritesHeld) return;
-    platform::StorageStatus status = platform::Storage::WriteAll(m_sPath, RecordsCodec::ToJsonText(m_Records));
-    if (!status.ok()) eng::Log::Error("Records not saved: " + status.message);
+    platform::BackgroundWriter::Write(m_sPath, RecordsCodec::ToJsonText(m_Records),
+                                      [](const platform::StorageStatus& status) {
+                                          if (!status.ok()) eng::Log::Error("Records not saved: " + status.message);
+                                      });
 }
 
 void RecordsMgr::RunOutcome(int game, bool clear, int elapsedMs, bool firstStage) {
