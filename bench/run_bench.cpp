@@ -3,6 +3,8 @@
 // the longest frame and the 99th percentile, the frame of every scene change by scene, and
 // the process's peak memory. Run one case per process for its peak memory to mean anything:
 //   build/bench/bench/run_bench --benchmark_filter='BM_AutoplayedRun/40/0'
+// (/1000/0 the same for a thousand stages). RUN_BENCH_SLOW=<ms> in the environment lists every
+// frame longer than that, with its scene, on standard error.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <time.h>
@@ -148,7 +150,12 @@ void BM_AutoplayedRun(benchmark::State& state) {
     state.counters["peak_rss_MiB"] = PeakRssMiB();
     state.SetLabel("fullest in " + figures.fullestScene + ", longest frame " + figures.longestIn);
 }
-BENCHMARK(BM_AutoplayedRun)->Args({40, 0})->Args({10, 1})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_AutoplayedRun)
+    ->Args({40, 0})
+    ->Args({1000, 0})
+    ->Args({10, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 
