@@ -7,7 +7,8 @@ namespace {
 
 BackgroundWriter* g_writer = nullptr;
 
-// Browser builds have no threads: their writes stay on the frame.
+// In the browser a new thread would take one of the page's fixed pool, which the renderer's
+// bands wait on (docs/web.md): writes stay on the frame there.
 constexpr bool kThreads =
 #if defined(__EMSCRIPTEN__)
     false;
