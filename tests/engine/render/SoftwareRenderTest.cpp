@@ -186,7 +186,9 @@ TEST_F(SoftwareRenderTest, TextureEditsShowOnceApplied) {
         for (int y = 0; y < 2; ++y) {
             for (int x = 0; x < 2; ++x) tex->SetPixel(x, y, kGreen);
         }
-        if (format == TextureFormat::RGBAFloat) EXPECT_TRUE(SameColor(At(540 - 150, 960 - 150), kRed));
+        if (format == TextureFormat::RGBAFloat) {
+            EXPECT_TRUE(SameColor(At(540 - 150, 960 - 150), kRed));
+        }
         tex->Apply();
         EXPECT_TRUE(SameColor(At(540 - 150, 960 - 150), kGreen));
         EXPECT_TRUE(SameColor(At(540 + 150, 960 + 150), kRed));

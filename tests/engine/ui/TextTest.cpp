@@ -93,7 +93,9 @@ TEST_F(TextTest, ShrinkToFitKeepsToTheBoxAndToTheLeastSize) {
         EXPECT_EQ(size < 80, c.shrinks) << c.text << " at " << size;
         EXPECT_GE(size, c.least) << c.text;
         EXPECT_EQ(Text::FitsBox(size, t->fontStyle(), tex->width(), tex->height(), 600, 200), c.fits) << c.text;
-        if (c.singleLine) EXPECT_LT(tex->height(), 2 * size) << c.text << ": one line";
+        if (c.singleLine) {
+            EXPECT_LT(tex->height(), 2 * size) << c.text << ": one line";
+        }
         t->sceneObject().SetActive(false);
     }
 }
