@@ -97,16 +97,21 @@ constexpr const char* kLanguages[] = {"en", "ko"};
 
 std::string LanguageOf(const benchmark::State& state) { return kLanguages[state.range(0)]; }
 
-// Process start to exit after the first frame: an upper bound on start-up to the first frame.
-void BM_ProcessToFirstFrame(benchmark::State& state) {
-    const std::string data = BenchFolder("process").string();
+// Each iteration one run of the program, its wall time; the peak memory of the last run.
+void TimeProgram(benchmark::State& state, const std::vector<std::string>& args) {
     ProcessRun run;
     for (auto _ : state) {
-        run = RunProgram({"--headless", "--frames", "1", "--lang", LanguageOf(state), "--data-dir", data});
+        run = RunProgram(args);
         if (!run.ok) state.SkipWithError("the program failed");
         state.SetIterationTime(run.seconds);
     }
     state.counters["peak_rss_MiB"] = run.peakRssMiB;
+}
+
+// Process start to exit after the first frame: an upper bound on start-up to the first frame.
+void BM_ProcessToFirstFrame(benchmark::State& state) {
+    const std::string data = BenchFolder("process").string();
+    TimeProgram(state, {"--headless", "--frames", "1", "--lang", LanguageOf(state), "--data-dir", data});
 }
 BENCHMARK(BM_ProcessToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20)->DenseRange(0, 1);
 
@@ -115,27 +120,15 @@ BENCHMARK(BM_ProcessToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond
 void BM_ProcessToDrawnMenu(benchmark::State& state) {
     const std::string data = BenchFolder("menu-process").string();
     const std::string shots = BenchFolder("menu-shots").string();
-    ProcessRun run;
-    for (auto _ : state) {
-        run = RunProgram(
-            {"--headless", "--frames", "200", "--screenshot", shots, "--lang", LanguageOf(state), "--data-dir", data});
-        if (!run.ok) state.SkipWithError("the program failed");
-        state.SetIterationTime(run.seconds);
-    }
-    state.counters["peak_rss_MiB"] = run.peakRssMiB;
+    TimeProgram(state,
+                {"--headless", "--frames", "200", "--screenshot", shots, "--lang", LanguageOf(state), "--data-dir", data});
 }
 BENCHMARK(BM_ProcessToDrawnMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->DenseRange(0, 1);
 
 // Peak memory of a whole autoplayed session of 40 stages across every mini-game of the build.
 void BM_WholeRunPeakMemory(benchmark::State& state) {
     const std::string data = BenchFolder("run").string();
-    ProcessRun run;
-    for (auto _ : state) {
-        run = RunProgram({"--headless", "--autoplay=random", "--stages", "40", "--seed", "1", "--data-dir", data});
-        if (!run.ok) state.SkipWithError("the program failed");
-        state.SetIterationTime(run.seconds);
-    }
-    state.counters["peak_rss_MiB"] = run.peakRssMiB;
+    TimeProgram(state, {"--headless", "--autoplay=random", "--stages", "40", "--seed", "1", "--data-dir", data});
 }
 BENCHMARK(BM_WholeRunPeakMemory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
