@@ -54,6 +54,7 @@ void EngineHost::OpenWindow(const HostOptions& options) {
               (engineDraws ? ", no GPU: frames drawn by the engine's software renderer" : ", drawn by the GPU"));
     platform_ = engine_->AddSystem<SdlPlatform>(window);
     RenderSystem::Get().SetBackend(std::move(backend));
+    RenderSystem::Get().textBudget().SetLimit(kTextRenderBudget);
 }
 
 bool EngineHost::Step() {

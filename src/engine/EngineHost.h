@@ -3,6 +3,7 @@
 // renderer drawing every frame, frames paced by the display and the target frame rate) or
 // headless (no window, no drawing unless a screenshot is asked for, fixed 1/60 s frames as
 // fast as the CPU allows). The game screen is screenWidth x screenHeight pixels in both.
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,9 @@ public:
     static constexpr int kMinimizedWaitMs = 50;
     // Heap blocks from this size on are mapped on their own and unmapped when freed.
     static constexpr int kMappedBufferBytes = 128 * 1024;
+    // What a shown frame may spend rendering new texts (TextBudget): with the update and the
+    // drawing it keeps a scene's first frame well inside 16.7 ms.
+    static constexpr std::chrono::microseconds kTextRenderBudget{3000};
 
 private:
     void OpenWindow(const HostOptions& options);

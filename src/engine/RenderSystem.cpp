@@ -47,6 +47,7 @@ const RenderFrame& RenderSystem::BuildFrame() {
     frame_.width = Screen::width();
     frame_.height = Screen::height();
     frame_.quads.clear();
+    textBudget_.BeginFrame();
     const Camera* cam = Camera::main();
     frame_.clear = cam != nullptr ? cam->backgroundColor() : Color::Black();
     if (cam != nullptr) {
@@ -72,7 +73,10 @@ void RenderSystem::Render() { backend_->Draw(BuildFrame()); }
 
 bool RenderSystem::Capture(const std::string& pngFile, ColourFilter filter) {
     SoftwareRenderBackend& soft = offscreen();
+    const TextBudget::Clock::duration limit = textBudget_.limit();
+    textBudget_.SetLimit({});
     soft.Draw(BuildFrame());
+    textBudget_.SetLimit(limit);
     return soft.SavePng(pngFile, filter);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/RenderBackend.h"
 #include "engine/RenderFrame.h"
+#include "engine/TextBudget.h"
 
 namespace eng {
 
@@ -29,10 +30,13 @@ public:
     void SetBackend(std::unique_ptr<RenderBackend> backend);
     RenderBackend& backend() { return *backend_; }
 
+    // The texts of a frame are rendered within the budget's limit (none unless one is set).
     const RenderFrame& BuildFrame();
     void Render() override;  // BuildFrame, then the backend draws it
-    // The current frame drawn by the software renderer; false when the file cannot be written.
+    // The current frame drawn by the software renderer, every text in it rendered whatever the
+    // budget; false when the file cannot be written.
     bool Capture(const std::string& pngFile, ColourFilter filter = ColourFilter::None);
+    TextBudget& textBudget() { return textBudget_; }
     SoftwareRenderBackend& offscreen();
 
 private:
@@ -47,6 +51,7 @@ private:
     std::unique_ptr<SoftwareRenderBackend> offscreen_;
     std::vector<Item> items_;
     RenderFrame frame_;
+    TextBudget textBudget_;
 };
 
 }  // namespace eng

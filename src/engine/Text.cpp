@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/RectTransform.h"
+#include "engine/RenderSystem.h"
 #include "engine/Texture.h"
 
 namespace eng {
@@ -65,14 +66,16 @@ Text::Key Text::CurrentKey(float scale, float wrapWidth) const {
 }
 
 const Texture* Text::Rendered(float scale, float wrapWidth) {
-    const Key key = CurrentKey(scale, wrapWidth);
-    if (!hasRendered_ || !(key == rendered_) || renderedText_ != text_) {
-        Render(key);
-        rendered_ = key;
-        renderedText_ = text_;
-        hasRendered_ = true;
-    }
+    RenderIfStale(CurrentKey(scale, wrapWidth));
     return texture_.get();
+}
+
+void Text::RenderIfStale(const Key& key) {
+    if (!Stale(key)) return;
+    Render(key);
+    rendered_ = key;
+    renderedText_ = text_;
+    hasRendered_ = true;
 }
 
 bool Text::FitsBox(int pixelSize, FontStyle style, int width, int height, int boxWidth, int boxHeight) {
@@ -118,32 +121,38 @@ void Text::Render(const Key& key) {
     Upload(lines);
 }
 
+// The font renderer's surfaces are 32-bit ARGB words; anything else is converted first.
 void Text::Upload(SDL_Surface* lines) {
+    if (lines != nullptr && lines->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(lines, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(lines);
+        lines = argb;
+    }
     if (lines == nullptr) {
         texture_.reset();
         return;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(lines, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(lines);
-    if (rgba == nullptr) {
-        texture_.reset();
-        return;
-    }
-    SDL_LockSurface(rgba);
-    const auto* px = static_cast<const uint8_t*>(rgba->pixels);
+    SDL_LockSurface(lines);
+    const auto* px = static_cast<const uint32_t*>(lines->pixels);
     if (texture_)
-        texture_->Assign(rgba->w, rgba->h, px, rgba->pitch);
+        texture_->AssignArgb(lines->w, lines->h, px, lines->pitch);
     else
-        texture_ = Texture::FromRgba(rgba->w, rgba->h, px, rgba->pitch);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+        texture_ = Texture::FromArgb(lines->w, lines->h, px, lines->pitch);
+    SDL_UnlockSurface(lines);
+    SDL_FreeSurface(lines);
 }
 
 void Text::AppendQuads(const Affine& m, float scale, std::vector<DrawQuad>& out) {
     Color c = drawColor();
     if (c.a <= 0 || text_.empty()) return;
     const Rect r = rectTransform().rect();
-    const Texture* tex = Rendered(scale, r.width);
+    const Key key = CurrentKey(scale, r.width);
+    if (TextBudget& budget = RenderSystem::Get().textBudget(); Stale(key) && budget.Allows()) {
+        const TextBudget::Clock::time_point start = TextBudget::Clock::now();
+        RenderIfStale(key);
+        budget.Spend(TextBudget::Clock::now() - start);
+    }
+    const Texture* tex = texture_.get();
     if (tex == nullptr) return;
     if (outlineWidth_ > 0) c = {tint().r, tint().g, tint().b, c.a};
     const Vec2 size{tex->width() / scale, tex->height() / scale};

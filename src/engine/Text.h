@@ -64,6 +64,8 @@ private:
         bool operator==(const Key&) const = default;
     };
     Key CurrentKey(float canvasScale, float wrapWidth) const;
+    bool Stale(const Key& key) const { return !hasRendered_ || !(key == rendered_) || renderedText_ != text_; }
+    void RenderIfStale(const Key& key);
     void Render(const Key& key);                              // of text_
     SDL_Surface* Lines(const Key& key, int pixelSize) const;  // the fill, wrapped
     SDL_Surface* Outlined(const Key& key, int pixelSize, SDL_Surface* lines) const;

@@ -39,6 +39,12 @@ std::shared_ptr<Texture> Texture::FromRgba(int width, int height, const uint8_t*
     return t;
 }
 
+std::shared_ptr<Texture> Texture::FromArgb(int width, int height, const uint32_t* argb, int pitch) {
+    auto t = std::make_shared<Texture>(1, 1);
+    t->AssignArgb(width, height, argb, pitch);
+    return t;
+}
+
 // The pixels decode straight into the buffer the texture keeps: a full-screen background
 // is 9.6 MiB, and a second copy would double the peak while it loads.
 std::shared_ptr<Texture> Texture::LoadBaked(const std::string& file) {
@@ -84,12 +90,44 @@ void Texture::Assign(int width, int height, const uint8_t* rgba, int pitch) {
     Apply();
 }
 
+void Texture::AssignArgb(int width, int height, const uint32_t* argb, int pitch) {
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+    const size_t texels = static_cast<size_t>(width_) * height_;
+    if (format_ == TextureFormat::RGBA32) bytes_.resize(texels * 4);
+    else floats_.resize(texels * 4);
+    for (int y = 0; y < height_; ++y) {
+        const auto* from = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(argb) +
+                                                             static_cast<size_t>(y) * pitch);
+        const size_t row = static_cast<size_t>(y) * width_ * 4;
+        for (int x = 0; x < width_; ++x) {
+            const uint32_t w = from[x];
+            const uint8_t rgba[4] = {static_cast<uint8_t>(w >> 16), static_cast<uint8_t>(w >> 8),
+                                     static_cast<uint8_t>(w), static_cast<uint8_t>(w >> 24)};
+            if (format_ == TextureFormat::RGBA32) {
+                std::memcpy(&bytes_[row + static_cast<size_t>(x) * 4], rgba, 4);
+            } else {
+                for (int k = 0; k < 4; ++k) floats_[row + static_cast<size_t>(x) * 4 + k] = rgba[k] / 255.0f;
+            }
+        }
+    }
+    MarkAll();
+    Apply();
+}
+
 Color Texture::GetPixel(int x, int y) const {
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
     const size_t i = Index(x, y) * 4;
     if (format_ == TextureFormat::RGBAFloat) return {floats_[i], floats_[i + 1], floats_[i + 2], floats_[i + 3]};
     return {bytes_[i] / 255.0f, bytes_[i + 1] / 255.0f, bytes_[i + 2] / 255.0f, bytes_[i + 3] / 255.0f};
+}
+
+float Texture::Alpha(int x, int y) const {
+    x = std::clamp(x, 0, width_ - 1);
+    y = std::clamp(y, 0, height_ - 1);
+    const size_t i = Index(x, y) * 4 + 3;
+    return format_ == TextureFormat::RGBAFloat ? floats_[i] : bytes_[i] / 255.0f;
 }
 
 void Texture::SetPixel(int x, int y, Color c) {

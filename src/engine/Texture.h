@@ -33,6 +33,7 @@ public:
 
     // Straight-alpha RGBA bytes, rows from the top as in an image file.
     static std::shared_ptr<Texture> FromRgba(int width, int height, const uint8_t* rgba, int pitch);
+    static std::shared_ptr<Texture> FromArgb(int width, int height, const uint32_t* argb, int pitch);
     // A baked pixel file (engine/PixelFile.h). Null when there is none; null with an error
     // line when it is damaged or larger than pixelfile::kMaxSide either way.
     static std::shared_ptr<Texture> LoadBaked(const std::string& file);
@@ -53,6 +54,7 @@ public:
     size_t byteSize() const { return bytes_.size() + floats_.size() * sizeof(float); }
 
     Color GetPixel(int x, int y) const;    // coordinates outside are clamped to the edge
+    float Alpha(int x, int y) const;       // GetPixel's alpha alone, for tests texel by texel
     void SetPixel(int x, int y, Color c);  // coordinates outside are ignored
     // Every texel, row by row from the bottom row up.
     std::vector<Color> GetPixels() const;
@@ -60,6 +62,9 @@ public:
     void SetPixels(const std::vector<Color>& pixels);
     // Replaces size and content with straight RGBA bytes (rows from the top).
     void Assign(int width, int height, const uint8_t* rgba, int pitch);
+    // The same from 32-bit words 0xAARRGGBB (what the font renderer gives), reordered as they
+    // are copied: no converted copy in between.
+    void AssignArgb(int width, int height, const uint32_t* argb, int pitch);
     // Makes the edits since the last Apply visible.
     void Apply();
 

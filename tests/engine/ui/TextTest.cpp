@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/RenderSystem.h"
 #include "engine/SoftwareRenderBackend.h"
 #include "engine/Text.h"
 #include "engine/Texture.h"
@@ -98,6 +101,47 @@ TEST_F(TextTest, ShrinkToFitKeepsToTheBoxAndToTheLeastSize) {
         }
         t->sceneObject().SetActive(false);
     }
+}
+
+// Under a frame's text budget the texts of a new screen come over several frames, at least
+// one a frame; a text waiting for its turn keeps its last picture; a captured picture has them
+// all at once, and the limit stays as it was set.
+TEST_F(TextTest, ABudgetSpreadsNewTextsOverFramesButAPictureHasThemAll) {
+    TextBudget& budget = RenderSystem::Get().textBudget();
+    budget.SetLimit(std::chrono::nanoseconds(1));  // every rendering takes longer: one a frame
+    std::vector<Text*> texts;
+    for (const char* s : {"ONE", "TWO", "THREE"}) texts.push_back(AddText(s, TextAnchor::MiddleCenter));
+    auto rendered = [&] {
+        int n = 0;
+        for (const Text* t : texts) n += t->renderCount();
+        return n;
+    };
+    for (int frame = 1; frame <= 3; ++frame) {
+        RenderSystem::Get().BuildFrame();
+        EXPECT_EQ(rendered(), frame) << "frame " << frame;
+    }
+    const size_t allDrawn = RenderSystem::Get().BuildFrame().quads.size();
+    EXPECT_EQ(rendered(), 3);
+    // Two changes: the second waits its turn, drawn meanwhile from its old picture.
+    texts[0]->SetText("UNO");
+    texts[2]->SetText("TRES");
+    EXPECT_EQ(RenderSystem::Get().BuildFrame().quads.size(), allDrawn);
+    EXPECT_EQ(rendered(), 4);
+    RenderSystem::Get().BuildFrame();
+    EXPECT_EQ(rendered(), 5);
+
+    texts.push_back(AddText("FIVE", TextAnchor::MiddleCenter));
+    texts.push_back(AddText("SIX", TextAnchor::MiddleCenter));
+    const std::filesystem::path picture = std::filesystem::temp_directory_path() / "text-budget-capture.png";
+    ASSERT_TRUE(RenderSystem::Get().Capture(picture.string()));
+    std::filesystem::remove(picture);
+    EXPECT_EQ(rendered(), 7) << "a picture renders every text";
+    EXPECT_EQ(budget.limit(), std::chrono::nanoseconds(1));
+
+    budget.SetLimit({});
+    for (Text* t : texts) t->SetText(t->text() + "!");
+    RenderSystem::Get().BuildFrame();
+    EXPECT_EQ(rendered(), 12) << "no limit: every text in the frame";
 }
 
 }  // namespace
