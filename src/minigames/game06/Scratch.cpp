@@ -32,22 +32,28 @@ void Scratch::SetUpLayer() {
     foilImg = gfoilImg->GetComponent<eng::RawImage>();
     rect = &eng::RectTransform::Of(*gfoilImg);
     const std::shared_ptr<eng::Texture> source = foilImg->texture();
-    if (!source) return;
+    if (!source || source->rgba8() == nullptr) return;
     const int w = source->width();
     const int h = source->height();
+    const uint8_t* texels = source->rgba8();  // rows from the top
     foilTex = std::make_shared<eng::Texture>(w, h, eng::TextureFormat::RGBAFloat);
+    foilTex->Assign(w, h, texels, w * 4);
+    for (int x = 0; x < w; ++x) {
+        eng::Color c = foilTex->GetPixel(x, h - 1);
+        c.a = 0;
+        foilTex->SetPixel(x, h - 1, c);
+    }
     opaque_.assign(static_cast<size_t>(w) * h, 0);
     maxcount = 0;
     const eng::ScreenQuad quad = rect->screenQuad();
     std::vector<eng::ScreenQuad> coverQuads;
     for (const eng::Image* cover : m_lCovers) coverQuads.push_back(eng::RectTransform::Of(cover->sceneObject()).screenQuad());
-    for (int y = 0; y < h; ++y) {
+    for (int y = 0; y < h - 1; ++y) {
+        const uint8_t* row = texels + static_cast<size_t>(h - 1 - y) * w * 4;
         for (int x = 0; x < w; ++x) {
-            eng::Color c = source->GetPixel(x, y);
-            if (y == h - 1) c.a = 0;
-            foilTex->SetPixel(x, y, c);
+            if (row[x * 4 + 3] == 0) continue;
             const eng::Vec2 at = quad.origin + quad.axisU * ((x + 0.5f) / w) + quad.axisV * ((y + 0.5f) / h);
-            const bool counts = c.a > 0 && !Hidden(at, coverQuads);
+            const bool counts = !Hidden(at, coverQuads);
             opaque_[static_cast<size_t>(y) * w + x] = counts;
             maxcount += counts;
         }
@@ -64,8 +70,8 @@ bool Scratch::Hidden(eng::Vec2 screen, const std::vector<eng::ScreenQuad>& cover
         float u = 0, v = 0;
         if (!sprite || !coverQuads[i].Solve(screen, u, v) || u < 0 || u > 1 || v < 0 || v > 1) continue;
         const eng::Rect r = sprite->rect();
-        const eng::Color c = sprite->texture()->GetPixel(static_cast<int>(r.x + u * r.width), static_cast<int>(r.y + v * r.height));
-        if (c.a >= kHidingAlpha) return true;
+        const float a = sprite->texture()->Alpha(static_cast<int>(r.x + u * r.width), static_cast<int>(r.y + v * r.height));
+        if (a >= kHidingAlpha) return true;
     }
     return false;
 }
