@@ -85,6 +85,8 @@ RunFigures PlayRun(long stages, bool draw) {
     options.stages = stages;
     options.seed = 1;
     EngineHost host(HostOptions{});
+    // Drawn, the texts share a frame as they do in the window.
+    if (draw) RenderSystem::Get().textBudget().SetLimit(EngineHost::kTextRenderBudget);
     Session session(host.engine(), options, [](const std::string&) {});
     session.Prepare();
     session.Start();
@@ -95,7 +97,13 @@ RunFigures PlayRun(long stages, bool draw) {
         const Clock::time_point start = Clock::now();
         const double startCpu = ThreadCpuMs();
         if (!host.Step()) break;
-        if (draw) RenderSystem::Get().offscreen().Draw(RenderSystem::Get().BuildFrame());
+        const Clock::time_point updated = Clock::now();
+        Clock::time_point built = updated;
+        if (draw) {
+            const RenderFrame& frame = RenderSystem::Get().BuildFrame();
+            built = Clock::now();
+            RenderSystem::Get().offscreen().Draw(frame);
+        }
         const double ms = Ms(Clock::now() - start);
         figures.frames.push_back(ms);
         const std::string& now = host.engine().activeScene().name();
@@ -110,7 +118,9 @@ RunFigures PlayRun(long stages, bool draw) {
             figures.longestIn = (entered ? "entering " : "playing ") + scene;
         }
         if (std::getenv("RUN_BENCH_SLOW") != nullptr && ms > std::atof(std::getenv("RUN_BENCH_SLOW"))) {
-            std::fprintf(stderr, "frame %ld %.2f ms %s%s\n", frames, ms, entered ? "entering " : "in ", scene.c_str());
+            std::fprintf(stderr, "frame %ld %.2f ms %s%s (update %.2f, draw list and texts %.2f, raster %.2f)\n", frames,
+                         ms, entered ? "entering " : "in ", scene.c_str(), Ms(updated - start), Ms(built - updated),
+                         Ms(Clock::now() - built));
         }
         if (const double rss = RssMiB(); rss > figures.fullestMiB) {
             figures.fullestMiB = rss;
