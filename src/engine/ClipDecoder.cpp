@@ -36,18 +36,28 @@ void ClipDecoder::Queue(std::shared_ptr<AudioClip> clip) {
 #endif
 }
 
+std::mutex& ClipDecoder::LoadLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+Mix_Chunk* ClipDecoder::Decode(const AudioClip& clip) {
+    std::lock_guard loading(LoadLock());
+    return Mix_LoadWAV(clip.encodedFile().c_str());
+}
+
 Mix_Chunk* ClipDecoder::Take(const std::shared_ptr<AudioClip>& clip) {
     {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
+        finished_.wait(lock, [&] { return current_ != clip; });
         if (auto it = decoded_.find(clip.get()); it != decoded_.end()) {
             Mix_Chunk* chunk = it->second.second;
             decoded_.erase(it);
             return chunk;
         }
         std::erase(queue_, clip);
-        if (current_ == clip) currentTaken_ = true;
     }
-    return Mix_LoadWAV(clip->encodedFile().c_str());
+    return Decode(*clip);
 }
 
 void ClipDecoder::Work() {
@@ -58,12 +68,11 @@ void ClipDecoder::Work() {
         current_ = queue_.front();
         queue_.pop_front();
         lock.unlock();
-        Mix_Chunk* chunk = Mix_LoadWAV(current_->encodedFile().c_str());
+        Mix_Chunk* chunk = Decode(*current_);
         lock.lock();
-        if (currentTaken_) Mix_FreeChunk(chunk);
-        else decoded_.emplace(current_.get(), std::pair{current_, chunk});
+        decoded_.emplace(current_.get(), std::pair{current_, chunk});
         current_.reset();
-        currentTaken_ = false;
+        finished_.notify_all();
     }
     SDL_TLSCleanup();  // SDL's error text for this thread, which SDL did not start
 }

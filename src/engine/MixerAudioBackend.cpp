@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 #include "engine/AudioClip.h"
 
@@ -95,7 +96,11 @@ int MixerAudioBackend::FreeChannel(bool loop) const {
 VoiceId MixerAudioBackend::PlayStream(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) {
     auto it = streams_.find(clip.get());
     if (it == streams_.end()) {
-        Mix_Music* music = Mix_LoadMUS(clip->encodedFile().c_str());
+        Mix_Music* music = nullptr;
+        {
+            std::lock_guard loading(ClipDecoder::LoadLock());
+            music = Mix_LoadMUS(clip->encodedFile().c_str());
+        }
         if (music == nullptr) return 0;
         it = streams_.emplace(clip.get(), std::pair{clip, music}).first;
     }
