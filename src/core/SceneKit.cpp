@@ -209,7 +209,9 @@ eng::SceneObject* CreateFade(eng::Transform& canvas) {
     eng::RectTransform& holder = CreateUiObject("Fade", canvas, {0, 0}, {0, 0});
     Stretch(holder);
     holder.sceneObject().AddComponent<FadeInOut>();
-    eng::Image* image = CreateImage("FadeImage", holder.transform(), "UI/Fade", {0, 0}, {0, 0});
+    // A plain rectangle of its colour: the software renderer fills it, where a stretched
+    // white picture was sampled and filtered texel by texel, 3 ms a frame over the whole fade.
+    eng::Image* image = CreateImage("FadeImage", holder.transform(), "", {0, 0}, {0, 0});
     Stretch(eng::RectTransform::Of(image->sceneObject()));
     image->SetColor(eng::Color::Hex(kFadeColour, 0));
     image->sceneObject().SetActive(false);

@@ -163,7 +163,7 @@ TEST(ArtBake, EveryCharacterHasEveryPoseOnOneCanvas) {
 
 TEST(ArtBake, SpritesTheScenesLoadByPathExist) {
   const std::vector<std::string> required = {
-      "UI/Fade", "UI/Logo/Logo", "UI/Main/Background", "UI/Heart/Full", "UI/Heart/Empty", "UI/Coin/Coin",
+      "UI/Logo/Logo", "UI/Main/Background", "UI/Heart/Full", "UI/Heart/Empty", "UI/Coin/Coin",
       "UI/TimerBar/Frame", "UI/TimerBar/Fill", "UI/TimerBar/Cover", "UI/Switch/Track_On",
       "UI/Switch/Track_Off", "UI/Switch/Knob_On", "UI/Switch/Knob_Off", "UI/Store/Row", "UI/Panel/Medium",
       "UI/Icon/Settings", "UI/Icon/Home", "UI/Icon/Restart", "UI/Icon/Back", "UI/Icon/Continue",

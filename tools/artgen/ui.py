@@ -241,10 +241,6 @@ def progress_frame(width=320, height=44):
     ])
 
 
-def fade(size=64):
-    return document(size, size, [paint(rect(0, 0, size, size), WHITE)])
-
-
 def coin_counter(width=340, height=100):
     h = height - 12
     return document(width, height, [
@@ -284,5 +280,4 @@ def files():
     out["UI/Store/Row"] = store_row()
     out["UI/Store/Progress_Frame"] = progress_frame()
     out["UI/Store/Progress_Fill"] = bar_fill(304, 28, "#FFE98A", "#FFC531", "#E59A1A")
-    out["UI/Fade"] = fade()
     return out

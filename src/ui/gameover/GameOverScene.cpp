@@ -193,7 +193,7 @@ void FillEndPanel(eng::SceneObject& dim) {
 
 // Only the dimmed screen is there with the scene; the panel itself is built when the run ends.
 eng::SceneObject* BuildEndPanel(eng::Transform& canvas) {
-    eng::Image* dim = scenekit::CreateImage(kGameOverPanelName, canvas, "UI/Fade", {0, 0}, {0, 0});
+    eng::Image* dim = scenekit::CreateImage(kGameOverPanelName, canvas, "", {0, 0}, {0, 0});
     scenekit::Stretch(eng::RectTransform::Of(dim->sceneObject()));
     dim->SetColor(eng::Color::Hex(kDimColour, kDimAlpha));
     LazyPanel::Defer(dim->sceneObject(), FillEndPanel);
