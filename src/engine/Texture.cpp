@@ -10,7 +10,9 @@
 namespace eng {
 namespace {
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(mathf::Clamp01(v) * 255.0f)); }
+// Rounds to nearest as lround does for these non-negative values, without a call per channel:
+// a float layer is converted a texel at a time wherever it was edited.
+uint8_t ToByte(float v) { return static_cast<uint8_t>(mathf::Clamp01(v) * 255.0f + 0.5f); }
 
 }  // namespace
 
