@@ -11,6 +11,7 @@
 #include "services/SoundMgr.h"
 #include "ui/menu/UI_Buy.h"
 #include "ui/practice/PracticeText.h"
+#include "ui/settings/LazyPanel.h"
 
 eng::SceneObject& Btn_BuyGame::Child(int index) const { return transform().GetChild(index)->sceneObject(); }
 
@@ -60,7 +61,7 @@ void Btn_BuyGame::OnBtnGameBuy() {
         PlayEffect("Btn_Store_Cancel");
         return;
     }
-    m_gPanelBuy->SetActive(true);
+    LazyPanel::Open(*m_gPanelBuy);
     PlayEffect("Btn_Store_Buy1");
     m_gPanelBuy->GetComponent<UI_Buy>()->GameBuy(this);
 }

@@ -30,6 +30,7 @@
 #include "ui/practice/UI_PracticeBand.h"
 #include "ui/settings/Btn_Game_Settings.h"
 #include "ui/settings/EscapeKey.h"
+#include "ui/settings/LazyPanel.h"
 #include "ui/settings/SettingsPanel.h"
 #include "ui/settings/UiKit.h"
 
@@ -180,21 +181,23 @@ void BuildMainScene() {
 
     // Drawn in this order: the practice grid and its band picker, the store and the records,
     // the top bar over them (its coin count stays in view while shopping), the purchase
-    // confirmation, the settings over everything, then the fade.
+    // confirmation, the settings over everything, then the fade. The store's rows lead to the
+    // confirmation, so that is made before the store and moved to its place after.
     UI_Main_Top_Menu& top = CreateTopBar(canvas);
-    StorePanel store = CreateStorePanel(canvas, top);
-    UI_Practice& practice = CreatePracticePanel(canvas, top, store.panel->GetComponent<StorePages>());
-    store.panel->transform().SetAsLastSibling();
+    UI_Buy& buy = CreateBuyPanel(canvas);
+    eng::SceneObject& store = CreateStorePanel(canvas, top, buy);
+    UI_Practice& practice = CreatePracticePanel(canvas, top, store.GetComponent<StorePages>());
+    store.transform().SetAsLastSibling();
     top.m_gRecords = &CreateRecordsPanel(canvas, top);
     top.transform().SetAsLastSibling();
+    buy.transform().SetAsLastSibling();
     practiceButton->onClick.AddListener([&practice] { practice.Show(true); });
-    UI_Buy& buy = CreateBuyPanel(canvas, store);
     buy.m_tMoney = top.m_tMoney;
     eng::SceneObject& settings = CreateSettingsPanel(canvas, SettingsPanelKind::Menu);
-    top.m_gStore = store.panel;
+    top.m_gStore = &store;
     top.m_gSettings = &settings;
     BindEscape(mainScene, {&top, &settings, &buy, &practice});
     scenekit::CreateFade(canvas);
     ReopenPracticeGrid(practice);
-    if (HouseAdScreen::TakeStoreRequest()) store.panel->SetActive(true);
+    if (HouseAdScreen::TakeStoreRequest()) LazyPanel::Open(store);
 }

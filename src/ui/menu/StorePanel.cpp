@@ -19,6 +19,7 @@
 #include "ui/menu/StorePages.h"
 #include "ui/menu/UI_Buy.h"
 #include "ui/menu/UI_Main_Top_Menu.h"
+#include "ui/settings/LazyPanel.h"
 #include "ui/settings/UiKit.h"
 
 namespace {
@@ -156,8 +157,7 @@ void CreatePageButtons(eng::Transform& card, StorePages& pages) {
     pages.m_tPageNumber = uikit::CreateInkText("PageNumber", card, "1 / 2", 56, {0, kPageButtonsY}, {240, 90});
 }
 
-void CreatePages(eng::Transform& card, StorePanel& out) {
-    StorePages* pages = out.panel->AddComponent<StorePages>();
+void CreatePages(eng::Transform& card, StorePages& pages, UI_Buy& buy) {
     eng::Transform* page = nullptr;
     for (int i = 0; i < store::kGameCount; ++i) {
         const int slot = i % StorePages::kRowsPerPage;
@@ -165,47 +165,52 @@ void CreatePages(eng::Transform& card, StorePanel& out) {
             page = &scenekit::CreateUiObject("Page" + std::to_string(i / StorePages::kRowsPerPage), card, {0, kPagesY},
                                              {0, 0})
                         .transform();
-            pages->m_lPages.push_back(&page->sceneObject());
-            page->sceneObject().SetActive(pages->m_lPages.size() == 1);
+            pages.m_lPages.push_back(&page->sceneObject());
+            page->sceneObject().SetActive(pages.m_lPages.size() == 1);
         }
         const float y = ((StorePages::kRowsPerPage - 1) / 2.0f - slot) * kRowPitch;
-        out.rows.push_back(CreateRow(*page, store::kEntries[i], y));
+        CreateRow(*page, store::kEntries[i], y)->m_gPanelBuy = &buy.sceneObject();
     }
-    CreatePageButtons(card, *pages);
+    CreatePageButtons(card, pages);
 }
-}  // namespace
 
-StorePanel CreateStorePanel(eng::Transform& canvas, UI_Main_Top_Menu& topBar) {
-    StorePanel out;
-    out.panel = eng::CreateObject("Panel_Store", &canvas);
-    uikit::AddBackdrop(*out.panel);
+void FillStore(eng::SceneObject& root, UI_Main_Top_Menu& topBar, UI_Buy& buy) {
     eng::Image* card =
-        uikit::CreateCard("Frame", out.panel->transform(), "Large", uikit::kPageCardSize, {0, uikit::kPageCardY});
+        uikit::CreateCard("Frame", root.transform(), "Large", uikit::kPageCardSize, {0, uikit::kPageCardY});
     uikit::AddTitleRibbon(*card, Tr("store.title"));
     eng::Button* close = uikit::CreateIconButton("Btn_Store_Close", card->transform(), "RoundSmall_Pink", "Close",
                                                  uikit::kPageButtonAt, uikit::kPageButtonSize);
     close->onClick.AddListener([&topBar] { topBar.ShowStorePanel(false); });
-    CreatePages(card->transform(), out);
-    out.panel->SetActive(false);
-    return out;
+    CreatePages(card->transform(), *root.GetComponent<StorePages>(), buy);
 }
 
-UI_Buy& CreateBuyPanel(eng::Transform& canvas, const StorePanel& store) {
+void FillBuyCard(UI_Buy& buy) {
+    eng::Image* card = uikit::CreateCard("Frame", buy.transform(), "Small", kBuyCardSize, {0, 0});
+    uikit::AddTitleRibbon(*card, Tr("store.unlock"));
+    eng::Transform& t = card->transform();
+    buy.m_tGameName = uikit::CreateInkText("GameName", t, "", 60, {0, 95}, {680, 90});
+    scenekit::CreateImage("Coin", t, "UI/Coin/Coin", {-125, -10}, {100, 100})->SetRaycastTarget(false);
+    buy.m_tPrice = uikit::CreateInkText("Price", t, "", 84, {80, -10}, {260, 110});
+    buy.m_tPrice->SetAlignment(eng::TextAnchor::MiddleLeft);
+    uikit::CreateLabelButton("Btn_Buy_Ok", t, "Small_Green", Tr("store.buy"), 52, {-kBuyButtonX, kBuyButtonY}, {260, 120})
+        ->onClick.AddListener([&buy] { buy.OnBtnOk(); });
+    uikit::CreateLabelButton("Btn_Buy_Cancel", t, "Small_Orange", Tr("store.cancel"), 44, {kBuyButtonX, kBuyButtonY}, {260, 120})
+        ->onClick.AddListener([&buy] { buy.OnBtnCancel(); });
+}
+}  // namespace
+
+UI_Buy& CreateBuyPanel(eng::Transform& canvas) {
     eng::SceneObject* root = eng::CreateObject("Panel_Buy", &canvas);
     uikit::AddBackdrop(*root);
     UI_Buy* buy = root->AddComponent<UI_Buy>();
-    eng::Image* card = uikit::CreateCard("Frame", root->transform(), "Small", kBuyCardSize, {0, 0});
-    uikit::AddTitleRibbon(*card, Tr("store.unlock"));
-    eng::Transform& t = card->transform();
-    buy->m_tGameName = uikit::CreateInkText("GameName", t, "", 60, {0, 95}, {680, 90});
-    scenekit::CreateImage("Coin", t, "UI/Coin/Coin", {-125, -10}, {100, 100})->SetRaycastTarget(false);
-    buy->m_tPrice = uikit::CreateInkText("Price", t, "", 84, {80, -10}, {260, 110});
-    buy->m_tPrice->SetAlignment(eng::TextAnchor::MiddleLeft);
-    uikit::CreateLabelButton("Btn_Buy_Ok", t, "Small_Green", Tr("store.buy"), 52, {-kBuyButtonX, kBuyButtonY}, {260, 120})
-        ->onClick.AddListener([buy] { buy->OnBtnOk(); });
-    uikit::CreateLabelButton("Btn_Buy_Cancel", t, "Small_Orange", Tr("store.cancel"), 44, {kBuyButtonX, kBuyButtonY}, {260, 120})
-        ->onClick.AddListener([buy] { buy->OnBtnCancel(); });
-    for (Btn_BuyGame* row : store.rows) row->m_gPanelBuy = root;
-    root->SetActive(false);
+    LazyPanel::Defer(*root, [buy](eng::SceneObject&) { FillBuyCard(*buy); });
     return *buy;
+}
+
+eng::SceneObject& CreateStorePanel(eng::Transform& canvas, UI_Main_Top_Menu& topBar, UI_Buy& buy) {
+    eng::SceneObject* root = eng::CreateObject("Panel_Store", &canvas);
+    uikit::AddBackdrop(*root);
+    root->AddComponent<StorePages>();
+    LazyPanel::Defer(*root, [&topBar, &buy](eng::SceneObject& panel) { FillStore(panel, topBar, buy); });
+    return *root;
 }

@@ -29,7 +29,9 @@ void UI_Main_Top_Menu::ShowRecordsPanel(bool bIsOnOff) { ShowPanel(m_gRecords, b
 void UI_Main_Top_Menu::ShowPanel(eng::SceneObject* panel, bool on) {
     if (on && Btn_Settings::SceneChanging()) return;
     PlayEffect(on ? "Btn_Game_Setting_In" : "Btn_Game_Setting_Out");
-    if (panel != nullptr) panel->SetActive(on);
+    if (panel == nullptr) return;
+    if (on) LazyPanel::Open(*panel);
+    else panel->SetActive(false);
 }
 
 void UI_Main_Top_Menu::SetSetting() {

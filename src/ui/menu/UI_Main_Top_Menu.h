@@ -19,6 +19,7 @@ public:
 
     static constexpr float kFadeSeconds = 1.5f;
 
+    // Opens (building it the first time: LazyPanel) or closes the store.
     void ShowStorePanel(bool bIsOnOff);
     // The records panel opens and closes as the store does.
     void ShowRecordsPanel(bool bIsOnOff);

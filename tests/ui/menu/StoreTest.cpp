@@ -1,16 +1,26 @@
-// The store: prices paid exactly, refusals, cancel, the purchased rows' level display.
+// The store: prices paid exactly, refusals, cancel, the purchased rows' level display, and the
+// store built at its first opening by each of its ways in.
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <vector>
 
 #include "core/JsonMgr.h"
 #include "engine/Image.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "online/HouseAdScreen.h"
 #include "support/MenuTest.h"
 #include "ui/menu/Btn_BuyGame.h"
 #include "ui/menu/StoreCatalogue.h"
 #include "ui/menu/StorePages.h"
+#include "ui/menu/UI_Main_Top_Menu.h"
+#include "ui/practice/UI_Practice.h"
+#include "ui/practice/UI_PracticeBand.h"
+#include "ui/settings/Btn_Settings.h"
+#include "ui/settings/EscapeKey.h"
 
 using namespace eng;
 
@@ -124,6 +134,116 @@ TEST_F(StoreTest, EveryMiniGameHasARowAndTheStartingOnesShowTheirLevels) {
     EXPECT_TRUE(Child(Row(1), 3).activeSelf());
     EXPECT_FALSE(Child(Row(1), 4).activeSelf()) << "an owned row shows no price";
     EXPECT_EQ(Child(Child(Row(1), 3), 3).GetComponent<Text>()->text(), "CLEAR 0/3");
+}
+
+// The store and its confirmation wait, empty, until they first open: the menu's first frame
+// decodes none of their art.
+TEST_F(StoreTest, NothingOfTheStoreIsBuiltOrDecodedBeforeItOpens) {
+    save().m_nUserData[0] = 5000;
+    OpenMenu();
+    const Transform& canvas = *FindObjectOfType<UI_Main_Top_Menu>()->transform().parent();
+    const Transform& store = *canvas.FindChild("Panel_Store");
+    const Transform& buy = *canvas.FindChild("Panel_Buy");
+    EXPECT_EQ(store.childCount(), 0);
+    EXPECT_EQ(buy.childCount(), 0);
+    const size_t menuArt = engine().resources().LoadedBytes();
+    TapNamed("Btn_Store");
+    EXPECT_GT(engine().resources().LoadedBytes(), menuArt) << "the rows' art is decoded as the store opens";
+    EXPECT_EQ(buy.childCount(), 0) << "the confirmation waits for a price to be tapped";
+    ShowPageOf(7);
+    TapNamed("Btn_Buy_Game7");
+    ASSERT_TRUE(IsActive("GameName")) << "the confirmation is built as it opens";
+    EXPECT_EQ(Named("GameName").GetComponent<Text>()->text(), "Pest Swatter");
+}
+
+// However the store is opened, it is built, on the page it was asked for, and its rows lead
+// to the confirmation.
+TEST_F(StoreTest, EveryWayInOpensTheBuiltStoreOnItsPage) {
+    struct Way {
+        const char* name;
+        std::function<void()> open;
+        int page;
+    };
+    HouseAdScreen ad;
+    const std::vector<Way> ways{
+        {"the top bar", [this] { TapNamed("Btn_Store"); }, 0},
+        {"a practice card not owned",
+         [this] {
+             TapNamed("Btn_Practice");
+             Frames(2);
+             TapNamed("Card_Game9");
+         },
+         9 / StorePages::kRowsPerPage},
+        {"the house ad's call to action, at the next menu",
+         [this, &ad] {
+             ad.Open(HouseAdScreen::Format::Interstitial, {[&ad] { ad.Close(); }, [] {}});
+             TapNamed(HouseAdScreen::kPlayName);
+             OpenMenu();
+         },
+         0},
+    };
+    for (const Way& way : ways) {
+        save().m_nUserData[0] = 5000;
+        OpenMenu();
+        way.open();
+        Frames(2);
+        ASSERT_TRUE(IsActive("Panel_Store")) << way.name;
+        EXPECT_FALSE(IsActive(UI_Practice::kPanelName)) << way.name;
+        ASSERT_TRUE(IsActive("PageNumber")) << way.name << ": the store is built as it opens";
+        EXPECT_EQ(Named("PageNumber").GetComponent<Text>()->text(), std::to_string(way.page + 1) + " / 4") << way.name;
+        EXPECT_TRUE(IsActive("Row_Game" + std::to_string(way.page * StorePages::kRowsPerPage))) << way.name;
+        for (int page = way.page; page < 9 / StorePages::kRowsPerPage; ++page) TapNamed("Btn_Store_Next");
+        TapNamed("Btn_Buy_Game9");
+        ASSERT_TRUE(IsActive("Panel_Buy")) << way.name;
+        EXPECT_EQ(Named("Panel_Buy").transform().GetChild(0)->FindChild("Price")->sceneObject().GetComponent<Text>()->text(),
+                  std::to_string(store::Price(9)))
+            << way.name;
+    }
+}
+
+// Esc closes the top-most first: the confirmation over the store, then the store; then it opens
+// the settings.
+TEST_F(StoreTest, EscClosesTheConfirmationThenTheStoreThenOpensTheSettings) {
+    OpenStore(5000);
+    ShowPageOf(8);
+    TapNamed("Btn_Buy_Game8");
+    ASSERT_TRUE(IsActive("Panel_Buy"));
+    EscapeKey::Press();
+    Frames(1);
+    EXPECT_FALSE(IsActive("Panel_Buy"));
+    EXPECT_TRUE(IsActive("Panel_Store"));
+    EscapeKey::Press();
+    Frames(1);
+    EXPECT_FALSE(IsActive("Panel_Store"));
+    EXPECT_FALSE(IsActive(Btn_Settings::kPanelName));
+    EscapeKey::Press();
+    Frames(1);
+    EXPECT_TRUE(IsActive(Btn_Settings::kPanelName));
+}
+
+// The panels' places among the canvas's children, before and after the store and the
+// confirmation are built: the practice grid and its band picker under the store and the
+// records, the top bar over them (its coin count in view while shopping), the confirmation
+// over it and the settings over everything.
+TEST_F(StoreTest, ThePanelsKeepTheirDrawOrderWhenTheStoreIsBuilt) {
+    const std::vector<std::string> order{UI_Practice::kPanelName, UI_PracticeBand::kPanelName, "Panel_Store",
+                                         "Panel_Records", "TopBar", "Panel_Buy", Btn_Settings::kPanelName};
+    auto panelsInDrawOrder = [&order] {
+        std::vector<std::string> seen;
+        const Transform* canvas = FindObjectOfType<UI_Main_Top_Menu>()->transform().parent();
+        for (const Transform* child : canvas->children()) {
+            const std::string& name = child->sceneObject().name();
+            if (std::find(order.begin(), order.end(), name) != order.end()) seen.push_back(name);
+        }
+        return seen;
+    };
+    save().m_nUserData[0] = 5000;
+    OpenMenu();
+    EXPECT_EQ(panelsInDrawOrder(), order);
+    TapNamed("Btn_Store");
+    ShowPageOf(7);
+    TapNamed("Btn_Buy_Game7");
+    EXPECT_EQ(panelsInDrawOrder(), order);
 }
 
 class StoreWithoutLaterGamesTest : public testsupport::MenuTest {};
