@@ -67,7 +67,12 @@ TTF_Font* FontCache::Font(FontStyle style, int pixelSize, int outline) {
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     TTF_Font* font = Open(family_, style, pixelSize);
     if (font == nullptr && family_ != kDefaultFamily) font = Open(kDefaultFamily, style, pixelSize);
-    if (font != nullptr) TTF_SetFontOutline(font, outline);
+    if (font != nullptr) {
+        // Our texts are 29 pixels tall and up, where the fonts' own hinting changes nothing a
+        // player sees, and running it made a label's first rendering a third to a half slower.
+        TTF_SetFontHinting(font, TTF_HINTING_NONE);
+        TTF_SetFontOutline(font, outline);
+    }
     fonts_.emplace(key, font);  // a missing file is not looked for again
     return font;
 }
