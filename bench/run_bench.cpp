@@ -74,7 +74,8 @@ struct RunFigures {
 
 // One session as `minigames --headless --autoplay=random --stages N --seed 1` plays it.
 RunFigures PlayRun(long stages, bool draw) {
-    const auto data = std::filesystem::temp_directory_path() / "minigames-run-bench";
+    // A folder of this process's own: two runs side by side must not share (and delete) one.
+    const auto data = std::filesystem::temp_directory_path() / ("minigames-run-bench-" + std::to_string(getpid()));
     std::filesystem::remove_all(data);
     platform::Storage::UseFolder(data);
     Log::SetPrintLevel(LogLevel::Error);
