@@ -200,8 +200,8 @@ eng::Button* CreateButton(const std::string& name, eng::Transform& parent, const
     eng::Button* button = image->sceneObject().AddComponent<eng::Button>();
     button->SetTargetGraphic(image);
     button->SetTransition(eng::Button::Transition::SpriteSwap);
-    button->SetPressedSprite(Art(spriteFolder + "/Pressed"));
-    button->SetDisabledSprite(Art(spriteFolder + "/Disabled"));
+    button->SetPressedSpritePath(spriteFolder + "/Pressed");
+    button->SetDisabledSpritePath(spriteFolder + "/Disabled");
     return button;
 }
 

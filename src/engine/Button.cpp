@@ -3,6 +3,7 @@
 #include "engine/EventSystem.h"
 #include "engine/Graphic.h"
 #include "engine/Image.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 
 namespace eng {
@@ -38,12 +39,34 @@ void Button::SetColors(Colors c) {
 
 void Button::SetPressedSprite(std::shared_ptr<Sprite> s) {
     pressedSprite_ = std::move(s);
+    pressedPath_.clear();
     ApplyLook();
 }
 
 void Button::SetDisabledSprite(std::shared_ptr<Sprite> s) {
     disabledSprite_ = std::move(s);
+    disabledPath_.clear();
     ApplyLook();
+}
+
+void Button::SetPressedSpritePath(std::string path) {
+    pressedSprite_.reset();
+    pressedPath_ = std::move(path);
+    ApplyLook();
+}
+
+void Button::SetDisabledSpritePath(std::string path) {
+    disabledSprite_.reset();
+    disabledPath_ = std::move(path);
+    ApplyLook();
+}
+
+const std::shared_ptr<Sprite>& Button::StateSprite(std::shared_ptr<Sprite>& sprite, std::string& path) {
+    if (!path.empty()) {
+        sprite = Resources::Load<Sprite>(path);
+        path.clear();
+    }
+    return sprite;
 }
 
 void Button::SetPressed(bool pressed) {
@@ -72,7 +95,10 @@ void Button::ApplyLook() {
     if (transition_ == Transition::ColorTint) {
         g->SetTint(!interactable_ ? colors_.disabled : (down ? colors_.pressed : colors_.normal));
     } else if (transition_ == Transition::SpriteSwap) {
-        if (auto* img = dynamic_cast<Image*>(g)) img->SetOverrideSprite(!interactable_ ? disabledSprite_ : (down ? pressedSprite_ : nullptr));
+        auto* img = dynamic_cast<Image*>(g);
+        if (img == nullptr) return;
+        if (!interactable_) img->SetOverrideSprite(StateSprite(disabledSprite_, disabledPath_));
+        else img->SetOverrideSprite(down ? StateSprite(pressedSprite_, pressedPath_) : nullptr);
     }
 }
 

@@ -6,6 +6,7 @@
 // or by swapping the target image's sprite. The target graphic defaults to the graphic on
 // the button's own object.
 #include <memory>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -36,6 +37,11 @@ public:
     void SetColors(Colors c);
     void SetPressedSprite(std::shared_ptr<Sprite> s);
     void SetDisabledSprite(std::shared_ptr<Sprite> s);
+    // The same by resource path, loaded the first time the state shows: most buttons are never
+    // disabled, and none is pressed while its scene loads, so a scene decodes only its
+    // buttons' normal pictures.
+    void SetPressedSpritePath(std::string path);
+    void SetDisabledSpritePath(std::string path);
     Graphic* targetGraphic() const;
     void SetTargetGraphic(Graphic* g);
     bool pressed() const { return pressed_; }
@@ -50,12 +56,14 @@ protected:
 
 private:
     void ApplyLook();
+    static const std::shared_ptr<Sprite>& StateSprite(std::shared_ptr<Sprite>& sprite, std::string& path);
 
     bool interactable_ = true;
     bool pressed_ = false;
     Transition transition_ = Transition::ColorTint;
     Colors colors_;
     std::shared_ptr<Sprite> pressedSprite_, disabledSprite_;
+    std::string pressedPath_, disabledPath_;  // not loaded yet
     mutable Ref<Graphic> target_;
 };
 

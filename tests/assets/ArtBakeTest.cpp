@@ -104,6 +104,22 @@ TEST(ArtBake, EverySvgIsBakedAtItsDeclaredSize) {
   EXPECT_GT(count, 0) << "no SVG found under " << kArtSource;
 }
 
+// A button loads its pressed and disabled faces only when it first shows them, so a scene's
+// build no longer finds one missing: every face comes with its two states.
+TEST(ArtBake, EveryButtonFaceHasItsPressedAndDisabledPictures) {
+  int faces = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(kArtSource)) {
+    if (entry.path().filename() != "Normal.svg") {
+      continue;
+    }
+    ++faces;
+    for (const char* state : {"Pressed.svg", "Disabled.svg"}) {
+      EXPECT_TRUE(fs::exists(entry.path().parent_path() / state)) << entry.path().parent_path() << " has no " << state;
+    }
+  }
+  EXPECT_GT(faces, 0) << "no button face found under " << kArtSource;
+}
+
 // The root <svg> element's data-slice="left bottom right top", if present.
 std::optional<eng::pixelfile::Slice> SvgSlice(const fs::path& svg) {
   const std::string text = ReadFile(svg);

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "engine/Button.h"
 #include "engine/EventSystem.h"
 #include "engine/Image.h"
 #include "engine/Input.h"
+#include "engine/Resources.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/UiCanvas.h"
@@ -129,6 +135,39 @@ TEST_F(EventSystemTest, ButtonLooksPressedWhileHeldAndDisabledWhenNotInteractabl
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(g->tint(), look.disabled);
     EXPECT_EQ(g->color(), Color::White());  // the game's own colour is untouched
+}
+
+// Pictures named by path come when their state first shows, and once: a scene decodes only
+// its buttons' normal pictures.
+TEST_F(EventSystemTest, AButtonsStatePicturesLoadWhenTheStateFirstShows) {
+    std::map<std::string, int> loads;
+    Resources::SetLoader<Sprite>([&loads](const std::string& path) {
+        ++loads[path];
+        return Sprite::Create(std::make_shared<Texture>(4, 4));
+    });
+    int clicks = 0;
+    Button* b = AddButton("Button", canvas(), {0, 0}, {300, 120}, &clicks);
+    b->SetTransition(Button::Transition::SpriteSwap);
+    b->SetPressedSpritePath("Button/Pressed");
+    b->SetDisabledSpritePath("Button/Disabled");
+    auto* image = dynamic_cast<Image*>(b->targetGraphic());
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(loads.empty()) << "nothing decoded while nothing shows";
+    EXPECT_EQ(image->overrideSprite(), nullptr);
+
+    for (int press = 0; press < 2; ++press) {
+        TouchDown(centre);
+        EXPECT_NE(image->overrideSprite(), nullptr);
+        TouchUp(centre);
+        EXPECT_EQ(image->overrideSprite(), nullptr);
+    }
+    EXPECT_EQ(loads["Button/Pressed"], 1);
+    EXPECT_EQ(loads.count("Button/Disabled"), 0u);
+    b->SetInteractable(false);
+    const std::shared_ptr<Sprite> disabled = image->overrideSprite();
+    EXPECT_NE(disabled, nullptr);
+    EXPECT_EQ(disabled, Resources::Load<Sprite>("Button/Disabled"));
+    EXPECT_EQ(loads["Button/Disabled"], 1);
 }
 
 }  // namespace
