@@ -27,25 +27,14 @@ void Populate(void* block, size_t length) {
 #endif
 }
 
-// A block from kHugeBlockBytes on starts on a 2 MiB boundary, so every whole 2 MiB of it can
-// be one huge page; the tail beyond the last boundary stays in ordinary pages, so nothing is
-// wasted.
+// Each block is a mapping of its own. It is not offered as huge pages: where the kernel
+// compacts memory to make one at the first write (its default for pages asked for), a load
+// waited 5 ms on that now and then, and the loads were no faster on the whole.
 void* Map(size_t length) {
-    const size_t slack = length >= kHugeBlockBytes ? kHugeBlockBytes - PageBytes() : 0;
-    void* raw = mmap(nullptr, length + slack, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (raw == MAP_FAILED) throw std::bad_alloc();
-    const uintptr_t start = reinterpret_cast<uintptr_t>(raw);
-    uintptr_t block = start;
-    if (slack > 0) {
-        block = RoundUp(start, kHugeBlockBytes);
-        if (block > start) munmap(raw, block - start);
-        if (const size_t tail = start + length + slack - (block + length); tail > 0) {
-            munmap(reinterpret_cast<void*>(block + length), tail);
-        }
-        madvise(reinterpret_cast<void*>(block), length, MADV_HUGEPAGE);
-    }
-    Populate(reinterpret_cast<void*>(block), length);
-    return reinterpret_cast<void*>(block);
+    void* block = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED) throw std::bad_alloc();
+    Populate(block, length);
+    return block;
 }
 
 struct Region {

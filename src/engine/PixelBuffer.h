@@ -2,9 +2,7 @@
 // Storage for large pixel buffers. A scene load decodes some 10 MiB of art into fresh memory:
 // the kernel's handing out and zero-filling of those pages, and unmapping the old scene's,
 // was two thirds of a load's time, the decoding itself a fifth. So blocks from
-// kMappedPixelBytes on are mapped on their own (those from kHugeBlockBytes from a 2 MiB
-// boundary, offered to the kernel as huge pages; where it declines, ordinary pages serve),
-// their pages asked for in one call, and while a scene load runs (PixelRecycling) the blocks
+// kMappedPixelBytes on are mapped on their own, their pages asked for in one call, and while a scene load runs (PixelRecycling) the blocks
 // the old scene's art frees are cut up for the new scene's art instead of going back to the
 // system. Elements are left uninitialised by resize: every buffer is written whole before it
 // is read (a decode, a copy, or an explicit fill).
@@ -14,7 +12,6 @@
 
 namespace eng {
 
-inline constexpr size_t kHugeBlockBytes = size_t{2} << 20;
 // Smaller buffers (icons, glyph strips) come from the heap.
 inline constexpr size_t kMappedPixelBytes = size_t{128} << 10;
 // What a scene load leaves kept for the next. The light scenes keep it (the game-over scene,
