@@ -7,23 +7,36 @@ import math
 import re
 
 from palette import DETAIL, INK, OUTLINE, TROUGH, WHITE
-from svg import circle, ellipse, group, num, outlined, paint, path, rect, stroke
+from svg import circle, document, ellipse, group, num, outlined, paint, path, rect, stroke
 
 _embedded = itertools.count()
 _SIZE = re.compile(r'<svg[^>]* width="(\d+)" height="(\d+)"')
 
 
+def _parts(doc):
+    """A finished document's width, height and everything inside its <svg> element."""
+    width, height = (int(v) for v in _SIZE.search(doc).groups())
+    return width, height, doc[doc.index(">", doc.index("<svg")) + 1:doc.rindex("</svg>")]
+
+
 def embed(doc, cx, cy, scale=1.0, rot=0.0, flip=False):
     """A finished SVG document drawn with its centre at (cx, cy). Its clip and gradient ids
     get a prefix of their own, so any number of documents can share one page."""
-    width, height = (int(v) for v in _SIZE.search(doc).groups())
-    body = doc[doc.index(">", doc.index("<svg")) + 1:doc.rindex("</svg>")]
+    width, height, body = _parts(doc)
     prefix = "e%d" % next(_embedded)
     body = re.sub(r'id="([^"]+)"', lambda m: 'id="%s%s"' % (prefix, m.group(1)), body)
     body = re.sub(r'url\(#([^)]+)\)', lambda m: 'url(#%s%s)' % (prefix, m.group(1)), body)
     sx = -scale if flip else scale
     return group(body, transform="translate(%s %s) rotate(%s) scale(%s %s) translate(%s %s)" % (
         num(cx), num(cy), num(rot), num(sx), num(scale), num(-width / 2), num(-height / 2)))
+
+
+def halved(doc):
+    """A finished document baked at half its size: the image that shows it stretches it back
+    with filtered sampling. For soft art without outlines (a background, a room behind glass),
+    which loses nothing there, while its texels take a quarter of the memory and the decoding."""
+    width, height, body = _parts(doc)
+    return document(width // 2, height // 2, [group(body, transform="scale(0.5)")])
 
 
 def eyes(points, rx, ry):

@@ -6,6 +6,7 @@ arrow and meadow."""
 import characters
 from palette import CHARACTERS, DETAIL, INK, LEAF, LEAF_SHADE, OUTLINE, PANEL, WHITE
 from scenes import TALL, cloud, hills
+from compose import halved
 from shading import highlight, shaded
 from svg import Defs, circle, document, ellipse, group, num, outlined, paint, path, rect, stroke, transform
 
@@ -99,13 +100,6 @@ def dash():
     return document(DASH_W, DASH_H, [paint(rect(4, 2, DASH_W - 8, DASH_H - 4, 5), DASH, opacity="0.35")])
 
 
-def half_size(w, h, content, defs):
-    """A full-screen background baked at half its size: the view's cover scales it back up,
-    its soft tonal shapes lose nothing, and the scene's art stays inside the decoded-art
-    budget, so coming back to the scene finds it still decoded."""
-    return document(w // 2, h // 2, [transform(content, "scale(0.5)")], defs)
-
-
 def background():
     """Yorri's den: a warm striped wall with a picture rail, a rug-red floor at the foot; soft
     tonal shapes and no outlines, so the outlined keypad stands out."""
@@ -113,7 +107,7 @@ def background():
     defs = Defs()
     wall = defs.linear([(0, "#F6D9A8"), (1, "#EFC58A")])
     stripes = [rect(x, 0, 60, 1980) for x in range(30, w, 150)]
-    return half_size(w, h, [
+    return halved(document(w, h, [
         paint(rect(0, 0, w, h), wall),
         paint(stripes, "#F9E3BC", opacity="0.55"),
         paint(rect(0, 330, w, 24), "#D9A566", opacity="0.6"),
@@ -121,7 +115,7 @@ def background():
         paint(rect(0, 1980, w, h - 1980), "#C86D5A"),
         paint([rect(x, 2040, 110, 16, 8) for x in range(40, w, 180)], "#B65C4B"),
         paint(ellipse(540, 1990, 600, 30), "#A8503F", opacity="0.35"),
-    ], defs)
+    ], defs))
 
 
 def bow():

@@ -10,7 +10,7 @@ half-resolution rubbing layer (game6_extra.py), the one picture the scene draws 
 
 import random
 
-from compose import blob, cheeks, eyes
+from compose import blob, cheeks, eyes, halved
 from palette import CHARACTERS, DETAIL, INK, MOUTH, OUTLINE, TONGUE, WHITE
 from scenes import TALL
 from shading import highlight, shaded
@@ -179,11 +179,12 @@ def background():
 
 def files():
     return {
-        "Game/Game6/Room": room(),
+        # Soft and seen through the glass, the room and the pane's shine are baked at half size.
+        "Game/Game6/Room": halved(room()),
         "Game/Game6/Nubbi": nubbi(),
         "Game/Game6/Mouth_Closed": mouth(False),
         "Game/Game6/Mouth_Open": mouth(True),
-        "Game/Game6/Glass": glass(),
+        "Game/Game6/Glass": halved(glass()),
         "Game/Game6/Frame": frame(),
         "Game/Game6/Background": background(),
     }
