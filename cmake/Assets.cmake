@@ -102,7 +102,8 @@ file(GLOB MINIGAMES_LANGUAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/
 
 # Quicksand's files carry Latin Extended, Vietnamese and Cyrillic the game never shows: the cut
 # keeps Latin-1, the common punctuation, the euro and the arrows, plus every glyph of every
-# catalogue, hinting kept so the letters draw as before; a third of the files' size.
+# catalogue, without the hinting the game does not use (it draws unhinted, engine/FontCache);
+# a third of the files' size.
 set(_catalogue_texts "")
 foreach(po IN LISTS MINIGAMES_LANGUAGE_FILES)
   list(APPEND _catalogue_texts --text-file=${po})
@@ -117,7 +118,7 @@ foreach(weight Regular Medium Bold)
     COMMAND ${CMAKE_COMMAND} -E make_directory ${MINIGAMES_ASSET_DIR}/font
     COMMAND ${PYTHON3} -m fontTools.subset ${ttf} --output-file=${out}
             --unicodes=U+0020-007E,U+00A0-00FF,U+2010-2027,U+2030-203A,U+20AC,U+2190-2193,U+2212
-            ${_catalogue_texts} --layout-features=*
+            ${_catalogue_texts} --layout-features=* --no-hinting
     DEPENDS ${ttf} ${MINIGAMES_LANGUAGE_FILES}
     COMMENT "Cutting Quicksand-${weight} down to Latin-1 and the catalogues' glyphs"
     VERBATIM)
