@@ -1,6 +1,6 @@
 #pragma once
 // How long one frame may spend rendering texts. A label's first rendering (its glyphs
-// rasterised and outlined, the picture uploaded) costs 0.3–5 ms, and a new scene or a panel
+// rasterised and outlined, the picture uploaded) costs 0.3–7 ms, and a new scene or a panel
 // brings ten of them at once: rendered together they would make one long frame. Under a
 // limit, a frame renders texts while it has spent less than the limit on them (so at least
 // one) and the rest follow in the next frames — under the scene's fade or the panel's slide,

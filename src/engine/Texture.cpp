@@ -75,46 +75,47 @@ std::shared_ptr<Texture> Texture::LoadBaked(const std::string& file) {
     return t;
 }
 
-void Texture::Assign(int width, int height, const uint8_t* rgba, int pitch) {
+// Byte textures are written row by row in place; a float texture's rows go through one row of
+// bytes and are converted.
+template <typename WriteRow>
+void Texture::Replace(int width, int height, WriteRow writeRow) {
     width_ = std::max(width, 1);
     height_ = std::max(height, 1);
     const size_t row = static_cast<size_t>(width_) * 4;
     if (format_ == TextureFormat::RGBA32) {
         bytes_.resize(row * height_);
-        for (int y = 0; y < height_; ++y) std::memcpy(&bytes_[y * row], rgba + static_cast<size_t>(y) * pitch, row);
+        for (int y = 0; y < height_; ++y) writeRow(y, &bytes_[y * row]);
     } else {
         floats_.resize(row * height_);
+        std::vector<uint8_t> bytes(row);
         for (int y = 0; y < height_; ++y) {
-            for (size_t i = 0; i < row; ++i) floats_[y * row + i] = rgba[static_cast<size_t>(y) * pitch + i] / 255.0f;
+            writeRow(y, bytes.data());
+            std::transform(bytes.begin(), bytes.end(), floats_.begin() + static_cast<std::ptrdiff_t>(y * row),
+                           [](uint8_t b) { return b / 255.0f; });
         }
     }
     MarkAll();
     Apply();
 }
 
+void Texture::Assign(int width, int height, const uint8_t* rgba, int pitch) {
+    Replace(width, height, [&](int y, uint8_t* out) {
+        std::memcpy(out, rgba + static_cast<size_t>(y) * pitch, static_cast<size_t>(width_) * 4);
+    });
+}
+
 void Texture::AssignArgb(int width, int height, const uint32_t* argb, int pitch) {
-    width_ = std::max(width, 1);
-    height_ = std::max(height, 1);
-    const size_t texels = static_cast<size_t>(width_) * height_;
-    if (format_ == TextureFormat::RGBA32) bytes_.resize(texels * 4);
-    else floats_.resize(texels * 4);
-    for (int y = 0; y < height_; ++y) {
-        const auto* from = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(argb) +
-                                                             static_cast<size_t>(y) * pitch);
-        const size_t row = static_cast<size_t>(y) * width_ * 4;
-        for (int x = 0; x < width_; ++x) {
-            const uint32_t w = from[x];
-            const uint8_t rgba[4] = {static_cast<uint8_t>(w >> 16), static_cast<uint8_t>(w >> 8),
-                                     static_cast<uint8_t>(w), static_cast<uint8_t>(w >> 24)};
-            if (format_ == TextureFormat::RGBA32) {
-                std::memcpy(&bytes_[row + static_cast<size_t>(x) * 4], rgba, 4);
-            } else {
-                for (int k = 0; k < 4; ++k) floats_[row + static_cast<size_t>(x) * 4 + k] = rgba[k] / 255.0f;
-            }
+    Replace(width, height, [&](int y, uint8_t* out) {
+        const auto* words = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(argb) +
+                                                              static_cast<size_t>(y) * pitch);
+        for (int x = 0; x < width_; ++x, out += 4) {
+            const uint32_t w = words[x];
+            out[0] = static_cast<uint8_t>(w >> 16);
+            out[1] = static_cast<uint8_t>(w >> 8);
+            out[2] = static_cast<uint8_t>(w);
+            out[3] = static_cast<uint8_t>(w >> 24);
         }
-    }
-    MarkAll();
-    Apply();
+    });
 }
 
 Color Texture::GetPixel(int x, int y) const {

@@ -90,6 +90,9 @@ public:
 private:
     size_t Index(int x, int yFromBottom) const { return static_cast<size_t>(height_ - 1 - yFromBottom) * width_ + x; }
     void MarkAll();
+    // Sets the size, then has writeRow(y, out) write row y (from the top) as straight RGBA bytes.
+    template <typename WriteRow>
+    void Replace(int width, int height, WriteRow writeRow);
 
     int width_, height_;
     int artPixelsPerTexel_ = 1;
