@@ -4,7 +4,7 @@
 #   font/Quicksand-*.ttf      the fonts-quicksand faces, cut down to Latin-1 and the
 #                             catalogues' glyphs (fontTools' subsetter)
 #   lang/<code>.po            copied from assets/lang/ (docs/languages.md)
-#   font/NanumSquareRound-*.ttf  the fonts-nanum-extra faces, cut down to the glyphs the
+#   font/NanumSquareRound-*.ttf  the fonts-nanum faces, cut down to the glyphs the
 #                             catalogues use (fontTools' subsetter, python3-fonttools)
 # The conventions (pixels per unit, pivot, UI reference units, loudness) are in docs/art.md.
 
@@ -135,7 +135,7 @@ foreach(po IN LISTS MINIGAMES_LANGUAGE_FILES)
 endforeach()
 
 set(MINIGAMES_NANUM_DIR /usr/share/fonts/truetype/nanum CACHE PATH
-    "Folder holding NanumSquareRound (Debian package fonts-nanum-extra)")
+    "Folder holding NanumSquareRound (Debian package fonts-nanum)")
 # The whole face holds 11 172 syllables; the game needs a few hundred. The cut keeps every
 # glyph of the catalogues plus printable ASCII (numbers and names the game fills in).
 # Two cuts, R and B: Medium text is drawn in the Bold file (engine/FontCache), not in a copy of it.
@@ -145,7 +145,7 @@ foreach(pair "Regular:R" "Bold:B")
   list(GET pair 1 face)
   set(ttf ${MINIGAMES_NANUM_DIR}/NanumSquareRound${face}.ttf)
   if(NOT EXISTS ${ttf})
-    message(FATAL_ERROR "Font ${ttf} not found: install fonts-nanum-extra (scripts/setup does)")
+    message(FATAL_ERROR "Font ${ttf} not found: install fonts-nanum (scripts/setup does)")
   endif()
   set(out ${MINIGAMES_ASSET_DIR}/font/NanumSquareRound-${weight}.ttf)
   add_custom_command(OUTPUT ${out}
