@@ -24,7 +24,8 @@ struct Refusal {
 };
 
 ApiResponse JsonAnswer(int status, const Json& body) {
-    return ApiResponse{status, body.dump(), {}};
+    // Every text in an answer is valid UTF-8 already; replacing keeps a slip from becoming a 500.
+    return ApiResponse{status, body.dump(-1, ' ', false, Json::error_handler_t::replace), {}};
 }
 
 ApiResponse ErrorAnswer(const Refusal& r) {
@@ -213,7 +214,7 @@ ApiResponse Api::Route(const ApiRequest& request) {
     const std::string allowed = isHealth ? "GET" : isPlayers ? "POST" : isMe ? "GET, PATCH"
                                                  : p[3] == "scores" ? "POST" : "GET";
     if (!Allows(allowed, m))
-        throw Refusal{405, "method_not_allowed", "this path does not take " + m.substr(0, 16), {{"Allow", allowed}}};
+        throw Refusal{405, "method_not_allowed", "this path does not take that method", {{"Allow", allowed}}};
 
     if (isHealth) return Health();
     if (isPlayers) return SignUp();
