@@ -286,10 +286,20 @@ ApiResponse Api::ReportScore(const ApiRequest& request, const PlayerRecord& call
 ApiResponse Api::ReadTop(const ApiRequest& request, const std::string& board) {
     const int limit = IntParam(request, "limit", 10, 1, kMaxTop);
     const Window w = ReadWindow(request, clock_());
-    const Standing s = store_.Top(board, w.period, limit);
+    Standing s = store_.Top(board, w.period, limit);
+    // The same page is asked for over and over: its text is made again only when it changed.
+    const std::string key = board + '\n' + w.name + '\n' + std::to_string(limit);
+    {
+        std::lock_guard lock(topTextsMutex_);
+        auto it = topTexts_.find(key);
+        if (it != topTexts_.end() && it->second.first == s) return ApiResponse{200, it->second.second, {}};
+    }
     Json out = StandingJson(board, w, s);
     out["entries"] = EntriesJson(s.entries);
-    return JsonAnswer(200, out);
+    ApiResponse answer = JsonAnswer(200, out);
+    std::lock_guard lock(topTextsMutex_);
+    topTexts_[key] = {std::move(s), answer.body};
+    return answer;
 }
 
 ApiResponse Api::ReadAround(const ApiRequest& request, const PlayerRecord& caller, const std::string& board) {

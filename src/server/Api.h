@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -71,6 +72,8 @@ private:
     Clock clock_;
     RateLimiter byAddress_;
     RateLimiter byPlayer_;
+    std::mutex topTextsMutex_;
+    std::map<std::string, std::pair<Standing, std::string>> topTexts_;  // the last answer per page
 };
 
 }  // namespace srv

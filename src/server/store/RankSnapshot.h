@@ -19,7 +19,7 @@ namespace srv {
 
 struct RankTuning {
     int64_t exactBelow = 20'000;
-    int64_t maxAgeMicros = 5'000'000;
+    int64_t maxAgeMicros = 30'000'000;
 };
 
 class RankSnapshot {

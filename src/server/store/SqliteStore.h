@@ -3,7 +3,11 @@
 // in parallel on their own connections; writes take turns on one writer connection, which is
 // what SQLite does anyway, without its busy-wait.
 #include <memory>
+#include <condition_variable>
+#include <exception>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 #include "server/store/ConnectionPool.h"
 #include "server/store/RankSnapshot.h"
@@ -30,11 +34,32 @@ public:
     Standing Around(const std::string& board, const std::string& period, int64_t playerId, int around) override;
 
 private:
+    struct PendingReport {
+        const std::string& board;
+        const std::string& week;
+        int64_t playerId, value, atMicros;
+        ReportOutcome out{};
+        std::exception_ptr error{};
+        bool done = false;
+    };
+    void WriteBatch(const std::vector<PendingReport*>& batch);
+    ReportOutcome WriteOne(const PendingReport& p);
+
     RankSnapshot ranks_;
     TopPageCache pages_;
+    std::mutex queueMutex_;
+    std::condition_variable written_;
+    std::vector<PendingReport*> queue_;
+    bool writing_ = false;
     std::mutex writeMutex_;
     std::unique_ptr<SqliteConnection> writer_;
     ConnectionPool<SqliteConnection> readers_;
+    // Copies the WAL back into the database file beside the writer, never on a report's way.
+    std::unique_ptr<SqliteConnection> checkpointer_;
+    std::mutex stopMutex_;
+    std::condition_variable stopping_;
+    bool stop_ = false;
+    std::thread checkpoints_;
 };
 
 }  // namespace srv
