@@ -1,6 +1,7 @@
 #include "server/store/BoardQueries.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "server/store/BoardSql.h"
 
@@ -53,17 +54,22 @@ Standing Around(SqlConnection& db, RankSnapshot& ranks, const std::string& board
     const int64_t neg = Int(mine[0][0]);
     const int64_t at = Int(mine[0][1]);
     const int64_t rank = 1 + ranks.Ahead(db, board, period, neg, at, playerId);
-    std::optional<PlayerRecord> me = FindPlayer(db, playerId);
-    s.me = Entry{rank, playerId, me ? me->name : std::string(), -neg};
+    s.me = Entry{rank, playerId, mine[0][2], -neg};
 
-    std::vector<Entry> above = Ranked(db.Query(sql::kAbove, {board, period, neg, at, playerId, int64_t{around}}),
-                                      rank - 1, -1);
-    std::reverse(above.begin(), above.end());
-    std::vector<Entry> below = Ranked(db.Query(sql::kBelow, {board, period, neg, at, playerId, int64_t{around}}),
-                                      rank + 1, 1);
-    s.entries = std::move(above);
-    s.entries.push_back(*s.me);
-    s.entries.insert(s.entries.end(), below.begin(), below.end());
+    struct Neighbour {
+        std::tuple<int64_t, int64_t, int64_t> key;  // (neg_value, reached_at, player_id)
+        std::string name;
+    };
+    std::vector<Neighbour> near;
+    for (const SqlRow& r : db.Query(sql::kNeighbours, {board, period, neg, at, playerId, int64_t{around}}))
+        near.push_back(Neighbour{{Int(r[2]), Int(r[3]), Int(r[0])}, r[1]});
+    near.push_back(Neighbour{{neg, at, playerId}, s.me->name});
+    std::sort(near.begin(), near.end(), [](const Neighbour& a, const Neighbour& b) { return a.key < b.key; });
+    const auto mePosition = std::find_if(near.begin(), near.end(), [&](const Neighbour& n) {
+        return std::get<2>(n.key) == playerId;
+    });
+    int64_t r = rank - (mePosition - near.begin());
+    for (const Neighbour& n : near) s.entries.push_back(Entry{r++, std::get<2>(n.key), n.name, -std::get<0>(n.key)});
     return s;
 }
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <unordered_map>
 
-#include "server/store/BoardQueries.h"
 #include "server/store/BoardSql.h"
 
 namespace srv {
@@ -127,7 +126,7 @@ private:
 };
 
 SqliteStore::SqliteStore(const std::string& path, int readers, RankTuning tuning)
-    : ranks_(tuning), writer_(std::make_unique<SqliteConnection>(path)) {
+    : SqlStore(tuning), writer_(std::make_unique<SqliteConnection>(path)) {
     for (const char* statement : kSchema) writer_->Exec(statement);
     writer_->Exec("PRAGMA wal_autocheckpoint=0");
     for (int i = 0; i < readers; ++i) readers_.Add(std::make_unique<SqliteConnection>(path));
@@ -153,30 +152,10 @@ SqliteStore::~SqliteStore() {
     checkpoints_.join();
 }
 
-bool SqliteStore::Healthy() {
-    try {
-        auto db = readers_.Borrow();
-        db->Query("SELECT 1", {});
-        return true;
-    } catch (const StoreUnavailable&) {
-        return false;
-    }
-}
-
 int64_t SqliteStore::CreatePlayer(const std::string& name, const std::string& tokenHash) {
     std::lock_guard lock(writeMutex_);
     const int64_t now = static_cast<int64_t>(time(nullptr));
     return std::stoll(writer_->Query(kCreatePlayer, {name, tokenHash, now}).at(0).at(0));
-}
-
-std::optional<PlayerRecord> SqliteStore::FindPlayer(int64_t id) {
-    auto db = readers_.Borrow();
-    return board_queries::FindPlayer(*db, id);
-}
-
-void SqliteStore::RenamePlayer(int64_t id, const std::string& name) {
-    std::lock_guard lock(writeMutex_);
-    board_queries::RenamePlayer(*writer_, id, name);
 }
 
 // Reports that arrive while one is being written go into the next transaction together
@@ -243,14 +222,14 @@ ReportOutcome SqliteStore::WriteOne(const PendingReport& p) {
     return out;
 }
 
-Standing SqliteStore::Top(const std::string& board, const std::string& period, int limit) {
+void SqliteStore::WithReader(const Work& work) {
     auto db = readers_.Borrow();
-    return board_queries::Top(*db, ranks_, pages_, board, period, limit);
+    work(*db);
 }
 
-Standing SqliteStore::Around(const std::string& board, const std::string& period, int64_t playerId, int around) {
-    auto db = readers_.Borrow();
-    return board_queries::Around(*db, ranks_, board, period, playerId, around);
+void SqliteStore::WithWriter(const Work& work) {
+    std::lock_guard lock(writeMutex_);
+    work(*writer_);
 }
 
 }  // namespace srv

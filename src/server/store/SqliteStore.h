@@ -10,28 +10,25 @@
 #include <vector>
 
 #include "server/store/ConnectionPool.h"
-#include "server/store/RankSnapshot.h"
-#include "server/store/TopPageCache.h"
-#include "server/store/Store.h"
+#include "server/store/SqlStore.h"
 
 namespace srv {
 
 class SqliteConnection;
 
-class SqliteStore : public Store {
+class SqliteStore : public SqlStore {
 public:
     SqliteStore(const std::string& path, int readers, RankTuning tuning = {});
     ~SqliteStore() override;
 
     std::string Kind() const override { return "sqlite"; }
-    bool Healthy() override;
     int64_t CreatePlayer(const std::string& name, const std::string& tokenHash) override;
-    std::optional<PlayerRecord> FindPlayer(int64_t id) override;
-    void RenamePlayer(int64_t id, const std::string& name) override;
     ReportOutcome Report(const std::string& board, const std::string& week, int64_t playerId, int64_t value,
                          int64_t atMicros) override;
-    Standing Top(const std::string& board, const std::string& period, int limit) override;
-    Standing Around(const std::string& board, const std::string& period, int64_t playerId, int around) override;
+
+protected:
+    void WithReader(const Work& work) override;
+    void WithWriter(const Work& work) override;
 
 private:
     struct PendingReport {
@@ -45,8 +42,6 @@ private:
     void WriteBatch(const std::vector<PendingReport*>& batch);
     ReportOutcome WriteOne(const PendingReport& p);
 
-    RankSnapshot ranks_;
-    TopPageCache pages_;
     std::mutex queueMutex_;
     std::condition_variable written_;
     std::vector<PendingReport*> queue_;
