@@ -10,6 +10,10 @@ namespace {
 
 int64_t Int(const std::string& text) { return std::stoll(text); }
 
+int64_t Players(SqlConnection& db, const RankSnapshot::Copy* copy, const std::string& board, const std::string& period) {
+    return copy ? static_cast<int64_t>(copy->negValues.size()) : Int(db.Query(sql::kCountPlayers, {board, period}).at(0).at(0));
+}
+
 // Rows of (player_id, name, value) become entries ranked from `firstRank` on, `step` apart.
 std::vector<Entry> Ranked(const std::vector<SqlRow>& rows, int64_t firstRank, int64_t step) {
     std::vector<Entry> out;
@@ -38,7 +42,7 @@ Standing Top(SqlConnection& db, RankSnapshot& ranks, TopPageCache& pages, const 
              const std::string& period, int limit) {
     if (std::optional<Standing> kept = pages.Find(board, period, limit)) return *kept;
     Standing page;
-    page.players = ranks.Players(db, board, period);
+    page.players = Players(db, ranks.BigWindow(db, board, period).get(), board, period);
     page.entries = Ranked(db.Query(sql::kTop, {board, period, int64_t{TopPageCache::kPageSize}}), 1, 1);
     pages.Keep(board, period, page);
     page.entries.resize(std::min(page.entries.size(), static_cast<size_t>(limit)));
@@ -48,12 +52,17 @@ Standing Top(SqlConnection& db, RankSnapshot& ranks, TopPageCache& pages, const 
 Standing Around(SqlConnection& db, RankSnapshot& ranks, const std::string& board, const std::string& period,
                 int64_t playerId, int around) {
     Standing s;
-    s.players = ranks.Players(db, board, period);
-    std::vector<SqlRow> mine = db.Query(sql::kMine, {board, period, playerId});
+    const std::shared_ptr<const RankSnapshot::Copy> copy = ranks.BigWindow(db, board, period);
+    s.players = Players(db, copy.get(), board, period);
+    // On a big board: the copy counts the better values, the database the ties ahead, in the
+    // same statement that reads the caller's entry. On a small one the database counts all.
+    std::vector<SqlRow> mine = db.Query(copy ? sql::kMineAndTiesAhead : sql::kMine, {board, period, playerId});
     if (mine.empty()) return s;
     const int64_t neg = Int(mine[0][0]);
     const int64_t at = Int(mine[0][1]);
-    const int64_t rank = 1 + ranks.Ahead(db, board, period, neg, at, playerId);
+    const int64_t ahead = copy ? copy->Better(neg) + Int(mine[0][3])
+                               : Int(db.Query(sql::kAhead, {board, period, neg, at, playerId}).at(0).at(0));
+    const int64_t rank = 1 + ahead;
     s.me = Entry{rank, playerId, mine[0][2], -neg};
 
     struct Neighbour {
