@@ -6,6 +6,7 @@
 // (/1000/0 the same for a thousand stages). RUN_BENCH_SLOW=<ms> in the environment lists every
 // frame longer than that, with its scene, on standard error.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
@@ -45,16 +46,30 @@ double ThreadCpuMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
-// The resident set now, from /proc (statm counts pages).
-double RssMiB() {
-    std::FILE* f = std::fopen("/proc/self/statm", "r");
-    long pages = 0, resident = 0;
-    if (f != nullptr) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
+// The resident set now, from /proc (statm counts pages). The file is opened once and read
+// again from its start each frame: opening it every frame cost more than the game's frame.
+class ResidentSet {
+public:
+    ResidentSet() : fd_(open("/proc/self/statm", O_RDONLY | O_CLOEXEC)) {}
+    ~ResidentSet() {
+        if (fd_ >= 0) close(fd_);
     }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
+    ResidentSet(const ResidentSet&) = delete;
+    ResidentSet& operator=(const ResidentSet&) = delete;
+
+    double MiB() const {
+        char text[128];
+        const ssize_t n = fd_ >= 0 ? pread(fd_, text, sizeof text - 1, 0) : -1;
+        long pages = 0, resident = 0;
+        if (n <= 0) return 0;
+        text[n] = '\0';
+        if (std::sscanf(text, "%ld %ld", &pages, &resident) != 2) return 0;
+        return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+    }
+
+private:
+    int fd_;
+};
 
 double PeakRssMiB() {
     rusage usage{};
@@ -92,6 +107,9 @@ RunFigures PlayRun(long stages, bool draw) {
     session.Prepare();
     session.Start();
     RunFigures figures;
+    const ResidentSet resident;
+    const char* slow = std::getenv("RUN_BENCH_SLOW");
+    const double slowMs = slow != nullptr ? std::atof(slow) : 0;
     std::string scene = host.engine().activeScene().name();
     long frames = 0;
     while (!session.Done(frames)) {
@@ -118,12 +136,12 @@ RunFigures PlayRun(long stages, bool draw) {
             figures.longestMs = ms;
             figures.longestIn = (entered ? "entering " : "playing ") + scene;
         }
-        if (std::getenv("RUN_BENCH_SLOW") != nullptr && ms > std::atof(std::getenv("RUN_BENCH_SLOW"))) {
+        if (slow != nullptr && ms > slowMs) {
             std::fprintf(stderr, "frame %ld %.2f ms %s%s (update %.2f, draw list and texts %.2f, raster %.2f)\n", frames,
                          ms, entered ? "entering " : "in ", scene.c_str(), Ms(updated - start), Ms(built - updated),
                          Ms(Clock::now() - built));
         }
-        if (const double rss = RssMiB(); rss > figures.fullestMiB) {
+        if (const double rss = resident.MiB(); rss > figures.fullestMiB) {
             figures.fullestMiB = rss;
             figures.fullestScene = scene;
         }
