@@ -4,7 +4,8 @@
 // the process's peak memory. Run one case per process for its peak memory to mean anything:
 //   build/bench/bench/run_bench --benchmark_filter='BM_AutoplayedRun/40/0'
 // (/1000/0 the same for a thousand stages). RUN_BENCH_SLOW=<ms> in the environment lists every
-// frame longer than that, with its scene, on standard error.
+// frame longer than that, with its scene, on standard error. BM_OneGameLongPlay/9/10000 plays
+// Game9 alone for 10,000 stages: the house ad's frame and the memory maps, first and last.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -17,11 +18,14 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "app/Session.h"
+#include "online/HouseAdScreen.h"
 #include "engine/Engine.h"
 #include "engine/EngineHost.h"
 #include "engine/Log.h"
@@ -87,8 +91,13 @@ struct RunFigures {
     std::string longestIn;                              // where the longest frame was
 };
 
-// One session as `minigames --headless --autoplay=random --stages N --seed 1` plays it.
-RunFigures PlayRun(long stages, bool draw) {
+// What a frame draws besides its update.
+enum class Drawn { Nothing, List, Pixels };  // the draw list with its texts; that and the pixels
+using FrameSeen = std::function<void(double ms)>;
+
+// One session as `minigames --headless --autoplay=MODE --stages N --seed 1 [--only G]` plays it.
+RunFigures PlayRun(long stages, Drawn draw, AutoplayMode mode = AutoplayMode::Random, std::optional<int> only = {},
+                   const FrameSeen& seen = {}) {
     // A folder of this process's own: two runs side by side must not share (and delete) one.
     const auto data = std::filesystem::temp_directory_path() / ("minigames-run-bench-" + std::to_string(getpid()));
     std::filesystem::remove_all(data);
@@ -97,12 +106,13 @@ RunFigures PlayRun(long stages, bool draw) {
     Random::FixSeed(1);
     AppOptions options;
     options.headless = true;
-    options.autoplay = AutoplayMode::Random;
+    options.autoplay = mode;
+    options.only = only;
     options.stages = stages;
     options.seed = 1;
     EngineHost host(HostOptions{});
     // Drawn, the texts share a frame as they do in the window.
-    if (draw) RenderSystem::Get().textBudget().SetLimit(EngineHost::kTextRenderBudget);
+    if (draw != Drawn::Nothing) RenderSystem::Get().textBudget().SetLimit(EngineHost::kTextRenderBudget);
     Session session(host.engine(), options, [](const std::string&) {});
     session.Prepare();
     session.Start();
@@ -118,10 +128,10 @@ RunFigures PlayRun(long stages, bool draw) {
         if (!host.Step()) break;
         const Clock::time_point updated = Clock::now();
         Clock::time_point built = updated;
-        if (draw) {
+        if (draw != Drawn::Nothing) {
             const RenderFrame& frame = RenderSystem::Get().BuildFrame();
             built = Clock::now();
-            RenderSystem::Get().offscreen().Draw(frame);
+            if (draw == Drawn::Pixels) RenderSystem::Get().offscreen().Draw(frame);
         }
         const double ms = Ms(Clock::now() - start);
         figures.frames.push_back(ms);
@@ -145,6 +155,7 @@ RunFigures PlayRun(long stages, bool draw) {
             figures.fullestMiB = rss;
             figures.fullestScene = scene;
         }
+        if (seen) seen(ms);
         ++frames;
     }
     session.Finish();
@@ -161,7 +172,7 @@ double Percentile(std::vector<double> v, double share) {
 // Arguments: stages, and 1 to draw every frame.
 void BM_AutoplayedRun(benchmark::State& state) {
     RunFigures figures;
-    for (auto _ : state) figures = PlayRun(state.range(0), state.range(1) != 0);
+    for (auto _ : state) figures = PlayRun(state.range(0), state.range(1) != 0 ? Drawn::Pixels : Drawn::Nothing);
     state.counters["frames"] = static_cast<double>(figures.frames.size());
     state.counters["frame_p99_ms"] = Percentile(figures.frames, 0.99);
     state.counters["frame_max_ms"] = Percentile(figures.frames, 1.0);
@@ -185,6 +196,57 @@ BENCHMARK(BM_AutoplayedRun)
     ->Args({10, 1})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+
+// How many memory maps the process has (lines of /proc/self/maps).
+long MapCount() {
+    std::FILE* f = std::fopen("/proc/self/maps", "r");
+    if (f == nullptr) return 0;
+    long lines = 0;
+    for (int c; (c = std::fgetc(f)) != EOF;) lines += c == '\n';
+    std::fclose(f);
+    return lines;
+}
+
+// Long play of one mini-game, every stage won: its stages and the game-over scene between
+// them, the house ad over it after every fifth stage. Each frame is updated and its draw list
+// built (the new texts rendered), not rasterised. What must stay flat from the first stages
+// to the last: the frame the ad opens in, the run's frames, and the process's memory maps.
+// Arguments: the mini-game, stages.
+void BM_OneGameLongPlay(benchmark::State& state) {
+    std::vector<double> adFrames, maps, frames;
+    for (auto _ : state) {
+        bool adShown = false;
+        PlayRun(state.range(1), Drawn::List, AutoplayMode::Win, static_cast<int>(state.range(0)), [&](double ms) {
+            frames.push_back(ms);
+            const bool shown = eng::Find(HouseAdScreen::kFullScreenName) != nullptr;
+            if (shown && !adShown) {
+                adFrames.push_back(ms);
+                maps.push_back(static_cast<double>(MapCount()));
+            }
+            adShown = shown;
+        });
+    }
+    // Medians of the first and the last tenth of the showings (and of the frames).
+    auto tenth = [](const std::vector<double>& v, bool last) {
+        const size_t n = std::max<size_t>(1, v.size() / 10);
+        if (v.empty()) return 0.0;
+        return last ? Percentile({v.end() - static_cast<long>(n), v.end()}, 0.5)
+                    : Percentile({v.begin(), v.begin() + static_cast<long>(n)}, 0.5);
+    };
+    state.counters["ads"] = static_cast<double>(adFrames.size());
+    state.counters["ad_frame_first_ms"] = tenth(adFrames, false);
+    state.counters["ad_frame_last_ms"] = tenth(adFrames, true);
+    state.counters["ad_frame_max_ms"] = Percentile(adFrames, 1.0);
+    state.counters["maps_first"] = maps.empty() ? 0 : maps.front();
+    state.counters["maps_last"] = maps.empty() ? 0 : maps.back();
+    const size_t n = std::max<size_t>(1, frames.size() / 10);
+    if (frames.size() > n) {
+        state.counters["frame_p99_first_ms"] = Percentile({frames.begin(), frames.begin() + static_cast<long>(n)}, 0.99);
+        state.counters["frame_p99_last_ms"] = Percentile({frames.end() - static_cast<long>(n), frames.end()}, 0.99);
+    }
+    state.counters["peak_rss_MiB"] = PeakRssMiB();
+}
+BENCHMARK(BM_OneGameLongPlay)->Args({9, 10000})->Args({9, 1500})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -54,9 +54,9 @@ struct Record {
             longest = std::max(longest, gap);
         }
         std::fprintf(stderr,
-                     "presents %zu; gaps over 17.5 ms %d; late (over 17.5 ms past a whole number of frames) %d, "
-                     "the latest %.2f ms past; longest gap %.2f ms\n",
-                     at.size(), over, late, worstLate, longest);
+                     "presents %zu, late %d (over 17.5 ms past a whole number of frames; the latest %.2f ms past); "
+                     "gaps over 17.5 ms %d, the longest %.2f ms\n",
+                     at.size(), late, worstLate, over, longest);
     }
 };
 

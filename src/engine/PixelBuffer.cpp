@@ -50,9 +50,12 @@ struct Recycler {
     int open = 0;
     std::vector<Region> free;
 
-    // A block of `length` made of kept pages: cut from the smallest kept block that holds it,
-    // or else put together from kept blocks moved side by side (mremap moves the pages
-    // themselves, nothing is copied or faulted in), the rest fresh. Null when nothing is kept.
+    // A block of `length` cut from the smallest kept block that holds it; null when none
+    // does. Then the block is mapped fresh, and as many kept bytes as it weighs, the smallest
+    // blocks first, go back to the system, so the kept and the new still never weigh more than
+    // what was freed. (Kept blocks used to be moved side by side with mremap to make one: each
+    // move split a mapping, and over thousands of stages the process's maps and the time spent
+    // moving grew without end.)
     void* Take(size_t length) {
         std::lock_guard lock(mutex);
         if (free.empty()) return nullptr;
@@ -61,30 +64,15 @@ struct Recycler {
             if (it->length >= length && (best == free.end() || it->length < best->length)) best = it;
         }
         if (best != free.end()) return CutFrom(*best, length);
-        void* block = mmap(nullptr, length, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-        if (block == MAP_FAILED) return nullptr;
-        const uintptr_t start = reinterpret_cast<uintptr_t>(block);
-        size_t filled = 0;
-        while (filled < length && !free.empty()) {
-            Region& from = free.back();
-            const size_t n = std::min(from.length, length - filled);
-            if (mremap(reinterpret_cast<void*>(from.start), n, n, MREMAP_MAYMOVE | MREMAP_FIXED,
-                       reinterpret_cast<void*>(start + filled)) == MAP_FAILED) {
-                break;
-            }
-            filled += n;
-            CutFrom(from, n);
+        std::sort(free.begin(), free.end(), [](const Region& a, const Region& b) { return a.length < b.length; });
+        size_t released = 0;
+        auto kept = free.begin();
+        while (kept != free.end() && released < length) {
+            released += kept->length;
+            Unmap(*kept++);
         }
-        if (filled < length) {
-            void* tail = mmap(reinterpret_cast<void*>(start + filled), length - filled, PROT_READ | PROT_WRITE,
-                              MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
-            if (tail == MAP_FAILED) {
-                munmap(block, length);
-                throw std::bad_alloc();
-            }
-            Populate(tail, length - filled);
-        }
-        return block;
+        free.erase(free.begin(), kept);
+        return nullptr;
     }
     // The first `length` bytes of a kept block, which keeps the rest.
     void* CutFrom(Region& region, size_t length) {
@@ -94,10 +82,21 @@ struct Recycler {
         if (region.length == 0) free.erase(free.begin() + (&region - free.data()));
         return p;
     }
-    // Keeps the block while a recycling is open; false when it should be unmapped.
+    // Keeps the block while a recycling is open, joined to kept blocks right before and after
+    // it (a picture's pages freed next to the rest of the block it was cut from); false when it
+    // should be unmapped.
     bool Keep(Region r) {
         std::lock_guard lock(mutex);
         if (open == 0) return false;
+        for (auto it = free.begin(); it != free.end();) {
+            if (it->start + it->length == r.start || r.start + r.length == it->start) {
+                r.start = std::min(r.start, it->start);
+                r.length += it->length;
+                it = free.erase(it);
+            } else {
+                ++it;
+            }
+        }
         free.push_back(r);
         return true;
     }

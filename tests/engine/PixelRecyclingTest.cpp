@@ -1,6 +1,6 @@
 // Pixel blocks freed during a scene load hold the pages the new scene's art is decoded into:
-// one cut from a larger freed block, one put together from several, and outside a load a
-// freed block goes back to the system at once.
+// one cut from a larger freed block (freed neighbours joined first); one larger than any is
+// fresh, and kept pages as heavy go back; outside a load a freed block goes back at once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,21 +46,36 @@ TEST_F(PixelRecyclingTest, ANewBlockIsCutFromTheSmallestFreedBlockThatHoldsIt) {
     FreePixels(rest, kMiB / 2);
 }
 
-TEST_F(PixelRecyclingTest, ABlockLargerThanAnyFreedOneIsMadeOfTheirPagesThenFreshOnes) {
-    uint8_t* oldSevens = Filled(kMiB, 7);
-    uint8_t* oldNines = Filled(2 * kMiB, 9);
+TEST_F(PixelRecyclingTest, FreedNeighboursAreJoinedToHoldALargerBlock) {
     PixelRecycling load;
-    FreePixels(oldSevens, kMiB);
-    FreePixels(oldNines, 2 * kMiB);
+    uint8_t* whole = Filled(2 * kMiB, 1);
+    FreePixels(whole, 2 * kMiB);
+    uint8_t* first = Filled(kMiB, 4);  // both halves cut from it
+    uint8_t* second = Filled(kMiB, 8);
+    ASSERT_EQ(second, first + kMiB);
+    FreePixels(second, kMiB);
+    FreePixels(first, kMiB);
+    auto* again = static_cast<uint8_t*>(AllocatePixels(2 * kMiB));
+    EXPECT_EQ(again, first) << "the two halves serve a block of both";
+    EXPECT_TRUE(All(again, kMiB, 4) && All(again + kMiB, kMiB, 8)) << "their own pages";
+    FreePixels(again, 2 * kMiB);
+}
+
+TEST_F(PixelRecyclingTest, ABlockLargerThanAnyKeptOneIsFreshAndKeptPagesAsHeavyGoBack) {
+    uint8_t* sevens = Filled(kMiB, 7);
+    uint8_t* held = Filled(kMiB, 6);  // between the two, so they are not neighbours
+    uint8_t* nines = Filled(2 * kMiB, 9);
+    PixelRecycling load;
+    FreePixels(sevens, kMiB);
+    FreePixels(nines, 2 * kMiB);
     const size_t bytes = 4 * kMiB;
-    auto* block = static_cast<uint8_t*>(AllocatePixels(bytes));
-    const size_t sevens = static_cast<size_t>(std::count(block, block + bytes, uint8_t{7}));
-    const size_t nines = static_cast<size_t>(std::count(block, block + bytes, uint8_t{9}));
-    EXPECT_EQ(sevens, kMiB) << "the freed pages moved over, content and all";
-    EXPECT_EQ(nines, 2 * kMiB);
-    std::memset(block, 3, bytes);  // every page of it is writable, the fresh ones too
+    uint8_t* block = Filled(bytes, 3);  // every page of it writable
     EXPECT_TRUE(All(block, bytes, 3));
+    uint8_t* next = static_cast<uint8_t*>(AllocatePixels(kMiB));
+    EXPECT_FALSE(All(next, kMiB, 7) || All(next, kMiB, 9)) << "the kept pages went back to the system";
+    FreePixels(next, kMiB);
     FreePixels(block, bytes);
+    FreePixels(held, kMiB);
 }
 
 TEST_F(PixelRecyclingTest, OutsideALoadAFreedBlockIsNotHandedOutAgain) {
