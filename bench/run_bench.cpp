@@ -7,7 +7,6 @@
 // frame longer than that, with its scene, on standard error. BM_OneGameLongPlay/9/10000 plays
 // Game9 alone for 10,000 stages: the house ad's frame and the memory maps, first and last.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
@@ -50,31 +49,9 @@ double ThreadCpuMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
-// The resident set now, from /proc (statm counts pages). The file is opened once and read
-// again from its start each frame: opening it every frame cost more than the game's frame.
-class ResidentSet {
-public:
-    ResidentSet() : fd_(open("/proc/self/statm", O_RDONLY | O_CLOEXEC)) {}
-    ~ResidentSet() {
-        if (fd_ >= 0) close(fd_);
-    }
-    ResidentSet(const ResidentSet&) = delete;
-    ResidentSet& operator=(const ResidentSet&) = delete;
-
-    double MiB() const {
-        char text[128];
-        const ssize_t n = fd_ >= 0 ? pread(fd_, text, sizeof text - 1, 0) : -1;
-        long pages = 0, resident = 0;
-        if (n <= 0) return 0;
-        text[n] = '\0';
-        if (std::sscanf(text, "%ld %ld", &pages, &resident) != 2) return 0;
-        return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-    }
-
-private:
-    int fd_;
-};
-
+// The process's peak resident set so far. Read every frame to tell the scene the peak was
+// reached in: one system call, where opening /proc/self/statm each frame cost more than the
+// game's own frame.
 double PeakRssMiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -85,7 +62,7 @@ struct RunFigures {
     std::vector<double> frames;                         // ms, every frame of the run
     std::map<std::string, std::vector<double>> loads;  // ms, the frame each scene was entered in
     std::map<std::string, std::vector<double>> loadsCpu;  // the same frames' processor time
-    std::string fullestScene;                           // the scene the resident set was largest in
+    std::string fullestScene;                           // the scene the peak resident set was reached in
     double fullestMiB = 0;
     double longestMs = 0;
     std::string longestIn;                              // where the longest frame was
@@ -117,7 +94,6 @@ RunFigures PlayRun(long stages, Drawn draw, AutoplayMode mode = AutoplayMode::Ra
     session.Prepare();
     session.Start();
     RunFigures figures;
-    const ResidentSet resident;
     const char* slow = std::getenv("RUN_BENCH_SLOW");
     const double slowMs = slow != nullptr ? std::atof(slow) : 0;
     std::string scene = host.engine().activeScene().name();
@@ -151,7 +127,7 @@ RunFigures PlayRun(long stages, Drawn draw, AutoplayMode mode = AutoplayMode::Ra
                          ms, entered ? "entering " : "in ", scene.c_str(), Ms(updated - start), Ms(built - updated),
                          Ms(Clock::now() - built));
         }
-        if (const double rss = resident.MiB(); rss > figures.fullestMiB) {
+        if (const double rss = PeakRssMiB(); rss > figures.fullestMiB) {
             figures.fullestMiB = rss;
             figures.fullestScene = scene;
         }
@@ -244,7 +220,6 @@ void BM_OneGameLongPlay(benchmark::State& state) {
         state.counters["frame_p99_first_ms"] = Percentile({frames.begin(), frames.begin() + static_cast<long>(n)}, 0.99);
         state.counters["frame_p99_last_ms"] = Percentile({frames.end() - static_cast<long>(n), frames.end()}, 0.99);
     }
-    state.counters["peak_rss_MiB"] = PeakRssMiB();
 }
 BENCHMARK(BM_OneGameLongPlay)->Args({9, 10000})->Args({9, 1500})->Iterations(1)->Unit(benchmark::kSecond);
 
