@@ -50,12 +50,13 @@ struct Recycler {
     int open = 0;
     std::vector<Region> free;
 
-    // A block of `length` cut from the smallest kept block that holds it; null when none
-    // does. Then the block is mapped fresh, and as many kept bytes as it weighs, the smallest
-    // blocks first, go back to the system, so the kept and the new still never weigh more than
-    // what was freed. (Kept blocks used to be moved side by side with mremap to make one: each
-    // move split a mapping, and over thousands of stages the process's maps and the time spent
-    // moving grew without end.)
+    // A block of `length` made of kept pages: cut from the smallest kept block that holds it,
+    // or else the largest kept block grown into it (mremap moves or extends that one mapping
+    // whole, its pages neither copied nor faulted in), the rest fresh; then kept blocks as
+    // heavy as the fresh part go back, the smallest first, so the kept and the new never weigh
+    // more than what was freed. Null when nothing is kept. (Several kept blocks used to be
+    // moved side by side to make one: each move split a mapping, and over thousands of stages
+    // the process's maps, and the time spent moving them, grew without end.)
     void* Take(size_t length) {
         std::lock_guard lock(mutex);
         if (free.empty()) return nullptr;
@@ -64,15 +65,29 @@ struct Recycler {
             if (it->length >= length && (best == free.end() || it->length < best->length)) best = it;
         }
         if (best != free.end()) return CutFrom(*best, length);
+        auto largest = std::max_element(free.begin(), free.end(),
+                                        [](const Region& a, const Region& b) { return a.length < b.length; });
+        const Region grown = *largest;
+        void* block = mremap(reinterpret_cast<void*>(grown.start), grown.length, length, MREMAP_MAYMOVE);
+        if (block == MAP_FAILED) {  // no room to grow it: mapped fresh, kept blocks as heavy go back
+            GiveBack(length);
+            return nullptr;
+        }
+        free.erase(largest);
+        Populate(static_cast<uint8_t*>(block) + grown.length, length - grown.length);
+        GiveBack(length - grown.length);
+        return block;
+    }
+    // Unmaps kept blocks, the smallest first, until at least `bytes` have gone.
+    void GiveBack(size_t bytes) {
         std::sort(free.begin(), free.end(), [](const Region& a, const Region& b) { return a.length < b.length; });
         size_t released = 0;
         auto kept = free.begin();
-        while (kept != free.end() && released < length) {
+        while (kept != free.end() && released < bytes) {
             released += kept->length;
             Unmap(*kept++);
         }
         free.erase(free.begin(), kept);
-        return nullptr;
     }
     // The first `length` bytes of a kept block, which keeps the rest.
     void* CutFrom(Region& region, size_t length) {
@@ -82,21 +97,12 @@ struct Recycler {
         if (region.length == 0) free.erase(free.begin() + (&region - free.data()));
         return p;
     }
-    // Keeps the block while a recycling is open, joined to kept blocks right before and after
-    // it (a picture's pages freed next to the rest of the block it was cut from); false when it
-    // should be unmapped.
+    // Keeps the block while a recycling is open; false when it should be unmapped. Blocks are
+    // kept as they were freed, not joined to neighbours: each lies within one mapping, which
+    // is what lets mremap grow it.
     bool Keep(Region r) {
         std::lock_guard lock(mutex);
         if (open == 0) return false;
-        for (auto it = free.begin(); it != free.end();) {
-            if (it->start + it->length == r.start || r.start + r.length == it->start) {
-                r.start = std::min(r.start, it->start);
-                r.length += it->length;
-                it = free.erase(it);
-            } else {
-                ++it;
-            }
-        }
         free.push_back(r);
         return true;
     }

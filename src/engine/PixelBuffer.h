@@ -21,10 +21,11 @@ inline constexpr size_t kKeptPixelBytes = size_t{6} << 20;
 void* AllocatePixels(size_t bytes);
 void FreePixels(void* p, size_t bytes) noexcept;
 
-// While one lives, freed mapped blocks are kept, joined to kept neighbours. A new block is
-// cut from the smallest kept block that holds it; one larger than any is mapped fresh and
-// kept blocks as heavy go back, so the kept and the new never weigh more than what was
-// freed, and the process's mappings do not multiply over a long session. When the last one ends, the
+// While one lives, freed mapped blocks are kept. A new block is
+// cut from the smallest kept block that holds it; one larger than any is the largest kept
+// block grown (mremap), the rest fresh, and kept blocks as heavy as the fresh part go back.
+// So the kept and the new never weigh more than what was freed, and no block is pieced
+// together from several mappings: the process's maps do not multiply over a long session. When the last one ends, the
 // largest kept blocks, up to kKeptPixelBytes, stay for the next (a mini-game's art decodes
 // into what the game-over scene's and the previous game's left); the rest goes back to the
 // system. The engine holds one over each scene load.

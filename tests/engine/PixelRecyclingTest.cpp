@@ -1,6 +1,7 @@
 // Pixel blocks freed during a scene load hold the pages the new scene's art is decoded into:
-// one cut from a larger freed block (freed neighbours joined first); one larger than any is
-// fresh, and kept pages as heavy go back; outside a load a freed block goes back at once.
+// one cut from a larger freed block; one larger than any grows
+// the largest, and kept pages as heavy as the rest go back; outside a load a freed block goes
+// back at once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,22 +47,7 @@ TEST_F(PixelRecyclingTest, ANewBlockIsCutFromTheSmallestFreedBlockThatHoldsIt) {
     FreePixels(rest, kMiB / 2);
 }
 
-TEST_F(PixelRecyclingTest, FreedNeighboursAreJoinedToHoldALargerBlock) {
-    PixelRecycling load;
-    uint8_t* whole = Filled(2 * kMiB, 1);
-    FreePixels(whole, 2 * kMiB);
-    uint8_t* first = Filled(kMiB, 4);  // both halves cut from it
-    uint8_t* second = Filled(kMiB, 8);
-    ASSERT_EQ(second, first + kMiB);
-    FreePixels(second, kMiB);
-    FreePixels(first, kMiB);
-    auto* again = static_cast<uint8_t*>(AllocatePixels(2 * kMiB));
-    EXPECT_EQ(again, first) << "the two halves serve a block of both";
-    EXPECT_TRUE(All(again, kMiB, 4) && All(again + kMiB, kMiB, 8)) << "their own pages";
-    FreePixels(again, 2 * kMiB);
-}
-
-TEST_F(PixelRecyclingTest, ABlockLargerThanAnyKeptOneIsFreshAndKeptPagesAsHeavyGoBack) {
+TEST_F(PixelRecyclingTest, ABlockLargerThanAnyKeptOneGrowsTheLargestAndKeptPagesAsHeavyGoBack) {
     uint8_t* sevens = Filled(kMiB, 7);
     uint8_t* held = Filled(kMiB, 6);  // between the two, so they are not neighbours
     uint8_t* nines = Filled(2 * kMiB, 9);
@@ -69,10 +55,14 @@ TEST_F(PixelRecyclingTest, ABlockLargerThanAnyKeptOneIsFreshAndKeptPagesAsHeavyG
     FreePixels(sevens, kMiB);
     FreePixels(nines, 2 * kMiB);
     const size_t bytes = 4 * kMiB;
-    uint8_t* block = Filled(bytes, 3);  // every page of it writable
+    auto* block = static_cast<uint8_t*>(AllocatePixels(bytes));
+    EXPECT_EQ(std::count(block, block + bytes, uint8_t{9}), static_cast<long>(2 * kMiB))
+        << "the largest kept block's pages, content and all";
+    EXPECT_EQ(std::count(block, block + bytes, uint8_t{7}), 0) << "not pieced together from several";
+    std::memset(block, 3, bytes);  // every page of it is writable, the fresh ones too
     EXPECT_TRUE(All(block, bytes, 3));
     uint8_t* next = static_cast<uint8_t*>(AllocatePixels(kMiB));
-    EXPECT_FALSE(All(next, kMiB, 7) || All(next, kMiB, 9)) << "the kept pages went back to the system";
+    EXPECT_FALSE(All(next, kMiB, 7)) << "kept pages as heavy as the fresh part went back to the system";
     FreePixels(next, kMiB);
     FreePixels(block, bytes);
     FreePixels(held, kMiB);
