@@ -61,7 +61,10 @@ void SdlSoftwarePresenter::DrawChanged(SDL_Surface* surface, const RenderFrame& 
         FillBars(surface, area);
         showWhole_ = true;
     }
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        changes_.MarkAll();  // nothing was drawn: the next frame draws it all
+        return;
+    }
     const Uint32 format = surface->format->format;
     auto* at = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(area.y) * surface->pitch +
                static_cast<size_t>(area.x) * surface->format->BytesPerPixel;
