@@ -62,7 +62,8 @@ void ServeSite(httplib::Server& server, const std::string& dir) {
         if (!path.empty() && path.back() == '/') path += "index.html";
         struct stat st {};
         if (stat(path.c_str(), &st) != 0) return;
-        const std::string tag = "\"" + std::to_string(st.st_size) + "-" + std::to_string(st.st_mtime) + "\"";
+        std::string tag = "\"";
+        tag.append(std::to_string(st.st_size)).append("-").append(std::to_string(st.st_mtime)).append("\"");
         res.set_header("ETag", tag);
         if (req.get_header_value("If-None-Match") == tag) {
             res.status = 304;
