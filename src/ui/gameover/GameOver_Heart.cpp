@@ -114,10 +114,12 @@ void GameOver_Heart::JsonCheck() {
         best[1] = data->m_nStage;
         changed = true;
     }
-    if (best[2] < data->m_nScore) {
+    // The badge stands beside the score: a stage record alone (a first run scoring nothing)
+    // is no new best score.
+    m_bNewBest = best[2] < data->m_nScore;
+    if (m_bNewBest) {
         best[2] = data->m_nScore;
         changed = true;
     }
-    m_bNewBest = changed;
     if (changed) json->Save();
 }

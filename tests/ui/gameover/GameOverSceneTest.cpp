@@ -157,12 +157,13 @@ TEST_F(GameOverSceneTest, TheInterstitialFollowsEveryFifthStage) {
 TEST_F(GameOverSceneTest, TheBestRecordsAreWrittenOnlyWhenImproved) {
     const struct {
         int bestStage, bestScore, stage, score;
-        bool written;
+        bool written, badge;
     } cases[] = {
-        {10, 5000, 5, 800, false},
-        {5, 800, 5, 800, false},
-        {3, 5000, 5, 800, true},
-        {10, 500, 5, 800, true},
+        {10, 5000, 5, 800, false, false},
+        {5, 800, 5, 800, false, false},
+        {3, 5000, 5, 800, true, false},
+        {10, 500, 5, 800, true, true},
+        {0, 0, 3, 0, true, false},
     };
     for (const auto& c : cases) {
         save().m_nUserData[1] = c.bestStage;
@@ -174,7 +175,7 @@ TEST_F(GameOverSceneTest, TheBestRecordsAreWrittenOnlyWhenImproved) {
         EXPECT_EQ(save().m_nUserData[1], std::max(c.bestStage, c.stage));
         EXPECT_EQ(save().m_nUserData[2], std::max(c.bestScore, c.score));
         EXPECT_EQ(Find("BestValue")->GetComponent<Text>()->text(), std::to_string(save().m_nUserData[2]));
-        EXPECT_EQ(Shown(kNewBestName), c.written) << "the badge celebrates a new best, stage or score";
+        EXPECT_EQ(Shown(kNewBestName), c.badge) << "the badge beside the score celebrates a score above the best";
     }
 }
 
