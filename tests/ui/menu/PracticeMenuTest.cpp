@@ -75,7 +75,7 @@ TEST_F(PracticeMenuTest, AnOwnedGameLoopsAtItsBandAndTheSaveNeverChanges) {
     TapNamed("Btn_Band_3");
     Seconds(1.6f);
     ASSERT_EQ(ActiveScene(), "Game0");
-    EXPECT_EQ(DataMgr::Instance()->m_nStage, 20);
+    EXPECT_EQ(DataMgr::Instance()->m_nStage, 21);
     Transform& strip = Named("RunState").transform();
     EXPECT_EQ(TextOf(strip.FindChild("Stage")->sceneObject()), "PRACTICE  STAGE 21");
     EXPECT_EQ(strip.FindChild("Heart0"), nullptr) << "no hearts to lose in practice";
