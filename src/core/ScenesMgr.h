@@ -23,8 +23,9 @@ public:
     // A session override of the rotation (the command line's --only): when not empty, every
     // pass is built from these mini-games instead of the purchased ones. The save is untouched.
     std::vector<int> m_lSessionGames;
-    // Called once as each stage is decided, before its outcome shows: the last moment the
-    // stage stands undecided (the screenshots take their stage pictures then, if still due).
+    // Called as each stage is decided, before its outcome stamp shows (by GameOver, or by a
+    // stage that shows its outcome before reporting it): the last moment the stage stands
+    // undecided (the screenshots take their stage pictures then, if still due).
     std::function<void()> m_onDeciding;
 
     static constexpr float kCoverFadeSeconds = 0.5f;

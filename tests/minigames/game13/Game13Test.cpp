@@ -72,6 +72,7 @@ TEST_F(Game13Test, TheWholeCodeKeyedInOrderClearsASecondLater) {
     Seconds(Window::kStartDelay);
     ASSERT_TRUE(w->m_tTimer->m_bTimering);
     KeyCode(*w);
+    EXPECT_EQ(ClipStarts("Game13_Calculator_Input"), w->m_nTextCount) << "each right key clicks";
     EXPECT_EQ(RedSymbols(*w), w->m_nTextCount);
     EXPECT_TRUE(w->m_bGameEnd);
     EXPECT_FALSE(w->m_tTimer->m_bTimering);
