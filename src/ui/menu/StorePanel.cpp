@@ -54,12 +54,26 @@ constexpr eng::Vec2 kPriceAt{300, -28};
 constexpr eng::Vec2 kPriceSize{260, 120};
 constexpr int kPriceFont = 52;
 
-// Confirmation card.
-constexpr eng::Vec2 kBuyCardSize{760, 560};
-constexpr float kBuyButtonX = 165;
-constexpr float kBuyButtonY = -170;
+// Confirmation card: the name over the picture and what the mini-game is, then the price and
+// the two buttons.
+constexpr eng::Vec2 kBuyCardSize{820, 760};
+constexpr float kBuyButtonX = 175;
+constexpr float kBuyButtonY = -260;
+constexpr float kBuyNameY = 210;
+constexpr eng::Vec2 kBuyPictureAt{-255, 40};
+constexpr float kBuyPictureSize = 200;
+constexpr eng::Vec2 kBuyBlurbAt{95, 40};
+constexpr eng::Vec2 kBuyBlurbSize{440, 220};
+constexpr int kBuyBlurbFont = 36;
+constexpr float kBuyPriceY = -110;
 
 constexpr unsigned kMutedInk = 0x6E5E86;
+// The coins still missing, in the MISS! stamp's deep pink: a refusal, not a description.
+constexpr unsigned kShortInk = 0xC2345A;
+// The purchase's badge, over the row's right part where the price was.
+constexpr eng::Vec2 kUnlockedSize{300, 96};
+constexpr int kUnlockedFont = 46;
+constexpr float kUnlockedTilt = 6;
 
 std::shared_ptr<eng::Sprite> Picture(const store::Entry& entry) {
     if (auto thumb = eng::Resources::TryLoad<eng::Sprite>("UI/Store/Game" + std::to_string(entry.game))) return thumb;
@@ -107,6 +121,11 @@ void CreateBuyPart(eng::Transform& row, const store::Entry& entry, Btn_BuyGame& 
     blurb->rectTransform().SetSizeDelta({390, kBlurbFont * kBlurbLines});
     blurb->SetFontStyle(eng::FontStyle::Medium);
     blurb->SetColor(eng::Color::Hex(kMutedInk));
+    buy.m_tBlurb = blurb;
+    buy.m_tShort = LeftText("Short", part, "", kBlurbFont, kBarY + 2, 390);
+    buy.m_tShort->rectTransform().SetSizeDelta({390, kBlurbFont * kBlurbLines});
+    buy.m_tShort->SetColor(eng::Color::Hex(kShortInk));
+    buy.m_tShort->sceneObject().SetActive(false);
     eng::Button* price = scenekit::CreateButton("Btn_Buy_Game" + std::to_string(entry.game), part,
                                                 "UI/Button/Small_Orange", kPriceAt, kPriceSize);
     // A mini-game this build does not have yet is shown but not sold: coins are never spent on
@@ -129,6 +148,7 @@ Btn_BuyGame* CreateRow(eng::Transform& page, const store::Entry& entry, float y)
     buy->m_iGameIndex = entry.game;
     buy->m_nPrice = store::Price(entry.game);
     buy->m_sGameName = Tr(entry.title);
+    buy->m_sGameBlurb = Tr(entry.blurb);
     eng::Transform& t = row->transform();
 
     eng::Image* picture = scenekit::CreateImage("Picture", t, "", kPictureAt, {kPictureSize, kPictureSize});
@@ -144,6 +164,8 @@ Btn_BuyGame* CreateRow(eng::Transform& page, const store::Entry& entry, float y)
     records->SetAlignment(eng::TextAnchor::MiddleRight);
     records->SetColor(eng::Color::Hex(kMutedInk));
     records->sceneObject().SetActive(false);
+    buy->m_gUnlocked = &uikit::CreateBadge("Unlocked", t, Tr("store.unlocked"), kUnlockedFont, kPriceAt, kUnlockedSize);
+    buy->m_gUnlocked->transform().SetLocalEulerAngles({0, 0, kUnlockedTilt});
     return buy;
 }
 
@@ -188,9 +210,15 @@ void FillBuyCard(UI_Buy& buy) {
     eng::Image* card = uikit::CreateCard("Frame", buy.transform(), "Small", kBuyCardSize, {0, 0});
     uikit::AddTitleRibbon(*card, Tr("store.unlock"));
     eng::Transform& t = card->transform();
-    buy.m_tGameName = uikit::CreateInkText("GameName", t, "", 60, {0, 95}, {680, 90});
-    scenekit::CreateImage("Coin", t, "UI/Coin/Coin", {-125, -10}, {100, 100})->SetRaycastTarget(false);
-    buy.m_tPrice = uikit::CreateInkText("Price", t, "", 84, {80, -10}, {260, 110});
+    buy.m_tGameName = uikit::CreateInkText("GameName", t, "", 60, {0, kBuyNameY}, {720, 90});
+    buy.m_iPicture = scenekit::CreateImage("Picture", t, "", kBuyPictureAt, {kBuyPictureSize, kBuyPictureSize});
+    buy.m_iPicture->SetRaycastTarget(false);
+    buy.m_tBlurb = uikit::CreateInkText("Blurb", t, "", kBuyBlurbFont, kBuyBlurbAt, kBuyBlurbSize);
+    buy.m_tBlurb->SetAlignment(eng::TextAnchor::MiddleLeft);
+    buy.m_tBlurb->SetFontStyle(eng::FontStyle::Medium);
+    buy.m_tBlurb->SetColor(eng::Color::Hex(kMutedInk));
+    scenekit::CreateImage("Coin", t, "UI/Coin/Coin", {-125, kBuyPriceY}, {100, 100})->SetRaycastTarget(false);
+    buy.m_tPrice = uikit::CreateInkText("Price", t, "", 84, {80, kBuyPriceY}, {260, 110});
     buy.m_tPrice->SetAlignment(eng::TextAnchor::MiddleLeft);
     uikit::CreateLabelButton("Btn_Buy_Ok", t, "Small_Green", Tr("store.buy"), 52, {-kBuyButtonX, kBuyButtonY}, {260, 120})
         ->onClick.AddListener([&buy] { buy.OnBtnOk(); });
