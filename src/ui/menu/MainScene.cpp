@@ -20,6 +20,7 @@
 #include "ui/menu/Btn_Game_Start.h"
 #include "ui/menu/Scene_Main.h"
 #include "ui/menu/StorePages.h"
+#include "ui/menu/StoreGoal.h"
 #include "ui/menu/StorePanel.h"
 #include "ui/menu/TopBar.h"
 #include "ui/menu/UI_Buy.h"
@@ -55,6 +56,10 @@ constexpr int kLockToastFont = 52;
 constexpr eng::Vec2 kPracticeSize{520, 150};
 constexpr float kPracticeY = -725;
 constexpr int kPracticeFont = 64;
+// The next goal, between the characters and PLAY.
+constexpr float kGoalY = 30;
+constexpr eng::Vec2 kGoalSize{1000, 70};
+constexpr int kGoalFont = 44;
 // Ink at half strength: the label of a disabled button.
 constexpr float kDisabledLabelAlpha = 0.5f;
 
@@ -177,6 +182,8 @@ void BuildMainScene() {
     scenekit::CreateImage("Logo", canvas, "UI/Logo/Logo", kLogoAt, kLogoSize)->SetRaycastTarget(false);
     eng::SceneObject& mainScene = CreateMenuController();
     CreateStartButtons(canvas, mainScene);
+    mainScene.AddComponent<StoreGoal>()->m_tGoal =
+        uikit::CreateCaption("Store_Goal", canvas, "", kGoalFont, {0, kGoalY}, kGoalSize);
     eng::Button* practiceButton = CreatePracticeButton(canvas);
 
     // Drawn in this order: the practice grid and its band picker, the store and the records,

@@ -107,6 +107,25 @@ TEST_F(StoreTest, OneCoinShortIsRefused) {
     EXPECT_TRUE(part.FindChild("Blurb")->sceneObject().activeSelf());
 }
 
+// The menu names the next goal: the cheapest mini-game not owned and the coins still needed,
+// then, with enough, that it waits in the store; a purchase moves the goal on.
+TEST_F(StoreTest, TheMenuShowsTheCoinsStillNeededForTheCheapestLockedGame) {
+    const auto title = [](int game) { return Tr(store::kEntries[static_cast<size_t>(game)].title); };
+    OpenStore(store::Price(7) - 100);
+    EXPECT_EQ(Named("Store_Goal").GetComponent<Text>()->text(), Tr("menu.goal", {"100", title(7)}));
+    save().m_nUserData[0] = store::Price(7);
+    Frames(1);
+    EXPECT_EQ(Named("Store_Goal").GetComponent<Text>()->text(), Tr("menu.goal_ready", {title(7)}));
+    ShowPageOf(7);
+    TapNamed("Btn_Buy_Game7");
+    TapNamed("Btn_Buy_Ok");
+    Frames(1);
+    EXPECT_EQ(Named("Store_Goal").GetComponent<Text>()->text(), Tr("menu.goal", {std::to_string(store::Price(8)), title(8)}));
+    for (int game = 0; game < store::kGameCount; ++game) save().m_arrbGameBuy[static_cast<size_t>(game)] = true;
+    OpenMenu();
+    EXPECT_FALSE(IsActive("Store_Goal")) << "nothing left to buy";
+}
+
 TEST_F(StoreTest, CancelLeavesCoinsPurchasesAndTheFileUntouched) {
     OpenStore(5000);
     ShowPageOf(8);

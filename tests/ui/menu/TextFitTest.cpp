@@ -25,6 +25,8 @@
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
 #include "engine/Texture.h"
+#include "minigames/game06/Game6Scene.h"
+#include "minigames/game06/Scratch.h"
 #include "online/HouseAdScreen.h"
 #include "online/LeaderboardScreen.h"
 #include "support/MenuTest.h"
@@ -133,6 +135,50 @@ TEST_P(TextFitTest, TheUnlockCardOfEveryMiniGame) {
         TapNamed("Btn_Buy_Cancel");
         Frames(2);
     }
+}
+
+// What the store answers: the coins missing on a refused price (the dearest, with none), the
+// badge of a purchase; and the menu's goal with the longest name and number it can show.
+TEST_P(TextFitTest, TheStoresAnswersAndTheMenusGoal) {
+    for (int game = 1; game < store::kGameCount; ++game) RegisterPlainScene(ScenesMgr::MiniGameSceneName(game));
+    for (int game = store::kFirstSoldGame; game < store::kLastGame; ++game) save().m_arrbGameBuy[static_cast<size_t>(game)] = true;
+    save().m_nUserData[0] = 0;
+    OpenMenu();
+    EXPECT_EQ(Overflowing(), "") << "the goal";
+    TapNamed("Btn_Store");
+    Seconds(1);
+    const std::string dearest = "Btn_Buy_Game" + std::to_string(store::kLastGame);
+    for (int page = 0; page < 4 && !IsActive(dearest); ++page) {
+        TapNamed("Btn_Store_Next");
+        Frames(2);
+    }
+    TapNamed(dearest);
+    Frames(2);
+    EXPECT_EQ(Overflowing(), "") << "the coins missing";
+    save().m_nUserData[0] = store::Price(store::kLastGame);
+    Seconds(3);
+    TapNamed(dearest);
+    Frames(2);
+    TapNamed("Btn_Buy_Ok");
+    Frames(2);
+    ASSERT_TRUE(IsActive("Unlocked"));
+    EXPECT_EQ(Overflowing(), "") << "the purchase's badge";
+    for (int game = 0; game < store::kGameCount; ++game) {
+        save().m_arrbGameBuy[static_cast<size_t>(game)] = game < store::kFirstSoldGame;
+    }
+    save().m_nUserData[0] = 0;
+    OpenMenu();
+    EXPECT_EQ(Overflowing(), "") << "the goal with the most coins to go";
+    save().m_nUserData[0] = std::numeric_limits<int>::max();
+    Frames(1);
+    EXPECT_EQ(Overflowing(), "") << "the goal within reach";
+}
+
+// How clean Game6's window is, at its widest.
+TEST_P(TextFitTest, TheWindowsCleanShare) {
+    LoadScene("Game6", BuildGame6Scene);
+    FindObjectOfType<Scratch>()->m_tCleanShare->SetText(Tr("game6.clean", {"100"}));
+    EXPECT_EQ(Overflowing(), "");
 }
 
 // The first run's card of every mini-game, with its title on the ribbon.
