@@ -43,9 +43,12 @@ constexpr int kBlurbFont = 38;
 // A blurb takes two lines under the title, clear of the row's bottom edge.
 constexpr float kBlurbLines = 2.6f;
 constexpr int kLevelFont = 56;
-// Child 5, the run records, right under the level and over the clear count.
-constexpr eng::Vec2 kRecordsAt{285, -2};
+// Child 5, the run records, right under the level and over the clear count, on one line: the
+// labelled figures shrink to the column's width rather than wrap over the count.
+constexpr eng::Vec2 kRecordsAt{263, -2};
+constexpr eng::Vec2 kRecordsSize{330, 44};
 constexpr int kRecordsFont = 30;
+constexpr int kLeastRecordsFont = 20;
 constexpr eng::Vec2 kBarSize{320, 44};
 constexpr float kBarInset = 8;
 constexpr float kBarY = -42;
@@ -70,7 +73,8 @@ constexpr float kBuyPriceY = -110;
 constexpr unsigned kMutedInk = 0x6E5E86;
 // The coins still missing, in the MISS! stamp's deep pink: a refusal, not a description.
 constexpr unsigned kShortInk = 0xC2345A;
-// The purchase's badge, over the row's right part where the price was.
+// The purchase's badge, where the price was, under the level that comes up.
+constexpr eng::Vec2 kUnlockedAt{300, -40};
 constexpr eng::Vec2 kUnlockedSize{300, 96};
 constexpr int kUnlockedFont = 46;
 constexpr float kUnlockedTilt = 6;
@@ -160,11 +164,13 @@ Btn_BuyGame* CreateRow(eng::Transform& page, const store::Entry& entry, float y)
     level->sceneObject().SetActive(false);
     CreateLevelBar(t);
     CreateBuyPart(t, entry, *buy);
-    eng::Text* records = uikit::CreateInkText("Records", t, "", kRecordsFont, kRecordsAt, {260, 44});
+    eng::Text* records = uikit::CreateInkText("Records", t, "", kRecordsFont, kRecordsAt, kRecordsSize);
     records->SetAlignment(eng::TextAnchor::MiddleRight);
+    records->SetSingleLine(true);
+    records->SetShrinkToFit(kLeastRecordsFont);
     records->SetColor(eng::Color::Hex(kMutedInk));
     records->sceneObject().SetActive(false);
-    buy->m_gUnlocked = &uikit::CreateBadge("Unlocked", t, Tr("store.unlocked"), kUnlockedFont, kPriceAt, kUnlockedSize);
+    buy->m_gUnlocked = &uikit::CreateBadge("Unlocked", t, Tr("store.unlocked"), kUnlockedFont, kUnlockedAt, kUnlockedSize);
     buy->m_gUnlocked->transform().SetLocalEulerAngles({0, 0, kUnlockedTilt});
     return buy;
 }
