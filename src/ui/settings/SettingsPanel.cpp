@@ -56,6 +56,9 @@ constexpr int kAccessFontSize = 48;
 constexpr eng::Vec2 kValueSize{250, 100};
 constexpr int kValueFontSize = 44;
 constexpr float kDoneY = -330;
+// The restart's question, over the two answers.
+constexpr float kRestartAskY = 120;
+constexpr eng::Vec2 kRestartAskBox{720, 260};
 constexpr float kDoneSize = 150;
 
 // The switch: a button on the track whose child 0 is the knob, built in the on position.
@@ -96,7 +99,23 @@ void CreateActions(eng::Transform& frame, Btn_Game_Settings& panel, SettingsPane
                  [&panel] { panel.SetBack(); });
     CreateAction(frame, "Btn_Home", "Round_Blue", "Home", Tr("settings.home"), 0, [&panel] { panel.SetSceneHome(); });
     CreateAction(frame, "Btn_Restart", "Round_Orange", "Restart", Tr("settings.restart"), kButtonPitch,
+                 [&panel] { panel.AskReStart(); });
+}
+
+// Restarting ends the run: a card over the panel asks first, with the run kept as the
+// nearer choice.
+void CreateRestartAsk(eng::Image& frame, Btn_Game_Settings& panel) {
+    eng::Image* card = uikit::CreateCard("Page_Restart", frame.transform(), "Medium", kFrameSize, {0, 0});
+    eng::Transform& page = card->transform();
+    uikit::AddTitleRibbon(*card, Tr("settings.restart"));
+    uikit::CreateInkText("Restart_Question", page, Tr("settings.restart_ask"), kAccessFontSize, {0, kRestartAskY},
+                         kRestartAskBox);
+    CreateAction(page, "Btn_Restart_No", "Round_Green", "Play", Tr("settings.keep_run"), -kButtonPitch / 2,
+                 [&panel] { panel.CancelReStart(); });
+    CreateAction(page, "Btn_Restart_Yes", "Round_Orange", "Restart", Tr("settings.restart"), kButtonPitch / 2,
                  [&panel] { panel.SetReStart(); });
+    panel.m_gRestartAsk = &card->sceneObject();
+    panel.m_gRestartAsk->SetActive(false);
 }
 
 float AccessRowY(int row) { return kAccessTopRowY - kAccessRowPitch * static_cast<float>(row); }
@@ -167,6 +186,7 @@ void FillSettingsPanel(eng::SceneObject& root, SettingsPanelKind kind) {
     uikit::AddTitleRibbon(*frame, Tr(kind == SettingsPanelKind::Stage ? "settings.paused" : "settings.title"));
     CreateActions(f, *panel, kind);
     CreateMoreButton(f, CreateAccessPage(*frame, *panel, kind));
+    if (kind == SettingsPanelKind::Stage) CreateRestartAsk(*frame, *panel);
 }
 }  // namespace
 

@@ -207,6 +207,10 @@ TEST_P(TextFitTest, AStageItsPausePanelAndTheGameOverPanel) {
     TapNamed("Btn_Setting");
     Frames(2);
     EXPECT_EQ(Overflowing(), "") << "stage and pause panel";
+    TapNamed("Btn_Restart");
+    Frames(2);
+    EXPECT_EQ(Overflowing(), "") << "the restart's question";
+    TapNamed("Btn_Restart_No");
 
     DataMgr& data = *DataMgr::Instance();
     data.m_bDie = true;
