@@ -25,6 +25,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
 #include "engine/Texture.h"
+#include "minigames/game05/Game5Scene.h"
 #include "minigames/game06/Game6Scene.h"
 #include "minigames/game06/Scratch.h"
 #include "online/HouseAdScreen.h"
@@ -174,11 +175,14 @@ TEST_P(TextFitTest, TheStoresAnswersAndTheMenusGoal) {
     EXPECT_EQ(Overflowing(), "") << "the goal within reach";
 }
 
-// How clean Game6's window is, at its widest.
-TEST_P(TextFitTest, TheWindowsCleanShare) {
+// What the stages write beside their opening word or over their play: Game5's rule under its
+// word, how clean Game6's window is at its widest.
+TEST_P(TextFitTest, TheStagesOwnLines) {
+    LoadScene("Game5", BuildGame5Scene);
+    EXPECT_EQ(Overflowing(), "") << "Game5's rule";
     LoadScene("Game6", BuildGame6Scene);
     FindObjectOfType<Scratch>()->m_tCleanShare->SetText(Tr("game6.clean", {"100"}));
-    EXPECT_EQ(Overflowing(), "");
+    EXPECT_EQ(Overflowing(), "") << "Game6's clean share";
 }
 
 // The first run's card of every mini-game, with its title on the ribbon.
