@@ -54,6 +54,7 @@ TEST_F(GameOverSceneTest, ALossWithThreeHeartsFadesTheThirdAndMovesOnOneStageHig
     ASSERT_TRUE(Shown("GameOver_Heart"));
     EXPECT_EQ(data.m_nHeart, 2);
     EXPECT_EQ(Find("Stage")->GetComponent<Text>()->text(), "STAGE 3");
+    EXPECT_FALSE(Shown("Coins")) << "a loss pays nothing";
     for (int slot = 0; slot < 3; ++slot) EXPECT_TRUE(FilledHeart(slot).activeSelf()) << slot;
     EXPECT_FLOAT_EQ(Alpha(FilledHeart(0)), 1);
     EXPECT_LT(Alpha(FilledHeart(2)), 1) << "the heart this stage cost fades out";
@@ -106,8 +107,13 @@ TEST_F(GameOverSceneTest, AnAssistedRunIsMarkedAndStoresNoBestsToPost) {
 
 TEST_F(GameOverSceneTest, AClearCountsUpInHalfASecondAndAddsTheScoreOnce) {
     DataMgr& data = Arrive({.die = false, .hearts = 3, .stage = 7, .score = 1000, .addScore = 100});
+    data.m_nCoinsEarned = 5;
     Seconds(kPanelAt + kFrame / 2);
     ASSERT_TRUE(Shown("GameOver_Heart"));
+    // A clear looks like one: the stage cleared and the coins it paid.
+    EXPECT_EQ(Find("Stage")->GetComponent<Text>()->text(), "STAGE 7 CLEAR!");
+    ASSERT_TRUE(Shown("Coins"));
+    EXPECT_EQ(Find("Coins")->GetComponent<Text>()->text(), "+5 COINS");
     for (int slot = 0; slot < 3; ++slot) EXPECT_FLOAT_EQ(Alpha(FilledHeart(slot)), 1);
     int shown = ScoreShown();
     EXPECT_GT(shown, 1000);

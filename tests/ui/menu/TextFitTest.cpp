@@ -224,6 +224,14 @@ TEST_P(TextFitTest, AStageItsPausePanelAndTheGameOverPanel) {
     SceneManager::LoadScene(kGameOverSceneName);
     Seconds(8);
     EXPECT_EQ(Overflowing(), "") << "game over";
+
+    data.m_bDie = false;
+    data.m_nHeart = 3;
+    data.m_nStage = 99999;
+    data.m_nCoinsEarned = 20;
+    SceneManager::LoadScene(kGameOverSceneName);
+    Seconds(2);
+    EXPECT_EQ(Overflowing(), "") << "between stages after a clear";
 }
 
 // The overlays the online services draw: the leaderboard screen with the longest numbers a
