@@ -31,6 +31,7 @@
 #include "ui/practice/UI_PracticeBand.h"
 #include "ui/settings/Btn_Game_Settings.h"
 #include "ui/settings/EscapeKey.h"
+#include "ui/settings/AccessPage.h"
 #include "ui/settings/LazyPanel.h"
 #include "ui/settings/SettingsPanel.h"
 #include "ui/settings/UiKit.h"
@@ -173,6 +174,13 @@ void ReopenPracticeGrid(UI_Practice& practice) {
     mgr->m_bGridOnMenu = false;
     practice.sceneObject().SetActive(true);
 }
+// The options page the player changed the language or the text size on, open again on the
+// menu built in its new look.
+void ReopenOptions(eng::SceneObject& settings) {
+    if (!AccessPage::TakeReopen()) return;
+    LazyPanel::Open(settings);
+    if (eng::Transform* page = settings.transform().GetChild(0)->FindChild("Page_Access")) page->sceneObject().SetActive(true);
+}
 }  // namespace
 
 void BuildMainScene() {
@@ -206,5 +214,6 @@ void BuildMainScene() {
     BindEscape(mainScene, {&top, &settings, &buy, &practice});
     scenekit::CreateFade(canvas);
     ReopenPracticeGrid(practice);
+    ReopenOptions(settings);
     if (HouseAdScreen::TakeStoreRequest()) LazyPanel::Open(store);
 }

@@ -47,11 +47,16 @@ constexpr float kButtonSize = 180;
 constexpr float kCaptionGap = 135;
 constexpr int kCaptionFontSize = 44;
 
-// The second page: four rows of a label on the left and its control on the right.
-constexpr float kAccessTopRowY = 255;
-constexpr float kAccessRowPitch = 135;
+// The second page: four rows of a label on the left and its control on the right; the assist
+// speed's row has a line under it saying what it does and what it costs.
+constexpr float kAccessTopRowY = 290;
+constexpr float kAccessRowPitch = 150;
 constexpr float kAccessLabelX = -150;
-constexpr eng::Vec2 kAccessLabelBox{480, 120};
+constexpr eng::Vec2 kAccessLabelBox{480, 100};
+constexpr float kAssistNoteBelow = 66;
+constexpr eng::Vec2 kAssistNoteBox{780, 44};
+constexpr int kAssistNoteFontSize = 30;
+constexpr unsigned kNoteInk = 0x6E5E86;
 constexpr int kAccessFontSize = 48;
 constexpr eng::Vec2 kValueSize{250, 100};
 constexpr int kValueFontSize = 44;
@@ -145,6 +150,10 @@ eng::SceneObject& CreateAccessPage(eng::Image& frame, Btn_Game_Settings& panel, 
         &CreateSwitch("Switch_Motion", page, AccessRowY(0), [access] { access->ToggleReducedMotion(); });
     CreateAccessLabel(page, "Assist", "settings.assist_speed", 1);
     access->m_tAssist = CreateValueButton(page, "Btn_Assist", 1, [access] { access->NextAssist(); });
+    eng::Text* note = uikit::CreateInkText("Assist_Note", page, Tr("settings.assist_note"), kAssistNoteFontSize,
+                                           {0, AccessRowY(1) - kAssistNoteBelow}, kAssistNoteBox);
+    note->SetFontStyle(eng::FontStyle::Medium);
+    note->SetColor(eng::Color::Hex(kNoteInk));
     if (kind == SettingsPanelKind::Menu) {
         CreateAccessLabel(page, "LargeText", "settings.large_text", 2);
         access->m_tTextKnob =
