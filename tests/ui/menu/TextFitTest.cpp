@@ -217,21 +217,22 @@ TEST_P(TextFitTest, AStageItsPausePanelAndTheGameOverPanel) {
     TapNamed("Btn_Restart_No");
 
     DataMgr& data = *DataMgr::Instance();
-    data.m_bDie = true;
-    data.m_nHeart = 0;
-    data.m_nStage = 40;
     data.m_nScore = 123456;
-    SceneManager::LoadScene(kGameOverSceneName);
-    Seconds(8);
-    EXPECT_EQ(Overflowing(), "") << "game over";
-
-    data.m_bDie = false;
-    data.m_nHeart = 3;
-    data.m_nStage = 99999;
-    data.m_nCoinsEarned = 20;
-    SceneManager::LoadScene(kGameOverSceneName);
-    Seconds(2);
-    EXPECT_EQ(Overflowing(), "") << "between stages after a clear";
+    const struct {
+        bool die;
+        int hearts, stage, coins;
+        float wait;
+        const char* what;
+    } scenes[] = {{true, 0, 40, 0, 8, "game over"}, {false, 3, 99999, 20, 2, "between stages after a clear"}};
+    for (const auto& c : scenes) {
+        data.m_bDie = c.die;
+        data.m_nHeart = c.hearts;
+        data.m_nStage = c.stage;
+        data.m_nCoinsEarned = c.coins;
+        SceneManager::LoadScene(kGameOverSceneName);
+        Seconds(c.wait);
+        EXPECT_EQ(Overflowing(), "") << c.what;
+    }
 }
 
 // The overlays the online services draw: the leaderboard screen with the longest numbers a
