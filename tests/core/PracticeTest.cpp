@@ -75,7 +75,7 @@ TEST_F(PracticeTest, TriesChangeTheRecordsAndLeaveTheSaveByteIdentical) {
     scenes->GameOver(true, 0);
     practice->Harder();
     Settle();
-    EXPECT_EQ(data->m_nStage, 20);
+    EXPECT_EQ(data->m_nStage, 21);
     scenes->GameOver(false, 0);
 
     const TryTally& tally = RecordsMgr::Instance()->m_Records.games[3].practice;

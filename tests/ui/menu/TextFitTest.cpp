@@ -28,6 +28,8 @@
 #include "minigames/game05/Game5Scene.h"
 #include "minigames/game06/Game6Scene.h"
 #include "minigames/game06/Scratch.h"
+#include "minigames/game13/Game13ToyScene.h"
+#include "minigames/game13/Game13_Player.h"
 #include "online/HouseAdScreen.h"
 #include "online/LeaderboardScreen.h"
 #include "support/MenuTest.h"
@@ -176,13 +178,16 @@ TEST_P(TextFitTest, TheStoresAnswersAndTheMenusGoal) {
 }
 
 // What the stages write beside their opening word or over their play: Game5's rule under its
-// word, how clean Game6's window is at its widest.
+// word, how clean Game6's window is at its widest, the archery toy's hits.
 TEST_P(TextFitTest, TheStagesOwnLines) {
     LoadScene("Game5", BuildGame5Scene);
     EXPECT_EQ(Overflowing(), "") << "Game5's rule";
     LoadScene("Game6", BuildGame6Scene);
     FindObjectOfType<Scratch>()->m_tCleanShare->SetText(Tr("game6.clean", {"100"}));
     EXPECT_EQ(Overflowing(), "") << "Game6's clean share";
+    LoadScene(kGame13ToySceneName, BuildGame13ToyScene);
+    FindObjectOfType<Game13_Player>()->m_tHits->SetText(Tr("toy.hits", {"999"}));
+    EXPECT_EQ(Overflowing(), "") << "the toy's hits";
 }
 
 // The first run's card of every mini-game, with its title on the ribbon.
