@@ -77,8 +77,12 @@ int Scratch::CleanPercent() const {
     return std::min(99, Count * 100 / needed);
 }
 
+// Written only when the figure changes: a new text is a new string and a new picture of it.
 void Scratch::ShowCleanShare() {
-    if (m_tCleanShare != nullptr) m_tCleanShare->SetText(Tr("game6.clean", {std::to_string(CleanPercent())}));
+    const int percent = CleanPercent();
+    if (m_tCleanShare == nullptr || percent == m_nShownPercent) return;
+    m_nShownPercent = percent;
+    m_tCleanShare->SetText(Tr("game6.clean", {std::to_string(percent)}));
 }
 
 // A cover hides what lies under its pixels of at least half opacity.

@@ -85,4 +85,5 @@ private:
     // Where the finger was last frame, in texels, so a fast stroke clears its whole path.
     bool stroking_ = false;
     eng::Vec2 lastTexel_{};
+    int m_nShownPercent = -1;
 };
