@@ -5,6 +5,8 @@
 // stage and score stay in the save record, where they have always been.
 #include <array>
 
+#include "core/MiniGameTable.h"
+
 // The tally of one mini-game in one kind of play.
 struct TryTally {
     int tries = 0;
@@ -36,7 +38,7 @@ struct GameRecord {
 };
 
 struct Records {
-    static constexpr int kGameCount = 15;
+    static constexpr int kGameCount = kMiniGameCount;
 
     std::array<GameRecord, kGameCount> games{};
     int runsPlayed = 0;

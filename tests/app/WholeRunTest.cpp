@@ -13,6 +13,7 @@
 #include "bot/Autoplayer.h"
 #include "bot/RunRecorder.h"
 #include "core/DataMgr.h"
+#include "core/MiniGameTable.h"
 #include "core/JsonMgr.h"
 #include "core/ScenesMgr.h"
 #include "core/SaveCodec.h"
@@ -137,7 +138,7 @@ TEST_F(WholeRunTest, EveryOwnedMiniGamePlaysInTurn) {
     SceneManager table;
     RegisterScenes(table);
     int built = 0;
-    for (int n = 0; n < 15; ++n) built += table.Has(ScenesMgr::MiniGameSceneName(n));
+    for (int n = 0; n < kMiniGameCount; ++n) built += table.Has(ScenesMgr::MiniGameSceneName(n));
     AppOptions options;
     options.autoplay = AutoplayMode::Win;
     options.seed = 5;
@@ -220,8 +221,8 @@ TEST_F(WholeRunTest, UnsavedProgressIsShownOnScreenWhileTheGamePlaysOn) {
 TEST_F(WholeRunTest, AnOnlyOfAMissingMiniGameIsRefused) {
     RegisterScenes(engine().scenes());
     int missing = 0;
-    while (missing < 15 && engine().scenes().Has(ScenesMgr::MiniGameSceneName(missing))) ++missing;
-    if (missing == 15) GTEST_SKIP() << "every mini-game is in this build";
+    while (missing < kMiniGameCount && engine().scenes().Has(ScenesMgr::MiniGameSceneName(missing))) ++missing;
+    if (missing == kMiniGameCount) GTEST_SKIP() << "every mini-game is in this build";
     AppOptions options;
     options.only = missing;
     Session session(engine(), options, [](const std::string&) {});

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/DataMgr.h"
+#include "core/MiniGameTable.h"
 #include "core/JsonMgr.h"
 #include "core/ScenesMgr.h"
 #include "engine/Random.h"
@@ -16,7 +17,7 @@ namespace {
 class RunStateTest : public testsupport::GameTest {
 protected:
     void SetUp() override {
-        for (int i = 0; i < 15; ++i) engine().scenes().Register(ScenesMgr::MiniGameSceneName(i), [] {});
+        for (int i = 0; i < kMiniGameCount; ++i) engine().scenes().Register(ScenesMgr::MiniGameSceneName(i), [] {});
         StartCoreServices();
         data = DataMgr::Instance();
         scenes = ScenesMgr::Instance();
@@ -52,7 +53,7 @@ TEST_F(RunStateTest, EachPassPlaysEveryOwnedGameOnceAndNeverRepeatsAcrossTheBoun
 
 TEST_F(RunStateTest, OnlyPurchasedGamesWithASceneEnterTheShuffle) {
     save->m_arrbGameBuy[9] = true;
-    save->m_arrbGameBuy[15] = true;  // bought, but no such scene in this build
+    save->m_arrbGameBuy[kMiniGameCount] = true;  // bought, but no such scene in this build
     scenes->SetGameInit();
     EXPECT_EQ(scenes->m_lSceneMix, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 9}));
     scenes->SetGameInit();

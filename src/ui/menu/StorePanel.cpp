@@ -15,7 +15,7 @@
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "ui/menu/Btn_BuyGame.h"
-#include "ui/menu/StoreCatalogue.h"
+#include "core/MiniGameTable.h"
 #include "ui/menu/StorePages.h"
 #include "ui/menu/UI_Buy.h"
 #include "ui/menu/UI_Main_Top_Menu.h"
@@ -61,8 +61,8 @@ constexpr float kBuyButtonY = -170;
 
 constexpr unsigned kMutedInk = 0x6E5E86;
 
-std::shared_ptr<eng::Sprite> Picture(const store::Entry& entry) {
-    if (auto thumb = eng::Resources::TryLoad<eng::Sprite>("UI/Store/Game" + std::to_string(entry.game))) return thumb;
+std::shared_ptr<eng::Sprite> Picture(const MiniGameRow& entry) {
+    if (auto thumb = eng::Resources::TryLoad<eng::Sprite>("UI/Store/Game" + std::to_string(entry.index))) return thumb;
     static constexpr const char* kNames[] = {"Zubo", "Kemlo", "Nubbi", "Fippa", "Yorri"};
     return eng::Resources::Load<eng::Sprite>(std::string("Character/") + kNames[entry.character] + "/Stand");
 }
@@ -99,7 +99,7 @@ void CreateLevelBar(eng::Transform& row) {
 }
 
 // Child 4: the padlock, the description and the price button.
-void CreateBuyPart(eng::Transform& row, const store::Entry& entry, Btn_BuyGame& buy) {
+void CreateBuyPart(eng::Transform& row, const MiniGameRow& entry, Btn_BuyGame& buy) {
     eng::Transform& part = scenekit::CreateUiObject("Buy", row, {0, 0}, kRowSize).transform();
     scenekit::CreateImage("Lock", part, "UI/Icon/Lock", {kPictureAt.x + 62, kPictureAt.y - 58}, {72, 72})
         ->SetRaycastTarget(false);
@@ -107,11 +107,11 @@ void CreateBuyPart(eng::Transform& row, const store::Entry& entry, Btn_BuyGame& 
     blurb->rectTransform().SetSizeDelta({390, kBlurbFont * kBlurbLines});
     blurb->SetFontStyle(eng::FontStyle::Medium);
     blurb->SetColor(eng::Color::Hex(kMutedInk));
-    eng::Button* price = scenekit::CreateButton("Btn_Buy_Game" + std::to_string(entry.game), part,
+    eng::Button* price = scenekit::CreateButton("Btn_Buy_Game" + std::to_string(entry.index), part,
                                                 "UI/Button/Small_Orange", kPriceAt, kPriceSize);
     // A mini-game this build does not have yet is shown but not sold: coins are never spent on
     // a game that could not join the rotation.
-    if (!eng::Engine::Current().scenes().Has(ScenesMgr::MiniGameSceneName(entry.game))) {
+    if (!eng::Engine::Current().scenes().Has(ScenesMgr::MiniGameSceneName(entry.index))) {
         blurb->SetText(Tr("store.soon_blurb"));
         uikit::CreateCaption("Price", price->transform(), Tr("store.soon"), kPriceFont, {0, 6}, {230, 80});
         price->SetInteractable(false);
@@ -122,12 +122,12 @@ void CreateBuyPart(eng::Transform& row, const store::Entry& entry, Btn_BuyGame& 
     price->onClick.AddListener([&buy] { buy.OnBtnGameBuy(); });
 }
 
-Btn_BuyGame* CreateRow(eng::Transform& page, const store::Entry& entry, float y) {
+Btn_BuyGame* CreateRow(eng::Transform& page, const MiniGameRow& entry, float y) {
     eng::Image* row =
-        scenekit::CreateImage("Row_Game" + std::to_string(entry.game), page, "UI/Store/Row", {0, y}, kRowSize);
+        scenekit::CreateImage("Row_Game" + std::to_string(entry.index), page, "UI/Store/Row", {0, y}, kRowSize);
     Btn_BuyGame* buy = row->sceneObject().AddComponent<Btn_BuyGame>();
-    buy->m_iGameIndex = entry.game;
-    buy->m_nPrice = store::Price(entry.game);
+    buy->m_iGameIndex = entry.index;
+    buy->m_nPrice = MiniGamePrice(entry.index);
     buy->m_sGameName = Tr(entry.title);
     eng::Transform& t = row->transform();
 
@@ -159,7 +159,7 @@ void CreatePageButtons(eng::Transform& card, StorePages& pages) {
 
 void CreatePages(eng::Transform& card, StorePages& pages, UI_Buy& buy) {
     eng::Transform* page = nullptr;
-    for (int i = 0; i < store::kGameCount; ++i) {
+    for (int i = 0; i < kMiniGameCount; ++i) {
         const int slot = i % StorePages::kRowsPerPage;
         if (slot == 0) {
             page = &scenekit::CreateUiObject("Page" + std::to_string(i / StorePages::kRowsPerPage), card, {0, kPagesY},
@@ -169,7 +169,7 @@ void CreatePages(eng::Transform& card, StorePages& pages, UI_Buy& buy) {
             page->sceneObject().SetActive(pages.m_lPages.size() == 1);
         }
         const float y = ((StorePages::kRowsPerPage - 1) / 2.0f - slot) * kRowPitch;
-        CreateRow(*page, store::kEntries[i], y)->m_gPanelBuy = &buy.sceneObject();
+        CreateRow(*page, kMiniGames[i], y)->m_gPanelBuy = &buy.sceneObject();
     }
     CreatePageButtons(card, pages);
 }

@@ -5,7 +5,7 @@
 #include "core/Catalogue.h"
 #include "core/PracticeMgr.h"
 #include "core/Records.h"
-#include "ui/menu/StoreCatalogue.h"
+#include "core/MiniGameTable.h"
 
 namespace practicetext {
 namespace {
@@ -42,8 +42,8 @@ std::string TallyLine(const TryTally& tally) {
 }
 
 std::string Title(int game) {
-    if (game < 0 || game >= store::kGameCount) return Tr("practice.toy_title");
-    return Tr(store::kEntries[static_cast<size_t>(game)].title);
+    if (game < 0 || game >= kMiniGameCount) return Tr("practice.toy_title");
+    return Tr(kMiniGames[static_cast<size_t>(game)].title);
 }
 
 }  // namespace practicetext

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/DataMgr.h"
+#include "core/MiniGameTable.h"
 #include "core/SceneKit.h"
 #include "core/ScenesMgr.h"
 #include "engine/Image.h"
@@ -32,7 +33,7 @@ protected:
     ~GameOverTest() override { ConfigureOnline({}); }
 
     void SetUp() override {
-        for (int i = 0; i < 15; ++i) RegisterPlainScene(ScenesMgr::MiniGameSceneName(i));
+        for (int i = 0; i < kMiniGameCount; ++i) RegisterPlainScene(ScenesMgr::MiniGameSceneName(i));
         RegisterPlainScene("Main");
         engine().scenes().Register(kGameOverSceneName, BuildGameOverScene);
         ConfigureOnline({});

@@ -14,7 +14,7 @@
 #include "online/HouseAdScreen.h"
 #include "support/MenuTest.h"
 #include "ui/menu/Btn_BuyGame.h"
-#include "ui/menu/StoreCatalogue.h"
+#include "core/MiniGameTable.h"
 #include "ui/menu/StorePages.h"
 #include "ui/menu/UI_Main_Top_Menu.h"
 #include "ui/practice/UI_Practice.h"
@@ -31,7 +31,7 @@ protected:
     // The store sells the mini-games this build has; here every one has a scene.
     void SetUp() override {
         MenuTest::SetUp();
-        for (int game = store::kFirstSoldGame; game <= store::kLastGame; ++game) {
+        for (int game = kFirstSoldGame; game < kMiniGameCount; ++game) {
             RegisterPlainScene("Game" + std::to_string(game));
         }
     }
@@ -55,7 +55,7 @@ protected:
 
 TEST_F(StoreTest, ExactlyThePriceBuysTheGameAndIsSavedAtOnce) {
     for (int game : {7, 13}) {
-        const int price = store::Price(game);
+        const int price = MiniGamePrice(game);
         OpenStore(price);
         ShowPageOf(game);
         TapNamed("Btn_Buy_Game" + std::to_string(game));
@@ -79,12 +79,12 @@ TEST_F(StoreTest, ExactlyThePriceBuysTheGameAndIsSavedAtOnce) {
 }
 
 TEST_F(StoreTest, OneCoinShortIsRefused) {
-    OpenStore(store::Price(7) - 1);
+    OpenStore(MiniGamePrice(7) - 1);
     ShowPageOf(7);
     const std::string before = FileBytes();
     TapNamed("Btn_Buy_Game7");
     EXPECT_FALSE(IsActive("Panel_Buy"));
-    EXPECT_EQ(save().m_nUserData[0], store::Price(7) - 1);
+    EXPECT_EQ(save().m_nUserData[0], MiniGamePrice(7) - 1);
     EXPECT_FALSE(save().m_arrbGameBuy[7]);
     EXPECT_EQ(FileBytes(), before);
 }
@@ -124,7 +124,7 @@ TEST_F(StoreTest, EveryMiniGameHasARowAndTheStartingOnesShowTheirLevels) {
     save().m_lGameLevelCount[0] = 7;
     OpenStore(1000);
     Frames(1);
-    for (int game = 0; game < store::kGameCount; ++game) {
+    for (int game = 0; game < kMiniGameCount; ++game) {
         if (game > 0 && game % StorePages::kRowsPerPage == 0) TapNamed("Btn_Store_Next");
         EXPECT_TRUE(IsActive("Row_Game" + std::to_string(game))) << game;
     }
@@ -196,7 +196,7 @@ TEST_F(StoreTest, EveryWayInOpensTheBuiltStoreOnItsPage) {
         TapNamed("Btn_Buy_Game9");
         ASSERT_TRUE(IsActive("Panel_Buy")) << way.name;
         EXPECT_EQ(Named("Panel_Buy").transform().GetChild(0)->FindChild("Price")->sceneObject().GetComponent<Text>()->text(),
-                  std::to_string(store::Price(9)))
+                  std::to_string(MiniGamePrice(9)))
             << way.name;
     }
 }

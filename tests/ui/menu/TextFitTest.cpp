@@ -29,7 +29,7 @@
 #include "online/LeaderboardScreen.h"
 #include "support/MenuTest.h"
 #include "ui/gameover/GameOverScene.h"
-#include "ui/menu/StoreCatalogue.h"
+#include "core/MiniGameTable.h"
 #include "ui/practice/UI_PracticeResult.h"
 #include "ui/settings/FirstRunCard.h"
 
@@ -115,12 +115,12 @@ TEST_P(TextFitTest, TheMenuAndEveryPanelOfIt) {
 
 // The unlock card is filled in when a price is tapped: every mini-game for sale, both pages.
 TEST_P(TextFitTest, TheUnlockCardOfEveryMiniGame) {
-    for (int game = 1; game < store::kGameCount; ++game) RegisterPlainScene(ScenesMgr::MiniGameSceneName(game));
+    for (int game = 1; game < kMiniGameCount; ++game) RegisterPlainScene(ScenesMgr::MiniGameSceneName(game));
     save().m_nUserData[0] = 99999;
     OpenMenu();
     TapNamed("Btn_Store");
     Seconds(1);
-    for (int game = store::kFirstSoldGame; game < store::kGameCount; ++game) {
+    for (int game = kFirstSoldGame; game < kMiniGameCount; ++game) {
         const std::string price = "Btn_Buy_Game" + std::to_string(game);
         if (!IsActive(price)) {
             TapNamed("Btn_Store_Next");
@@ -138,7 +138,7 @@ TEST_P(TextFitTest, TheUnlockCardOfEveryMiniGame) {
 // The first run's card of every mini-game, with its title on the ribbon.
 TEST_P(TextFitTest, TheFirstRunCardOfEveryMiniGame) {
     DataMgr& data = *DataMgr::Instance();
-    for (int game = 0; game < store::kGameCount; ++game) {
+    for (int game = 0; game < kMiniGameCount; ++game) {
         data.m_bFirstRun = true;
         data.m_lCardShown.clear();
         data.m_nScene = game;
