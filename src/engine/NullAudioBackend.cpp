@@ -13,6 +13,7 @@ constexpr float kEndTolerance = 1e-6f;
 }  // namespace
 
 VoiceId NullAudioBackend::Play(const std::shared_ptr<AudioClip>& clip, float, bool loop) {
+    if (clip && onPlay_) onPlay_(*clip);
     const float length = clip ? clip->length() : 0.0f;
     if (length <= 0) return 0;
     voices_.push_back({next_, length, loop});

@@ -1,6 +1,9 @@
 #pragma once
 // Plays nothing, but a voice counts as playing for its clip's length of game time (a looping
 // one until stopped), so game logic that waits on is-playing runs the same headless.
+#include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/AudioBackend.h"
@@ -15,6 +18,8 @@ public:
     void SetVolume(VoiceId, float) override {}
     void Advance(float gameSeconds) override;
     bool silent() const override { return true; }
+    // Called with every clip asked to play, in order: what a headless test hears.
+    void OnPlay(std::function<void(const AudioClip&)> listener) { onPlay_ = std::move(listener); }
 
 private:
     struct Voice {
@@ -24,6 +29,7 @@ private:
     };
     std::vector<Voice> voices_;
     VoiceId next_ = 1;
+    std::function<void(const AudioClip&)> onPlay_;
 };
 
 }  // namespace eng

@@ -189,6 +189,7 @@ void BuildGame1Scene() {
     player->m_tStarCount = BuildStarCounter(canvas);
     auto* control = eng::CreateObject("Game1_AvoidBullet_Mgr")->AddComponent<Game1_AvoidBullet_Mgr>();
     control->m_tTimer = timer;
+    player->m_sMgr = control;
     scenekit::CreateInstruction(canvas, "instruction.dodge", {0, 120}, scenekit::Gesture::Drag);
     scenekit::CreateFade(canvas);
 }

@@ -237,6 +237,7 @@ void BuildGame3Scene() {
     control->m_PlayerScript = player;
     control->m_tTimer = scenekit::CreateTimerBar(canvas, Game3_GameMgr::kStageSeconds);
     player->m_tTimer = control->m_tTimer;
+    player->m_sGameMgr = control;
     scenekit::CreateInstruction(canvas, "instruction.jump", {0, 120}, scenekit::Gesture::Tap);
     LetTouchesThrough(canvas, "Instruction");
     scenekit::CreateFade(canvas);

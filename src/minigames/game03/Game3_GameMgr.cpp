@@ -30,8 +30,6 @@ void Game3_GameMgr::Start() {
 
 void Game3_GameMgr::GameStart() { PlayEffect("Game_Timer_Start"); }
 
-void Game3_GameMgr::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
-
 Game3_Monster* Game3_GameMgr::TakeMonster() {
     ObjectPoolMgr* pools = ObjectPoolMgr::Instance();
     eng::SceneObject* monster = pools != nullptr ? pools->PopPool(kMonsterPool, nullptr) : nullptr;
@@ -46,8 +44,8 @@ eng::Routine Game3_GameMgr::CreateMonster(float fTime) {
         m_fMonPosY = MonsterScript->Height();
         MonsterScript->sceneObject().SetActive(true);
     }
-    m_tTimer->m_bTimering = true;
-    m_timeout.Subscribe(*m_tTimer, [this] { TimerGameOver(); });
+    SetTimer(true);
+    SubscribeTimeout();
 }
 
 void Game3_GameMgr::Update() {
@@ -82,5 +80,5 @@ void Game3_GameMgr::RiseCamera(const Game3_Monster& monster) {
 void Game3_GameMgr::TimerGameOver() {
     if (MonsterScript != nullptr) MonsterScript->m_bIsStop = true;
     m_PlayerScript->SetEnabled(false);
-    stagekit::ReportClear(*m_tTimer, m_nCount * kPointsPerMonster);
+    Clear(m_nCount * kPointsPerMonster);
 }

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/ActionFeedback.h"
-#include "core/ScenesMgr.h"
 #include "core/Timer.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
@@ -14,6 +13,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Tweens.h"
 #include "minigames/game03/Game3_Effect_Cloud.h"
+#include "minigames/game03/Game3_GameMgr.h"
 #include "minigames/game03/Game3_Monster.h"
 #include "services/ObjectPoolMgr.h"
 #include "services/SoundMgr.h"
@@ -160,7 +160,5 @@ void Game3_Player::KnockOff(float fTargetX, Game3_Monster* hitter) {
     if (eng::Camera* camera = eng::Camera::main()) camera->SetOrthographicSize(kKnockedOffCameraSize);
     SetAnimatorBool(m_aAnimator, kFallBool, true);
     m_bIsDead = true;
-    if (m_tTimer != nullptr) m_tTimer->m_bTimering = false;
-    if (ScenesMgr* scenes = ScenesMgr::Instance()) scenes->GameOver(true, 0);
-    PlayEffect("Fail");
+    if (m_sGameMgr != nullptr) m_sGameMgr->Lose();
 }

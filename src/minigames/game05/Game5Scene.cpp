@@ -172,6 +172,8 @@ void BuildGame5Scene() {
     catcher->m_tAppleCount = BuildCounter(canvas);
     auto* control = eng::CreateObject("Game5_GameMgr")->AddComponent<Game5_GameMgr>();
     control->m_tTimer = timer;
+    catcher->m_sGameMgr = control;
+    dish->m_sGameMgr = control;
     scenekit::CreateInstruction(canvas, "instruction.drop", kInstructionAt, scenekit::Gesture::Tap);
     scenekit::CreateFade(canvas);
 }

@@ -8,6 +8,7 @@
 namespace eng {
 class Text;
 }
+class Game5_GameMgr;
 class Timer;
 
 class Game5_Monster : public eng::Component {
@@ -22,6 +23,7 @@ public:
     int m_nAppleScore = 0;
     // Set in the scene.
     Timer* m_tTimer = nullptr;
+    Game5_GameMgr* m_sGameMgr = nullptr;  // set in the scene: the stage ends through it
     eng::Text* m_tAppleCount = nullptr;
     eng::ObjectTemplate gApple;
 

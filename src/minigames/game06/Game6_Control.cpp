@@ -10,7 +10,7 @@ void Game6_Control::Awake() {
     Expose("StartTimer", &Game6_Control::StartTimer);
     GameBalance();
     if (DataMgr* data = DataMgr::Instance()) data->m_eCharacterName = DataMgr::CHARACTER_NUBBI;
-    m_timeout.Subscribe(*m_tTimer, [this] { TimerGameOver(); });
+    SubscribeTimeout();
     Invoke("StartTimer", kStartDelay);
 }
 
@@ -22,17 +22,10 @@ void Game6_Control::GameBalance() {
     }
 }
 
-void Game6_Control::StartTimer() { stagekit::StartCount(*m_tTimer); }
+void Game6_Control::StartTimer() { StartCount(); }
 
 void Game6_Control::SetGameClear() {
-    m_bGameEnd = true;
-    m_tTimer->m_bTimering = false;
-    StartRoutine(GameOver(false, kReportDelay));
+    if (Decide(false)) StartRoutine(GameOver(false, kReportDelay));
 }
 
-void Game6_Control::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
-
-void Game6_Control::TimerGameOver() {
-    m_bGameEnd = true;
-    stagekit::ReportLoss(*m_tTimer);
-}
+void Game6_Control::TimerGameOver() { Lose(); }

@@ -17,7 +17,7 @@ void Game7_Control::Awake() {
     if (DataMgr* data = DataMgr::Instance()) data->m_eCharacterName = DataMgr::CHARACTER_ZUBO;
     GameBalance();
     if (Enemy_Guide_ObjectPool* pool = Enemy_Guide_ObjectPool::Instance()) pool->m_iEnemyCount = m_nEnemyCount;
-    m_timeout.Subscribe(*m_tTimer, [this] { TimerGameOver(); });
+    SubscribeTimeout();
     Invoke("StartTimer", kStartDelay);
 }
 
@@ -32,28 +32,23 @@ void Game7_Control::GameBalance() {
 
 // A stage cleared inside its first second keeps its bar still.
 void Game7_Control::StartTimer() {
-    if (!m_bGameEnd) stagekit::StartCount(*m_tTimer);
+    StartCount();
 }
-
-void Game7_Control::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
 
 // The enemies still flying at the timeout are what was left to tap.
 void Game7_Control::TimerGameOver() {
-    m_bGameEnd = true;
     for (const Game7_Enemy* enemy : eng::FindObjectsOfType<Game7_Enemy>()) {
         ActionFeedback::At(enemy->sceneObject(), Verdict::Due);
     }
-    stagekit::ReportLoss(*m_tTimer);
+    Lose();
 }
 
 void Game7_Control::SetEnemyDie() {
-    if (--m_nEnemyCount > 0) return;
-    m_bGameEnd = true;
+    if (--m_nEnemyCount > 0 || !Decide(false)) return;
     if (auto* player = m_gGame7_Player != nullptr ? m_gGame7_Player->GetComponent<Game7_Player>() : nullptr) {
         player->GameEnd();
     }
-    m_tTimer->m_bTimering = false;
-    StartRoutine(stagekit::ReportAfter(false, kClearDelay));
+    StartRoutine(ReportAfter(false, kClearDelay));
 }
 
 bool Game7_Control::TouchTakenThisFrame() const { return m_nHitFrame == eng::Time::frameCount(); }

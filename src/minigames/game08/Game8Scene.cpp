@@ -140,6 +140,7 @@ void BuildGame8Scene() {
     player->m_tTimer = timer;
     auto* control = eng::CreateObject("Game8_Mgr")->AddComponent<Game8_Mgr>();
     control->m_tTimer = timer;
+    player->m_sMgr = control;
     control->m_gBackGround = road;
     BuildInstruction(canvas);
     scenekit::CreateFade(canvas);

@@ -8,8 +8,8 @@
 #include "core/ActionFeedback.h"
 #include "core/DifficultyBand.h"
 #include "engine/Component.h"
+#include "kit/StageController.h"
 #include "minigames/game09/Game9_Player.h"
-#include "services/StageTimeout.h"
 
 namespace eng {
 class Button;
@@ -18,7 +18,7 @@ class SceneObject;
 }  // namespace eng
 class Timer;
 
-class Game9_Control : public eng::Component {
+class Game9_Control : public eng::Component, public StageController {
 public:
     struct Balance {
         int m_nEnemyCount;  // characters in the column
@@ -36,14 +36,13 @@ public:
     std::vector<Game9_Player*> m_LGame9_Player;  // the column, front first
     int m_nEnemyCount = 10;
     std::string m_strObjectPoolName;
-    bool m_bGameEnd = true;
+    bool m_bPlaying = false;  // the presses count from the start of the count
     int m_nGrapeFillSize = 0;
     int m_nGlassbottleFillSize = 0;
     eng::SceneObject* m_gGrape_Fill = nullptr;        // set in the scene
     eng::SceneObject* m_gGlassbottle_Fill = nullptr;  // set in the scene
     eng::RectTransform* m_rGrape_Fill = nullptr;
     eng::RectTransform* m_rPineapple_Fill = nullptr;
-    Timer* m_tTimer = nullptr;  // set in the scene
     // The two buttons (set in the scene): live from GameStart, so a player sees when the
     // presses count.
     eng::Button* m_sGrapeBtn = nullptr;
@@ -53,8 +52,7 @@ public:
     void GameStart();
     void SetBtn(int nCharacter);
     void FillCheck(Game9_Player::PLAYER_CHARACTER eCharacter);
-    void SetTimer(bool bTime);
-    void TimerGameOver();
+    void TimerGameOver() override;
 
 protected:
     void Awake() override;
@@ -67,6 +65,4 @@ private:
     Game9_Player::PLAYER_CHARACTER DrawKind(int k, const int (&counts)[2]) const;
     void StepDown();
     static void Raise(eng::RectTransform& fill, int step);
-
-    StageTimeout m_timeout;
 };

@@ -13,15 +13,16 @@ void Game13_Player::Awake() { Expose("GameStart", &Game13_Player::GameStart); }
 
 void Game13_Player::Start() {
     m_Camera = eng::Camera::main();
-    m_timeout.Subscribe(*m_tTimer, [this] { TimerGameOver(); });
+    SubscribeTimeout();
     Invoke("GameStart", kStartDelay);
 }
 
-void Game13_Player::GameStart() { m_tTimer->m_bTimering = true; }
+void Game13_Player::GameStart() { SetTimer(true); }
 
-// Nothing aims or shoots while the game is paused: the presses then belong to the pause panel.
+// Nothing aims or shoots while the game is paused (the presses then belong to the pause panel)
+// or once the count has run out.
 void Game13_Player::Update() {
-    if (eng::Time::deltaTime() <= 0 || m_Camera == nullptr) return;
+    if (Decided() || eng::Time::deltaTime() <= 0 || m_Camera == nullptr) return;
     Aim();
     if (PressedThisFrame()) Fire();
 }
@@ -50,10 +51,8 @@ void Game13_Player::Fire() {
     if (auto* body = arrow->GetComponent<eng::RigidBody2D>()) body->SetVelocity(m_tArrow->right().xy() * kArrowSpeed);
 }
 
-void Game13_Player::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
-
 // The toy's only ending: the count stops and the loss is reported at once, with no clip.
 void Game13_Player::TimerGameOver() {
-    m_tTimer->m_bTimering = false;
+    if (!Decide(true)) return;
     if (ScenesMgr* scenes = ScenesMgr::Instance()) scenes->GameOver(true, 0);
 }

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/Component.h"
-#include "services/StageTimeout.h"
+#include "kit/StageController.h"
 
 namespace eng {
 class Camera;
@@ -12,19 +12,17 @@ class Transform;
 }  // namespace eng
 class Timer;
 
-class Game13_Player : public eng::Component {
+class Game13_Player : public eng::Component, public StageController {
 public:
     static constexpr std::string_view kArrowPool = "Game13_Arrow";
     static constexpr float kStartDelay = 2.0f;
     static constexpr float kArrowSpeed = 10.0f;  // world units per second along the bow
 
     eng::Transform* m_tArrow = nullptr;  // the bow; its right axis aims (set in the scene)
-    Timer* m_tTimer = nullptr;           // set in the scene
     eng::Camera* m_Camera = nullptr;
 
     void GameStart();
-    void SetTimer(bool bTime);
-    void TimerGameOver();
+    void TimerGameOver() override;
 
 protected:
     void Awake() override;
@@ -35,6 +33,4 @@ private:
     void Aim();
     void Fire();
     static bool PressedThisFrame();
-
-    StageTimeout m_timeout;
 };

@@ -10,7 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
-#include "services/StageTimeout.h"
+#include "kit/StageController.h"
 
 namespace eng {
 class SceneObject;
@@ -18,7 +18,7 @@ class SceneObject;
 class Game14_Player;
 class Timer;
 
-class Game14_Mgr : public eng::Component {
+class Game14_Mgr : public eng::Component, public StageController {
 public:
     int m_nMonsterCount = 0;
     int m_nPlayerJumpCount = 0;
@@ -28,7 +28,6 @@ public:
     int m_nRandomIndex = 0;
     eng::SceneObject* m_gBtn_Jump = nullptr;  // set in the scene
     Game14_Player* m_gPlayer = nullptr;       // set in the scene
-    Timer* m_tTimer = nullptr;                // set in the scene
     // The flag that marks the top step, so the goal is in sight (set in the scene).
     eng::SceneObject* m_gGoalFlag = nullptr;
 
@@ -57,8 +56,7 @@ public:
 
     void GameBalance();
     void BtnSelect(int nIndex);
-    void SetTimer(bool bTime);
-    void TimerGameOver();
+    void TimerGameOver() override;
 
 protected:
     void Start() override;
@@ -73,6 +71,4 @@ private:
     void MarkButton(int nIndex, Verdict verdict) const;
     eng::Routine JumpDelay(float fTime);
     eng::Routine Victory(float fTime);
-
-    StageTimeout m_timeout;
 };

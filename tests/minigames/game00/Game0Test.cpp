@@ -83,7 +83,7 @@ TEST_F(Game0Test, TheTimeoutLoses) {
     Seconds(kAnswersLiveAt + 5.0f + 0.05f);
     EXPECT_TRUE(ScenesMgr::Instance()->m_bSceneChanging);
     EXPECT_TRUE(DataMgr::Instance()->m_bDie);
-    EXPECT_FALSE(game->m_bGameEnd);
+    EXPECT_TRUE(game->Decided()) << "the timeout decides the stage too: no answer counts after it";
 }
 
 TEST_F(Game0Test, OfferedAnswersAlwaysHoldTheRightOneAndTheTwoAboveIt) {

@@ -196,7 +196,6 @@ TEST_F(Game9Test, FillsEndingAt364And360BothCountAsFull) {
     for (const int characters : {13, 15}) {
         SCOPED_TRACE(characters);
         Play(1);
-        control->m_bGameEnd = false;
         control->m_nGrapeFillSize = Game9_Control::kFillTop / characters;
         control->m_nGlassbottleFillSize = Game9_Control::kFillTop;
         control->FillCheck(Game9_Player::CHARACTER_YORRI);

@@ -184,7 +184,24 @@ TEST_F(Game14Test, WithoutAPressTheFifteenSecondBarRunsOutAndLoses) {
     Seconds(0.2f);
     ASSERT_TRUE(Decided());
     EXPECT_TRUE(DataMgr::Instance()->m_bDie);
-    EXPECT_TRUE(mgr->m_bIsStop) << "no press counts after the timeout";
+    EXPECT_TRUE(mgr->Decided()) << "no press counts after the timeout";
+}
+
+// The jump lock runs out after a timeout that fell inside it: the presses stay dead all the same.
+TEST_F(Game14Test, ATimeoutDuringAJumpKeepsThePressesDead) {
+    Play();
+    Frames(2);
+    Press(NextKind());
+    ASSERT_TRUE(mgr->m_bIsStop) << "in the jump lock";
+    const int climbed = mgr->m_nPlayerJumpCount;
+    mgr->m_tTimer->m_sSlider->SetValue(0);
+    Frames(2);
+    ASSERT_TRUE(mgr->Decided());
+    Seconds(Game14_Mgr::kJumpDelaySeconds + 0.1f);
+    mgr->BtnSelect(NextKind());  // a right press that reaches the stage all the same
+    EXPECT_EQ(mgr->m_nPlayerJumpCount, climbed);
+    EXPECT_TRUE(mgr->DecidedLost());
+    EXPECT_TRUE(DataMgr::Instance()->m_bDie);
 }
 
 TEST(Game14Balance, StepsByBandAndHardClimbsTheMostFromStageOne) {
