@@ -1,6 +1,10 @@
 #include "core/DifficultyBand.h"
 
 #include "core/DataMgr.h"
+#include "core/PracticeMgr.h"
+
+// Practice offers one stage for every band, and hard after them.
+static_assert(PracticeMgr::kBandStages.size() == kBandCount);
 
 RunStage CurrentRunStage() {
     const DataMgr* data = DataMgr::Instance();

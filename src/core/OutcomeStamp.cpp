@@ -2,6 +2,7 @@
 
 #include "core/Catalogue.h"
 #include "core/SceneKit.h"
+#include "core/ScenesMgr.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
@@ -42,6 +43,7 @@ void BuildFace(eng::Transform& root, bool bDie) {
 }  // namespace
 
 void OutcomeStamp::Build(eng::Transform& canvas) {
+    ScenesMgr::SetOutcomeDisplay(&OutcomeStamp::ShowOutcome);
     eng::RectTransform& root = scenekit::CreateUiObject(kObjectName, canvas, {0, 0}, {0, 0});
     scenekit::Stretch(root);
     root.sceneObject().AddComponent<OutcomeStamp>();

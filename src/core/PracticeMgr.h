@@ -7,15 +7,15 @@
 #include <array>
 #include <string>
 
-#include "core/DifficultyBand.h"
 #include "core/PracticeResultView.h"
 #include "core/Singleton.h"
 
 class PracticeMgr : public Singleton<PracticeMgr> {
 public:
     // The four stage bands, played as at these stages, and hard after them.
-    static constexpr std::array<int, kBandCount> kBandStages{1, 10, 20, 30};
-    static constexpr int kHardBand = kBandCount;
+    // The stage that stands for each band of the difficulty bands (one more band: hard).
+    static constexpr std::array kBandStages{1, 10, 20, 30};
+    static constexpr int kHardBand = static_cast<int>(kBandStages.size());
     static constexpr int kToyGame = -1;
 
     bool m_bActive = false;

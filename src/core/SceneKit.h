@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Canvas.h"
 #include "engine/Math.h"
 #include "engine/TextAnchor.h"
 
@@ -29,10 +30,7 @@ inline constexpr unsigned kInkColour = 0x3B2C4F;    // outlines and dark text
 inline constexpr unsigned kFadeColour = 0x2A1F3D;   // the scene-change overlay
 inline constexpr unsigned kCreamColour = 0xFFF6E5;  // light text on dark art
 
-// How far down from the top edge the stage's top bar reaches, in canvas units: the timer bar,
-// the counter under it and the settings button. Nothing the player must see or reach is
-// placed in this strip.
-inline constexpr float kTopBarDepth = 340;
+inline constexpr float kTopBarDepth = Canvas::kTopBarDepth;
 
 // The baked sprite at an art path ("Game/Game4/Grape"); every builder loads its art this way.
 std::shared_ptr<eng::Sprite> Art(const std::string& path);

@@ -5,7 +5,6 @@
 #include "core/DataMgr.h"
 #include "core/FadeInOut.h"
 #include "core/JsonMgr.h"
-#include "core/OutcomeStamp.h"
 #include "core/PracticeMgr.h"
 #include "core/RecordsMgr.h"
 #include "engine/Time.h"
@@ -80,7 +79,7 @@ void ScenesMgr::StartFade(const std::string& scene) {
 void ScenesMgr::GameOver(bool bDie, int nGameScore) {
     if (m_bSceneChanging) return;
     m_bSceneChanging = true;
-    OutcomeStamp::ShowOutcome(bDie);
+    if (s_outcomeDisplay != nullptr) s_outcomeDisplay(bDie);
     const int elapsedMs = RecordsMgr::CountedStageMs();
     // A practice try takes its own path: nothing of the run or the save record changes.
     if (PracticeMgr* practice = PracticeMgr::Instance(); practice != nullptr && practice->m_bActive) {

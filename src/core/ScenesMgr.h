@@ -54,6 +54,10 @@ public:
     }
 
     static std::string MiniGameSceneName(int index) { return "Game" + std::to_string(index); }
+    // What shows a stage's outcome the moment it is decided (the kit's stamp): the kit sets it,
+    // since the run core below it knows nothing of how a stage looks.
+    using OutcomeDisplay = void (*)(bool bDie);
+    static void SetOutcomeDisplay(OutcomeDisplay display) { s_outcomeDisplay = display; }
     // From the start of a scene change until the next scene is current: menus and pause panels
     // stay shut, since one opened under the fade would stop the change with time frozen.
     bool TransitionRunning() const { return m_nTransitions > 0; }
@@ -65,4 +69,5 @@ private:
     void StartFade(const std::string& scene);
     std::set<int> m_warnedMissing;  // mini-games bought but not in this build: warned once each
     int m_nTransitions = 0;
+    static inline OutcomeDisplay s_outcomeDisplay = nullptr;
 };
