@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "core/JsonMgr.h"
+#include "core/save/JsonMgr.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/RenderSystem.h"

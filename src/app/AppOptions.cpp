@@ -5,9 +5,9 @@
 #include <functional>
 
 #include "app/SceneTable.h"
-#include "core/Catalogue.h"
+#include "core/text/Catalogue.h"
 #include "core/MiniGameTable.h"
-#include "core/PracticeMgr.h"
+#include "core/run/PracticeMgr.h"
 #include "engine/SceneManager.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "bot/SceneReading.h"
-#include "core/ActionFeedback.h"
-#include "core/DataMgr.h"
-#include "core/OutcomeStamp.h"
+#include "kit/ActionFeedback.h"
+#include "core/run/DataMgr.h"
+#include "kit/OutcomeStamp.h"
 #include "engine/Log.h"
 #include "engine/RenderSystem.h"
 #include "engine/Time.h"

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <tuple>
 
-#include "core/DataMgr.h"
-#include "core/GameSetting.h"
+#include "core/run/DataMgr.h"
+#include "core/save/GameSetting.h"
 
 struct MiniGameRow {
     int index;

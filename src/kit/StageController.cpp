@@ -1,6 +1,6 @@
 #include "kit/StageController.h"
 
-#include "core/Timer.h"
+#include "core/run/Timer.h"
 
 void StageController::SetTimer(bool bTime) {
     if (m_bGameEnd && bTime) return;

@@ -7,7 +7,7 @@
 //
 // A mix-in beside the component class (eng::Component, or Player where the character runs the
 // stage), so that the contract's names stay members of every controller.
-#include "services/StageTimeout.h"
+#include "kit/StageTimeout.h"
 
 class Timer;
 

@@ -1,6 +1,6 @@
 #include "services/CameraExtents.h"
 
-#include "core/Canvas.h"
+#include "core/run/Canvas.h"
 #include "engine/Camera.h"
 #include "engine/Log.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppOptions.h"
-#include "core/PracticeMgr.h"
+#include "core/run/PracticeMgr.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/GameSetting.h"
-#include "core/SaveCodec.h"
+#include "core/save/GameSetting.h"
+#include "core/save/SaveCodec.h"
 #include "platform/BuildSettings.h"
 #include "platform/SaveCipher.h"
 #include "support/TempFolder.h"

@@ -7,7 +7,7 @@
 #include "app/SceneTable.h"
 #include "bot/SolverTable.h"
 #include "core/MiniGameTable.h"
-#include "core/OutcomeStamp.h"
+#include "kit/OutcomeStamp.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "support/SolverPlay.h"

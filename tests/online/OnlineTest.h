@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/MiniGameTable.h"
-#include "core/SceneKit.h"
-#include "core/ScenesMgr.h"
+#include "kit/SceneKit.h"
+#include "core/run/ScenesMgr.h"
 #include "engine/Engine.h"
 #include "online/AdsMgr.h"
 #include "online/GameServiceMgr.h"

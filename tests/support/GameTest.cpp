@@ -1,7 +1,7 @@
 #include "support/GameTest.h"
 
 #include "core/CoreServices.h"
-#include "core/SceneKit.h"
+#include "kit/SceneKit.h"
 #include "platform/Storage.h"
 #include "services/LongLivedServices.h"
 

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/JsonMgr.h"
-#include "core/SaveCodec.h"
+#include "core/save/JsonMgr.h"
+#include "core/save/SaveCodec.h"
 #include "engine/SceneObject.h"
 #include "minigames/game00/Game0Scene.h"
 #include "platform/BuildSettings.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/DifficultyBand.h"
+#include "kit/DifficultyBand.h"
 #include "engine/Component.h"
 #include "engine/Random.h"
 #include "kit/StageController.h"

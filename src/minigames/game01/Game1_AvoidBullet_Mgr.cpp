@@ -1,7 +1,7 @@
 #include "minigames/game01/Game1_AvoidBullet_Mgr.h"
 
-#include "core/DataMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "core/run/Timer.h"
 #include "engine/SceneObject.h"
 #include "engine/Slider.h"
 #include "minigames/game01/Game1_Monster_Bullet.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Dodge the stones, collect the stars: the stage controller. It owns the timer and sends the
 // stones in four waves; the character decides the outcome by play.
-#include "core/DifficultyBand.h"
+#include "kit/DifficultyBand.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "kit/StageController.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/DifficultyBand.h"
+#include "kit/DifficultyBand.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "services/Player.h"

@@ -1,7 +1,7 @@
 #include "minigames/game02/Game2_Fruit_Mgr.h"
 
-#include "core/ActionFeedback.h"
-#include "core/Timer.h"
+#include "kit/ActionFeedback.h"
+#include "core/run/Timer.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Random.h"

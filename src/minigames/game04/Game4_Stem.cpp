@@ -1,8 +1,8 @@
 #include "minigames/game04/Game4_Stem.h"
 
-#include "core/ActionFeedback.h"
-#include "core/DataMgr.h"
-#include "core/Timer.h"
+#include "kit/ActionFeedback.h"
+#include "core/run/DataMgr.h"
+#include "core/run/Timer.h"
 #include "engine/EventSystem.h"
 #include "engine/Input.h"
 #include "engine/Random.h"

@@ -3,7 +3,7 @@
 // bunch; dropping them all before the short bar runs out clears the stage.
 #include <vector>
 
-#include "core/DifficultyBand.h"
+#include "kit/DifficultyBand.h"
 #include "engine/Component.h"
 #include "kit/StageController.h"
 

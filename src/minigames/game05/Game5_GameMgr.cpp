@@ -1,7 +1,7 @@
 #include "minigames/game05/Game5_GameMgr.h"
 
-#include "core/DataMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "core/run/Timer.h"
 #include "engine/SceneObject.h"
 #include "engine/Slider.h"
 #include "services/SoundMgr.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The monster under the walk: every good apple it catches counts down the apples still
 // needed and joins the pile in its basket; a bad one fails the stage.
-#include "core/DifficultyBand.h"
+#include "kit/DifficultyBand.h"
 #include "engine/Component.h"
 #include "engine/Resources.h"
 

@@ -1,7 +1,7 @@
 #include "minigames/game05/Game5_Plate.h"
 
-#include "core/ActionFeedback.h"
-#include "core/Timer.h"
+#include "kit/ActionFeedback.h"
+#include "core/run/Timer.h"
 #include "engine/Collider2D.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Wipe the window: the stage's count and outcome. The rubbing itself is Scratch's.
-#include "core/DifficultyBand.h"
+#include "kit/DifficultyBand.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "kit/StageController.h"

@@ -3,7 +3,7 @@
 // hit here; the last one wakes the character and clears the stage two seconds later.
 #include <cstdint>
 
-#include "core/DifficultyBand.h"
+#include "kit/DifficultyBand.h"
 #include "engine/Component.h"
 #include "kit/StageController.h"
 

@@ -1,6 +1,6 @@
 #include "minigames/game07/Game7_Enemy.h"
 
-#include "core/ActionFeedback.h"
+#include "kit/ActionFeedback.h"
 
 #include <cmath>
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/AnimatorFrames.h"
-#include "core/SceneKit.h"
-#include "core/Timer.h"
+#include "kit/AnimatorFrames.h"
+#include "kit/SceneKit.h"
+#include "core/run/Timer.h"
 #include "engine/Animator.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"

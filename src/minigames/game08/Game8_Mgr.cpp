@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "core/DataMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "core/run/Timer.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/Slider.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/DifficultyBand.h"
+#include "kit/DifficultyBand.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "kit/StageController.h"

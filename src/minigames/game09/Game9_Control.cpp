@@ -1,7 +1,7 @@
 #include "minigames/game09/Game9_Control.h"
 
-#include "core/DataMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "core/run/Timer.h"
 #include "engine/Button.h"
 #include "engine/Random.h"
 #include "engine/RectTransform.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ActionFeedback.h"
-#include "core/DifficultyBand.h"
+#include "kit/ActionFeedback.h"
+#include "kit/DifficultyBand.h"
 #include "engine/Component.h"
 #include "kit/StageController.h"
 #include "minigames/game09/Game9_Player.h"

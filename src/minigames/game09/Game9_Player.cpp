@@ -1,6 +1,6 @@
 #include "minigames/game09/Game9_Player.h"
 
-#include "core/SceneKit.h"
+#include "kit/SceneKit.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"

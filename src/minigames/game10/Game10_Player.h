@@ -5,7 +5,7 @@
 // runs out, it has won.
 #include <string_view>
 
-#include "core/DifficultyBand.h"
+#include "kit/DifficultyBand.h"
 #include "engine/Routine.h"
 #include "kit/StageController.h"
 #include "services/Player.h"

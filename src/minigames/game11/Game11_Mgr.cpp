@@ -1,8 +1,8 @@
 #include "minigames/game11/Game11_Mgr.h"
 
-#include "core/DataMgr.h"
-#include "core/SceneKit.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "kit/SceneKit.h"
+#include "core/run/Timer.h"
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
 #include "engine/EventSystem.h"

@@ -6,8 +6,8 @@
 // stage with 20 points; the 15-second bar running out first loses it.
 #include <vector>
 
-#include "core/ActionFeedback.h"
-#include "core/DifficultyBand.h"
+#include "kit/ActionFeedback.h"
+#include "kit/DifficultyBand.h"
 #include "engine/Component.h"
 #include "engine/Input.h"
 #include "engine/Routine.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/SceneKit.h"
+#include "kit/SceneKit.h"
 #include "engine/Engine.h"
 #include "engine/RigidBody2D.h"
 #include "engine/SceneObject.h"

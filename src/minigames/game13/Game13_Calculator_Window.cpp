@@ -1,7 +1,7 @@
 #include "minigames/game13/Game13_Calculator_Window.h"
 
-#include "core/DataMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "core/run/Timer.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ActionFeedback.h"
-#include "core/DifficultyBand.h"
+#include "kit/ActionFeedback.h"
+#include "kit/DifficultyBand.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Resources.h"

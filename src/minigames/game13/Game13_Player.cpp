@@ -1,7 +1,7 @@
 #include "minigames/game13/Game13_Player.h"
 
-#include "core/ScenesMgr.h"
-#include "core/Timer.h"
+#include "core/run/ScenesMgr.h"
+#include "core/run/Timer.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/RigidBody2D.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "core/AnimatorFrames.h"
-#include "core/SceneKit.h"
-#include "core/Timer.h"
+#include "kit/AnimatorFrames.h"
+#include "kit/SceneKit.h"
+#include "core/run/Timer.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"

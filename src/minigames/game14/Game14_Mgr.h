@@ -5,8 +5,8 @@
 // once. Standing on the top step clears the stage with two points a step; the bar is 15 s.
 #include <vector>
 
-#include "core/ActionFeedback.h"
-#include "core/DifficultyBand.h"
+#include "kit/ActionFeedback.h"
+#include "kit/DifficultyBand.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"

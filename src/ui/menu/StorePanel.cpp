@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/Catalogue.h"
-#include "core/SceneKit.h"
-#include "core/ScenesMgr.h"
+#include "core/text/Catalogue.h"
+#include "kit/SceneKit.h"
+#include "core/run/ScenesMgr.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"

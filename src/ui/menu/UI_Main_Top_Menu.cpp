@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/JsonMgr.h"
+#include "core/save/JsonMgr.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/Time.h"

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "core/Catalogue.h"
-#include "core/PracticeMgr.h"
-#include "core/Records.h"
+#include "core/text/Catalogue.h"
+#include "core/run/PracticeMgr.h"
+#include "core/records/Records.h"
 #include "core/MiniGameTable.h"
 
 namespace practicetext {

@@ -1,6 +1,6 @@
 #include "ui/settings/Btn_Settings.h"
 
-#include "core/ScenesMgr.h"
+#include "core/run/ScenesMgr.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <set>
 
-#include "core/DataMgr.h"
-#include "core/JsonMgr.h"
-#include "core/ScenesMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "core/save/JsonMgr.h"
+#include "core/run/ScenesMgr.h"
+#include "core/run/Timer.h"
 #include "engine/Button.h"
 #include "engine/Random.h"
 #include "engine/Text.h"

@@ -2,10 +2,10 @@
 // the clean threshold on a layer whose top row the brush cannot reach, and the outcomes.
 #include <memory>
 
-#include "core/DataMgr.h"
-#include "core/SceneKit.h"
-#include "core/ScenesMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "kit/SceneKit.h"
+#include "core/run/ScenesMgr.h"
+#include "core/run/Timer.h"
 #include "engine/Image.h"
 #include "engine/RawImage.h"
 #include "engine/RectTransform.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/DataMgr.h"
+#include "core/run/DataMgr.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/RectTransform.h"

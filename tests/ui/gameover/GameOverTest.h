@@ -4,10 +4,10 @@
 // that arrives in the scene with a chosen run state.
 #include <string>
 
-#include "core/DataMgr.h"
+#include "core/run/DataMgr.h"
 #include "core/MiniGameTable.h"
-#include "core/SceneKit.h"
-#include "core/ScenesMgr.h"
+#include "kit/SceneKit.h"
+#include "core/run/ScenesMgr.h"
 #include "engine/Image.h"
 #include "online/OnlineServices.h"
 #include "online/OnlineSettings.h"

@@ -1,6 +1,6 @@
 // The main menu: the start buttons, the music on every visit, the top bar's buttons.
-#include "core/DataMgr.h"
-#include "core/ScenesMgr.h"
+#include "core/run/DataMgr.h"
+#include "core/run/ScenesMgr.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioSource.h"
 #include "engine/Button.h"

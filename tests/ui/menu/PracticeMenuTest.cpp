@@ -3,17 +3,17 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/DataMgr.h"
-#include "core/RecordsMgr.h"
-#include "core/ScenesMgr.h"
+#include "core/run/DataMgr.h"
+#include "core/records/RecordsMgr.h"
+#include "core/run/ScenesMgr.h"
 #include "engine/Button.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "support/MenuTest.h"
 #include "ui/menu/Btn_BuyGame.h"
-#include "core/PracticeMgr.h"
-#include "core/SceneKit.h"
+#include "core/run/PracticeMgr.h"
+#include "kit/SceneKit.h"
 #include "ui/practice/PracticeText.h"
 #include "ui/practice/UI_PracticeResult.h"
 #include "ui/settings/EscapeKey.h"

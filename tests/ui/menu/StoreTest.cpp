@@ -6,7 +6,7 @@
 #include <sstream>
 #include <vector>
 
-#include "core/JsonMgr.h"
+#include "core/save/JsonMgr.h"
 #include "engine/Image.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"

@@ -1,9 +1,9 @@
 // The pause panel of a stage: freezing and resuming, home and restart, the sound switches,
 // the program sent to the background, Esc.
-#include "core/DataMgr.h"
-#include "core/JsonMgr.h"
-#include "core/ScenesMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "core/save/JsonMgr.h"
+#include "core/run/ScenesMgr.h"
+#include "core/run/Timer.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
