@@ -1,3 +1,4 @@
+#include "support/Files.h"
 #include "support/MenuTest.h"
 
 #include <fstream>
@@ -25,12 +26,9 @@ void MenuTest::SetUp() {
 GameSetting& MenuTest::save() { return JsonMgr::Instance()->m_GameSetting; }
 
 GameSetting MenuTest::SavedRecord() const {
-    std::ifstream in(SavePath(), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
     GameSetting record;
     record.AppendLevelEntries(GameSetting::kLevelEntryCount);
-    EXPECT_EQ(SaveCodec::Decode(text.str(), build_settings::SAVE_KEY, record), SaveStatus::Ok);
+    EXPECT_EQ(SaveCodec::Decode(ReadFile(SavePath()), build_settings::SAVE_KEY, record), SaveStatus::Ok);
     return record;
 }
 

@@ -6,22 +6,15 @@
 
 #include "core/records/RecordsCodec.h"
 #include "core/records/RecordsMgr.h"
+#include "support/Files.h"
 #include "support/GameTest.h"
 
 using namespace eng;
 
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
 TEST(TryTallyTest, AScriptedSequenceGivesTheRateTheStreaksAndTheQuickestClear) {
     TryTally t;

@@ -9,18 +9,14 @@
 #include "core/records/RecordsMgr.h"
 #include "kit/SceneKit.h"
 #include "core/run/ScenesMgr.h"
+#include "support/Files.h"
 #include "support/GameTest.h"
 
 using namespace eng;
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using testsupport::ReadFile;
 
 // The stage scene's result view, as the menus put one in every stage scene.
 class FakeResultView : public PracticeResultView {

@@ -8,18 +8,14 @@
 #include "core/save/PlayerSettings.h"
 #include "core/run/ScenesMgr.h"
 #include "engine/Time.h"
+#include "support/Files.h"
 #include "support/GameTest.h"
 
 using namespace eng;
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using testsupport::ReadFile;
 
 class PlayerSettingsTest : public testsupport::GameTest {
 protected:

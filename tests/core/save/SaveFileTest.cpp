@@ -16,27 +16,20 @@
 #include "platform/BuildSettings.h"
 #include "platform/SaveCipher.h"
 #include "support/FileSizeLimit.h"
+#include "support/Files.h"
 #include "support/GameTest.h"
 
 using namespace eng;
 
 namespace {
 
+using testsupport::ReadFile;
+using testsupport::WriteFile;
+
 constexpr const char* kDefaultJson =
     R"({"m_nUserData":[1000,0,0,0],"m_bTutorial":[false],"m_bGameSetting":[false,false,false,false],)"
     R"("m_arrbGameBuy":[true,true,true,true,true,true,true,false,false,false,false,false,false,false,false,false,false],)"
     R"("m_lGameLevel":[1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1],"m_lGameLevelCount":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]})";
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 class SaveFileTest : public testsupport::GameTest {
 protected:

@@ -10,15 +10,11 @@
 
 #include "core/text/Catalogue.h"
 #include "core/text/PoFile.h"
+#include "support/Files.h"
 
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using testsupport::ReadFile;
 
 PoFile Language(const std::string& code) {
     return PoFile::Parse(ReadFile(std::filesystem::path(MINIGAMES_SOURCE_DIR) / "assets/lang" / (code + ".po")));

@@ -10,6 +10,7 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "support/Files.h"
 #include "support/MenuTest.h"
 #include "ui/menu/Btn_BuyGame.h"
 #include "core/run/PracticeMgr.h"
@@ -31,12 +32,7 @@ protected:
         engine().scenes().Register(practicetext::kToySceneName,
                                    WithStageSettings([] { scenekit::CreateFade(scenekit::CreateCanvas()); }));
     }
-    std::string FileBytes() const {
-        std::ifstream in(SavePath(), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string FileBytes() const { return testsupport::ReadFile(SavePath()); }
     std::string TextOf(SceneObject& obj) { return obj.GetComponent<Text>()->text(); }
     std::string TextOf(const std::string& name) { return TextOf(Named(name)); }
     bool Interactable(const std::string& name) { return Named(name).GetComponent<Button>()->interactable(); }

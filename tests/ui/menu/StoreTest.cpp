@@ -12,6 +12,7 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "online/HouseAdScreen.h"
+#include "support/Files.h"
 #include "support/MenuTest.h"
 #include "ui/menu/Btn_BuyGame.h"
 #include "core/MiniGameTable.h"
@@ -45,12 +46,7 @@ protected:
     }
     SceneObject& Row(int game) { return Named("Row_Game" + std::to_string(game)); }
     static SceneObject& Child(SceneObject& row, int i) { return row.transform().GetChild(i)->sceneObject(); }
-    std::string FileBytes() const {
-        std::ifstream in(SavePath(), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string FileBytes() const { return testsupport::ReadFile(SavePath()); }
 };
 
 TEST_F(StoreTest, ExactlyThePriceBuysTheGameAndIsSavedAtOnce) {

@@ -27,6 +27,7 @@
 #include "engine/Texture.h"
 #include "online/HouseAdScreen.h"
 #include "online/LeaderboardScreen.h"
+#include "support/Files.h"
 #include "support/MenuTest.h"
 #include "ui/gameover/GameOverScene.h"
 #include "core/MiniGameTable.h"
@@ -39,10 +40,7 @@ namespace {
 
 // The instruction words' keys, as the English catalogue lists them.
 std::vector<std::string> InstructionKeys() {
-    std::ifstream in(std::string(MINIGAMES_SOURCE_DIR) + "/assets/lang/en.po");
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string po = text.str();
+    const std::string po = testsupport::ReadFile(std::string(MINIGAMES_SOURCE_DIR) + "/assets/lang/en.po");
     std::vector<std::string> keys;
     static const std::regex key(R"re(msgid "(instruction\.[a-z_]+)")re");
     for (auto it = std::sregex_iterator(po.begin(), po.end(), key); it != std::sregex_iterator(); ++it) {
