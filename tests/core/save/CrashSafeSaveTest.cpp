@@ -1,7 +1,8 @@
 // Saving survives being killed at any moment: a saver process writes two records in turn and
 // is killed with SIGKILL at random moments, hundreds of times; after each kill the file is
 // the one record or the other, whole, never empty or torn. The temporary files such kills
-// leave are what the next start removes.
+// leave are what the next start removes. The kill moments come from a seed the test prints;
+// CRASH_SAVE_SEED=<seed> replays a run.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -9,7 +10,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <iterator>
 #include <random>
 #include <string>
@@ -24,6 +27,13 @@ namespace {
 
 constexpr const char* kKey = "tst";
 constexpr int kKills = 300;
+constexpr const char* kSeedVariable = "CRASH_SAVE_SEED";
+
+// The seed of the kill moments: the one asked for, else a fresh one.
+unsigned Seed() {
+    if (const char* asked = std::getenv(kSeedVariable)) return static_cast<unsigned>(std::strtoul(asked, nullptr, 10));
+    return std::random_device{}();
+}
 
 GameSetting Record(int coins) {
     GameSetting record;
@@ -49,7 +59,10 @@ TEST(CrashSafeSave, AKillAtAnyMomentLeavesTheOldOrTheNewRecord) {
     testsupport::TempFolder folder;
     const std::filesystem::path file = folder.path() / "File.json";
     ASSERT_TRUE(platform::Storage::WriteAll(file, SaveCodec::Encode(Record(111), kKey)).ok());
-    std::mt19937 chance(std::random_device{}());
+    const unsigned seed = Seed();
+    std::cout << "kill moments from seed " << seed << " (" << kSeedVariable << "=" << seed << " replays them)\n";
+    SCOPED_TRACE(std::string(kSeedVariable) + "=" + std::to_string(seed));
+    std::mt19937 chance(seed);
     std::uniform_int_distribution<int> delayMicros(0, 3000);
     for (int kill = 0; kill < kKills; ++kill) {
         const pid_t saver = ::fork();
