@@ -14,8 +14,8 @@
 #include "bot/BotInput.h"
 #include "bot/SceneReading.h"
 #include "bot/SolverTable.h"
-#include "core/run/DataMgr.h"
 #include "core/MiniGameTable.h"
+#include "core/run/DataMgr.h"
 #include "core/run/ScenesMgr.h"
 #include "core/run/Timer.h"
 #include "engine/AudioClip.h"
@@ -79,7 +79,8 @@ void Describe(const eng::Transform& t, std::vector<std::string>& out) {
     const eng::SceneObject& object = t.sceneObject();
     if (!object.activeInHierarchy()) return;
     // Marks are numbered by the slot they take, which is no matter here.
-    const bool mark = object.name().starts_with("Mark") && object.name().find_first_not_of("0123456789", 4) == std::string::npos;
+    const bool mark =
+        object.name().starts_with("Mark") && object.name().find_first_not_of("0123456789", 4) == std::string::npos;
     out.push_back(mark ? "Mark" : object.name());
     for (const eng::Transform* child : t.children()) Describe(*child, out);
 }
