@@ -12,10 +12,6 @@
 #include "minigames/game03/Game3_Player.h"
 #include "services/ObjectPoolMgr.h"
 
-namespace {
-constexpr const char* kMonsterPool = "Game3_Monster";
-}
-
 void Game3_GameMgr::Awake() { Expose("GameStart", &Game3_GameMgr::GameStart); }
 
 void Game3_GameMgr::Start() {

@@ -18,6 +18,9 @@ public:
     Game3_Player* m_PlayerScript = nullptr;  // set in the scene
 
     static constexpr float kStageSeconds = 10.0f;
+    // The pools of the sliding monsters and of the landing clouds, as the scene fills them.
+    static constexpr const char* kMonsterPool = "Game3_Monster";
+    static constexpr const char* kCloudPool = "Game3_Effect_Cloud";
     static constexpr float kFirstMonsterDelay = 2.0f;
     static constexpr float kTimerSoundDelay = 1.0f;
     static constexpr int kPointsPerMonster = 5;

@@ -23,7 +23,6 @@ constexpr const char* kJumpBool = "Jump_C";
 // Shows the falling pose once the character has been knocked off.
 constexpr const char* kFallBool = "Fall_C";
 constexpr const char* kMonsterTag = "Monster";
-constexpr const char* kCloudPool = "Game3_Effect_Cloud";
 
 void SetAnimatorBool(eng::Animator* animator, const char* name, bool value) {
     if (animator != nullptr && animator->GetBool(name) != value) animator->SetBool(name, value);
@@ -117,7 +116,7 @@ void Game3_Player::ContactFromAbove(eng::Collision2D& collision, Game3_Monster* 
 
 void Game3_Player::Landing(Game3_Monster* monster) {
     if (ObjectPoolMgr* pools = ObjectPoolMgr::Instance()) {
-        if (eng::SceneObject* cloud = pools->PopPool(kCloudPool, nullptr)) {
+        if (eng::SceneObject* cloud = pools->PopPool(Game3_GameMgr::kCloudPool, nullptr)) {
             if (auto* effect = cloud->GetComponent<Game3_Effect_Cloud>()) {
                 effect->SetInit(transform().localPosition() + eng::Vec3{0, kCloudRise, 0});
             }

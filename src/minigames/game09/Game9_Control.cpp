@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr const char* kPoolName[] = {"Game9_Nubbi", "Game9_Yorri"};
-
 void SetLive(eng::Button* button) {
     if (button != nullptr) button->SetInteractable(true);
 }
@@ -53,7 +51,7 @@ void Game9_Control::CreatePlayer() {
     for (int k = 0; k < m_nEnemyCount && pools != nullptr; ++k) {
         const Game9_Player::PLAYER_CHARACTER kind = DrawKind(k, counts);
         ++counts[kind];
-        m_strObjectPoolName = kPoolName[kind];
+        m_strObjectPoolName = kPoolNames[kind];
         eng::SceneObject* obj = pools->PopPool(m_strObjectPoolName, nullptr);
         if (obj == nullptr) continue;
         obj->SetActive(true);

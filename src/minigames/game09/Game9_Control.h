@@ -27,6 +27,8 @@ public:
     static constexpr ByBand<Balance> kBalance{{10, 8.0f}, {12, 8.0f}, {14, 8.0f}, {15, 7.0f}};
 
     static constexpr float kStartDelay = 2.0f;
+    // The pools of the two kinds of character, by Game9_Player::PLAYER_CHARACTER.
+    static constexpr const char* kPoolNames[] = {"Game9_Nubbi", "Game9_Yorri"};
     static constexpr float kStepSeconds = 0.5f;  // the column's step down after a right press
     // A fill's height at which it takes no more, and the height that counts as full: the
     // integer steps of 364 leave a bottle that has all its characters between 360 and 364.

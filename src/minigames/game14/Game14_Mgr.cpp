@@ -22,9 +22,6 @@
 
 namespace {
 
-constexpr const char* kMonsterPool = "Game14_Monster";
-constexpr const char* kBtnPool = "Game14_Btn";
-constexpr const char* kHolePool = "Game14_Hole";
 constexpr const char* kFootholdPaths[Game14_Mgr::kFootholdKinds] = {
     "Game/Game14/Game14_UI/Foothold0", "Game/Game14/Game14_UI/Foothold1", "Game/Game14/Game14_UI/Foothold2"};
 

@@ -36,6 +36,10 @@ public:
     static constexpr int kMostMonsters = 17;
     static constexpr float kStageSeconds = 15.0f;
     static constexpr int kFootholdKinds = 3;
+    // The pools of the steps, their footholds and the hole, as the scene fills them.
+    static constexpr const char* kMonsterPool = "Game14_Monster";
+    static constexpr const char* kBtnPool = "Game14_Btn";
+    static constexpr const char* kHolePool = "Game14_Hole";
     static constexpr float kStepPitch = 2.5f;
     static constexpr float kFirstStepY = -1.5f;
     // The foothold image lies 0.1 above its step's centre, on the step's top face.
