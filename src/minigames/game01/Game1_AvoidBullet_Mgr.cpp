@@ -17,7 +17,7 @@ void Game1_AvoidBullet_Mgr::Start() {
         slider->SetMaxValue(kStageSeconds);
         slider->SetValue(kStageSeconds);
     }
-    Invoke("GameStart", kStartDelay);
+    Invoke(&Game1_AvoidBullet_Mgr::GameStart, kStartDelay);
 }
 
 void Game1_AvoidBullet_Mgr::GameBalance() { m_nMonsterCount = kMonsterCount.Current(); }

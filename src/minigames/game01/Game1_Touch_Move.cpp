@@ -11,7 +11,7 @@ void Game1_Touch_Move::Awake() { Expose("GameStart", &Game1_Touch_Move::GameStar
 void Game1_Touch_Move::Start() {
     m_vParentCenter = MainCameraHalfExtents();
     m_fTopBar = TopBarWorldDepth();
-    Invoke("GameStart", kInputDelay);
+    Invoke(&Game1_Touch_Move::GameStart, kInputDelay);
 }
 
 void Game1_Touch_Move::GameStart() { m_bUITouchCheck = true; }

@@ -44,9 +44,9 @@ void Game2_Fruit_Mgr::Start() {
 
 // The whole stage is the parade, so it waits for the scene to be in view.
 void Game2_Fruit_Mgr::StartParade() {
-    for (int i = 0; i < m_nFruitCount; ++i) Invoke("CreateFruit", static_cast<float>(i));
+    for (int i = 0; i < m_nFruitCount; ++i) Invoke(&Game2_Fruit_Mgr::CreateFruit, static_cast<float>(i));
     SetButtonsInteractable(AnswerDelay(), true);
-    Invoke("StartTimer", AnswerDelay());
+    Invoke(&Game2_Fruit_Mgr::StartTimer, AnswerDelay());
 }
 
 void Game2_Fruit_Mgr::CreateFruit() {

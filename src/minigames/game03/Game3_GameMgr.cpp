@@ -21,7 +21,7 @@ void Game3_GameMgr::Start() {
         slider->SetMaxValue(kStageSeconds);
         slider->SetValue(kStageSeconds);
     }
-    Invoke("GameStart", kTimerSoundDelay);
+    Invoke(&Game3_GameMgr::GameStart, kTimerSoundDelay);
 }
 
 void Game3_GameMgr::GameStart() { PlayEffect("Game_Timer_Start"); }

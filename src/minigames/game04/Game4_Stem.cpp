@@ -26,7 +26,7 @@ void Game4_Stem::Start() {
     SubscribeTimeout();
     const auto& children = transform().children();
     m_tGrapes.assign(children.rbegin(), children.rend());
-    Invoke("StartTimer", kStartDelay);
+    Invoke(&Game4_Stem::StartTimer, kStartDelay);
 }
 
 // Only the maximum: the timer fills the bar when it starts.

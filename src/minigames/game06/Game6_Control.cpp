@@ -11,7 +11,7 @@ void Game6_Control::Awake() {
     GameBalance();
     if (DataMgr* data = DataMgr::Instance()) data->m_eCharacterName = DataMgr::CHARACTER_NUBBI;
     SubscribeTimeout();
-    Invoke("StartTimer", kStartDelay);
+    Invoke(&Game6_Control::StartTimer, kStartDelay);
 }
 
 void Game6_Control::GameBalance() {

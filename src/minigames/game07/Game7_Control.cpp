@@ -18,7 +18,7 @@ void Game7_Control::Awake() {
     GameBalance();
     if (Enemy_Guide_ObjectPool* pool = Enemy_Guide_ObjectPool::Instance()) pool->m_iEnemyCount = m_nEnemyCount;
     SubscribeTimeout();
-    Invoke("StartTimer", kStartDelay);
+    Invoke(&Game7_Control::StartTimer, kStartDelay);
 }
 
 void Game7_Control::GameBalance() {

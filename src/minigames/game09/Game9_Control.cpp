@@ -29,7 +29,7 @@ void Game9_Control::Start() {
     if (m_gGlassbottle_Fill != nullptr) m_rPineapple_Fill = &eng::RectTransform::Of(*m_gGlassbottle_Fill);
     GameBalance();
     CreatePlayer();
-    Invoke("GameStart", kStartDelay);
+    Invoke(&Game9_Control::GameStart, kStartDelay);
 }
 
 void Game9_Control::GameBalance() {

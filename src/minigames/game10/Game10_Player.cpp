@@ -40,7 +40,7 @@ void Game10_Player::Start() {
     if (const eng::Camera* camera = eng::Camera::main()) m_fCenter = static_cast<float>(camera->pixelWidth() / 2);
     m_tRectTransform = &eng::RectTransform::Of(sceneObject());
     SubscribeTimeout();
-    Invoke("GameStart", kStartDelay);
+    Invoke(&Game10_Player::GameStart, kStartDelay);
 }
 
 void Game10_Player::GameBalance() {

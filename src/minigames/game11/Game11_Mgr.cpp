@@ -164,7 +164,7 @@ eng::Routine Game11_Mgr::DiePlayer(float fTime) {
     co_await eng::WaitSeconds{fTime};
     PlayEffect("Game11_Fall");
     m_gPlayer->Die();
-    Invoke("GameOver", kReportDelay);
+    Invoke(&Game11_Mgr::GameOver, kReportDelay);
 }
 
 void Game11_Mgr::GameOver() { Lose(); }

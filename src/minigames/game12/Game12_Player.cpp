@@ -40,7 +40,7 @@ void Game12_Player::Start() {
     if (m_tChild != nullptr) m_Animator = m_tChild->sceneObject().GetComponent<eng::Animator>();
     if (m_gObject_Seesaw != nullptr) m_sSeesaw = m_gObject_Seesaw->GetComponent<Game12_Seesaw>();
     SubscribeTimeout();
-    Invoke("GameStart", kStartDelay);
+    Invoke(&Game12_Player::GameStart, kStartDelay);
 }
 
 void Game12_Player::GameBalance() {

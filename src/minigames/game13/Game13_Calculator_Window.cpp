@@ -18,7 +18,7 @@ void Game13_Calculator_Window::Start() {
     SubscribeTimeout();
     GameBalance();
     CreateSymbols();
-    Invoke("GameStart", kStartDelay);
+    Invoke(&Game13_Calculator_Window::GameStart, kStartDelay);
 }
 
 // The bar is filled as well as lengthened, so it starts full whichever starts first.

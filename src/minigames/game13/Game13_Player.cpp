@@ -14,7 +14,7 @@ void Game13_Player::Awake() { Expose("GameStart", &Game13_Player::GameStart); }
 void Game13_Player::Start() {
     m_Camera = eng::Camera::main();
     SubscribeTimeout();
-    Invoke("GameStart", kStartDelay);
+    Invoke(&Game13_Player::GameStart, kStartDelay);
 }
 
 void Game13_Player::GameStart() { SetTimer(true); }

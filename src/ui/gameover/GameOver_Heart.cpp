@@ -63,7 +63,7 @@ void GameOver_Heart::SetDie() {
         const int target = SaturatingAdd(data->m_nScore, SaturatingAdd(m_nStageCount, m_nRandomIndex));
         StartRoutine(Count(static_cast<float>(target), current));
     }
-    Invoke("SceneChange", kMoveOnSeconds);
+    Invoke(&GameOver_Heart::SceneChange, kMoveOnSeconds);
 }
 
 eng::Routine GameOver_Heart::Count(float target, float current) {

@@ -13,7 +13,7 @@ void Btn_Settings::Awake() {
         if (eng::Transform* panel = canvas->transform().FindChild(kPanelName)) m_gSettings = &panel->sceneObject();
     }
     Expose("SetFade", &Btn_Settings::SetFade);
-    Invoke("SetFade", kFadeSeconds);
+    Invoke(&Btn_Settings::SetFade, kFadeSeconds);
 }
 
 void Btn_Settings::SetFade() { m_bFade = true; }
