@@ -22,7 +22,7 @@
 #include "engine/EngineHost.h"
 #include "engine/Log.h"
 #include "engine/RenderSystem.h"
-#include "engine/SoftwareRenderBackend.h"
+#include "engine/internal/SoftwareRenderBackend.h"
 #include "platform/Storage.h"
 #include "ui/gameover/GameOverScene.h"
 

@@ -16,8 +16,8 @@ constexpr bool kHostWaits = true;
 #include "engine/Log.h"
 #include "engine/RenderSystem.h"
 #include "engine/SdlPlatform.h"
-#include "engine/SdlRenderBackend.h"
-#include "engine/SdlWindow.h"
+#include "engine/internal/SdlRenderBackend.h"
+#include "engine/internal/SdlWindow.h"
 
 namespace eng {
 

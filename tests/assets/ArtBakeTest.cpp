@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/PixelFile.h"
+#include "engine/internal/PixelFile.h"
 #include "support/Files.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "engine/AudioClip.h"
 #include "engine/AudioSystem.h"
 #include "engine/Engine.h"
-#include "engine/NullAudioBackend.h"
+#include "engine/internal/NullAudioBackend.h"
 #include "engine/Random.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"

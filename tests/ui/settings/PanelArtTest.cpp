@@ -5,7 +5,7 @@
 
 #include "kit/SceneKit.h"
 #include "engine/Image.h"
-#include "engine/SoftwareRenderBackend.h"
+#include "engine/internal/SoftwareRenderBackend.h"
 #include "support/UiTest.h"
 
 using namespace eng;
