@@ -97,7 +97,8 @@ TEST_F(SaveFileTest, HostileFilesLoadWhatIsValidAndAreKeptAside) {
         {"empty", "", 1000, true},
         {"not Base64", "not base64 at all!", 1000, true},
         {"truncated", SaveCodec::Encode(GameSetting{}, build_settings::SAVE_KEY).substr(0, 200), 1000, true},
-        {"a byte-order mark", "\xEF\xBB\xBF" + Encrypted(R"({"m_nUserData":[5]})"), 1000, true},
+        {"a byte-order mark", "\xEF\xBB\xBF" + Encrypted(R"({"m_nUserData":[5]})"), 5, false},
+        {"a byte-order mark before damage", "\xEF\xBB\xBF!" + Encrypted(R"({"m_nUserData":[5]})"), 1000, true},
         // The parser ends the text at a NUL: the record before it is whole and loads.
         {"NUL after the JSON", Encrypted(std::string(R"({"m_nUserData":[5]})") + '\0'), 5, false},
         {"another key", platform::SaveCipher::Encrypt(kDefaultJson, "another key"), 1000, true},
