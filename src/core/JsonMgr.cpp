@@ -34,7 +34,7 @@ void JsonMgr::Awake() {
     if (!folder.status.ok()) {
         // Nothing can be written there; a save it still holds is played with. Without a folder
         // at all the path would be a file at the root, never ours to read.
-        if (!folderPath.empty()) Load();
+        if (!folderPath.empty() && FileCheck(GameSettingPath)) Load();
         if (!m_bSavesHeld) HoldSaves("Save folder " + folder.status.message);
         return;
     }

@@ -83,22 +83,24 @@ void PlayerSettings::Load(std::string_view systemLanguage) {
     current_ = PlayerChoices{};
     UnsavedProgress::Clear(kFile);
     const platform::StorageFolder folder = platform::Storage::DataFolder();
-    // A folder that cannot be written is the save's to report; one that is not there at all
-    // would make the path a file at the root, never ours.
-    holdWrites_ = !folder.status.ok();
-    if (folder.status.ok()) platform::Storage::RemoveStaleTemporaries(folder.folder, IsSettingsFileName);
+    // Without a folder at all the path would be a file at the root, never ours.
     const std::string path = folder.folder.empty() ? std::string() : Path();
-    platform::StorageRead read = path.empty() ? platform::StorageRead{{platform::StorageError::NotFound, {}}, {}}
-                                              : platform::Storage::ReadAll(path, kMaxFileBytes);
-    if (read.status.ok()) {
-        if (!Decode(read.bytes, current_)) holdWrites_ = !KeepUnreadable(path, "not a settings file of version 1");
-    } else if (read.status.error != platform::StorageError::NotFound) {
-        holdWrites_ = !KeepUnreadable(path, read.status.message) || holdWrites_;
+    const platform::StorageRead read = path.empty()
+                                           ? platform::StorageRead{{platform::StorageError::NotFound, {}}, {}}
+                                           : platform::Storage::ReadAll(path, kMaxFileBytes);
+    const bool decoded = read.status.ok() && Decode(read.bytes, current_);
+    if (!folder.status.ok()) {
+        // A folder that cannot be written is the save's to report; a file in it that reads is used.
+        holdWrites_ = true;
+    } else {
+        platform::Storage::RemoveStaleTemporaries(folder.folder, IsSettingsFileName);
+        const std::string why = read.status.ok() ? "not a settings file of version 1" : read.status.message;
+        holdWrites_ = !decoded && read.status.error != platform::StorageError::NotFound && !KeepUnreadable(path, why);
     }
     const bool firstStart = current_.language.empty();
     if (firstStart) current_.language = Catalogue::Has(systemLanguage) ? systemLanguage : Catalogue::kDefault;
     Apply();
-    if (firstStart || !read.status.ok()) Save();
+    if (firstStart || !decoded) Save();
 }
 
 void PlayerSettings::Change(const PlayerChoices& choices) {
