@@ -63,6 +63,9 @@ TEST(AppOptions, EachMistakeIsOneClearLine) {
         {{"--practice", "Game3", "--band=easy"}, "--band needs 1, 2, 3, 4 or hard, not 'easy'"},
         {{"--band", "2"}, "--band needs --practice GameN"},
         {{"--practice", "Game3", "--only", "Game3"}, "--practice and --only cannot be used together"},
+        {{"--headless"}, "--headless needs --autoplay, --frames or --seconds"},
+        {{"--headless", "--screenshot", "shots"}, "--headless needs --autoplay, --frames or --seconds"},
+        {{"--headless", "--stages", "3"}, "--headless needs --autoplay, --frames or --seconds"},
     };
     for (const auto& c : cases) {
         ParsedOptions p = ParseOptions(c.args);
