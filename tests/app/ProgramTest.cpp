@@ -150,15 +150,15 @@ TEST(ProgramTest, ADataFolderThatCannotBeUsedLetsTheWindowOpenAndPlay) {
 TEST(ProgramTest, PrintSaveShowsTheStoredFiguresAndChangesNothing) {
     testsupport::TempFolder data, scratch;
     ASSERT_EQ(RunProgram("--headless --autoplay win --only 0 --stages 2 --data-dir " + data.path().string(), scratch).status, 0);
-    const std::string before = ReadText(data.path() / "File.json");
+    const std::string before = testsupport::ReadFile(data.path() / "File.json");
     Outcome shown = RunProgram("--print-save --data-dir " + data.path().string(), scratch);
     EXPECT_EQ(shown.status, 0) << shown.errorText;
     ASSERT_EQ(shown.lines.size(), 1u);
     EXPECT_EQ(shown.lines[0], "save coins 1010 best-stage 0 best-score 0");
-    EXPECT_EQ(ReadText(data.path() / "File.json"), before);
+    EXPECT_EQ(testsupport::ReadFile(data.path() / "File.json"), before);
     std::ofstream(data.path() / "File.json") << "damaged";
     EXPECT_EQ(RunProgram("--print-save --data-dir " + data.path().string(), scratch).status, 1);
-    EXPECT_EQ(ReadText(data.path() / "File.json"), "damaged");
+    EXPECT_EQ(testsupport::ReadFile(data.path() / "File.json"), "damaged");
 }
 
 // A translator's slip in a catalogue costs only its own entries: the game starts in that
@@ -174,7 +174,7 @@ TEST(ProgramTest, AMalformedCatalogueLineIsNamedAndTheGameStartsInThatLanguage) 
         std::filesystem::copy_file(entry.path(), assets.path() / "lang" / entry.path().filename());
     }
     std::ofstream(assets.path() / "lang/ko.po", std::ios::app) << "\nmsgid \"x\"\nmsgid_plural \"xs\"\nmsgstr[0] \"y\"\nmsgstr[1]\n";
-    const int badLine = Count(ReadText(assets.path() / "lang/ko.po"), "\n");
+    const int badLine = Count(testsupport::ReadFile(assets.path() / "lang/ko.po"), "\n");
     Outcome run = RunProgram("--headless --frames 120 --lang ko --data-dir " + data.path().string(), scratch,
                              "MINIGAMES_ASSET_DIR=" + assets.path().string());
     EXPECT_EQ(run.status, 0) << run.errorText;

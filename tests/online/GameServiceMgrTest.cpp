@@ -1,7 +1,5 @@
 // Sign-in and the leaderboards over the local game services: the start-up sign-in, the
 // leaderboard button's report-and-show, and the local boards kept in their own file.
-#include <fstream>
-#include <iterator>
 
 #include "engine/EventSystem.h"
 #include "engine/Graphic.h"
@@ -10,6 +8,7 @@
 #include "online/LeaderboardScreen.h"
 #include "online/OnlineTest.h"
 #include "platform/gameservices/LocalGameServices.h"
+#include "support/Files.h"
 #include "support/TempFolder.h"
 
 using namespace eng;
@@ -128,11 +127,6 @@ protected:
     std::vector<platform::LeaderboardEntry> shown;
 };
 
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 TEST_F(LocalGameServicesTest, BestScoresSurviveARestart) {
     {
         auto sdk = Make();
@@ -164,10 +158,10 @@ TEST_F(LocalGameServicesTest, AFileWithUnreadableLinesIsReadForTheRestAndKeptAsi
     EXPECT_EQ(sdk->Best("stage"), 40);
     EXPECT_EQ(log().Count(LogLevel::Warning), 1);
     EXPECT_TRUE(log().Contains("5 lines not read (the first is line 2)"));
-    EXPECT_EQ(ReadText(file.string() + ".unreadable"), text);
+    EXPECT_EQ(testsupport::ReadFile(file.string() + ".unreadable"), text);
     SignIn(*sdk);
     sdk->ReportScore(950, "score", nullptr);
-    EXPECT_EQ(ReadText(file), "score 950\nstage 40\n");
+    EXPECT_EQ(testsupport::ReadFile(file), "score 950\nstage 40\n");
 }
 
 TEST_F(LocalGameServicesTest, AFileThatCannotBeReadIsNeverWrittenOver) {
