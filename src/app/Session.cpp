@@ -47,6 +47,7 @@ std::string Session::Prepare() {
     if (options_.adsFill) online.adsFill = static_cast<float>(*options_.adsFill);
     online.adsOffline = options_.adsOffline;
     online.signInFail = options_.signinFail;
+    online.servicesUrl = options_.servicesUrl;
     ConfigureOnline(online);
 
     std::optional<PracticeStart> practice;

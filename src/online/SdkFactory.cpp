@@ -3,11 +3,13 @@
 #include "engine/Log.h"
 #include "online/HouseAdScreen.h"
 #include "online/LeaderboardScreen.h"
+#include "online/RankedBoardScreen.h"
 #include "online/OnlineSettings.h"
 #include "platform/BuildSettings.h"
 #include "platform/Storage.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/gameservices/LocalGameServices.h"
+#include "platform/gameservices/RemoteGameServices.h"
 
 namespace {
 // The local scores file; without a usable data folder the boards last as long as the process.
@@ -29,7 +31,23 @@ std::unique_ptr<platform::AdsSdk> CreateAdsSdk() {
     return std::make_unique<platform::LocalAdNetwork>(settings, std::make_unique<HouseAdScreen>());
 }
 
+std::unique_ptr<platform::GameServicesSdk> CreateRemoteGameServices(std::string server) {
+    platform::RemoteGameServicesSettings settings;
+    settings.server = std::move(server);
+    settings.accountFile = platform::AccountFile::DefaultPath();
+    settings.scoreBoard = std::string(build_settings::LEADERBOARD_TOP_SCORE);
+    settings.stageBoard = std::string(build_settings::LEADERBOARD_TOP_STAGE);
+    // A trailing "@" names the board of the current day (platform::RemoteGameServices::Boards).
+    settings.boards = {{settings.scoreBoard, "leaderboard.best_score", true},
+                       {settings.stageBoard, "leaderboard.best_stage", true},
+                       {settings.scoreBoard + "@", "leaderboard.today", false}};
+    return std::make_unique<platform::RemoteGameServices>(settings, std::make_unique<RankedBoardScreen>());
+}
+
 std::unique_ptr<platform::GameServicesSdk> CreateGameServicesSdk() {
+    const std::string& chosen = CurrentOnlineSettings().servicesUrl;
+    const std::string server = chosen.empty() ? std::string(build_settings::SERVICES_URL) : chosen;
+    if (!server.empty()) return CreateRemoteGameServices(server);
     platform::LocalGameServicesSettings settings;
     settings.signInFail = CurrentOnlineSettings().signInFail;
     // The boards' titles are catalogue keys; the leaderboard screen shows them in the session's
