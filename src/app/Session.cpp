@@ -47,8 +47,8 @@ std::string Session::Prepare() {
     if (options_.adsFill) online.adsFill = static_cast<float>(*options_.adsFill);
     online.adsOffline = options_.adsOffline;
     online.signInFail = options_.signinFail;
-    online.servicesUrl = options_.servicesUrl;
     ConfigureOnline(online);
+    UseServicesServer(options_.servicesUrl);
 
     std::optional<PracticeStart> practice;
     if (options_.practice) practice = PracticeStart{*options_.practice, options_.band};

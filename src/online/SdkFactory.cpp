@@ -45,7 +45,7 @@ std::unique_ptr<platform::GameServicesSdk> CreateRemoteGameServices(std::string 
 }
 
 std::unique_ptr<platform::GameServicesSdk> CreateGameServicesSdk() {
-    const std::string& chosen = CurrentOnlineSettings().servicesUrl;
+    const std::string& chosen = ServicesServer();
     const std::string server = chosen.empty() ? std::string(build_settings::SERVICES_URL) : chosen;
     if (!server.empty()) return CreateRemoteGameServices(server);
     platform::LocalGameServicesSettings settings;
