@@ -26,10 +26,10 @@ constexpr eng::Color kBackdrop = eng::Color::Hex(scenekit::kFadeColour, 0.75f);
 constexpr eng::Vec2 kPanelSize{980, 1700};
 constexpr eng::Vec2 kHeaderAt{0, 800};
 constexpr eng::Vec2 kHeaderSize{720, 150};
-constexpr eng::Vec2 kPlayerAt{-130, 670};
-constexpr eng::Vec2 kPlayerSize{600, 70};
-constexpr eng::Vec2 kRenameAt{290, 670};
-constexpr eng::Vec2 kRenameSize{260, 90};
+constexpr eng::Vec2 kPlayerAt{-200, 660};
+constexpr eng::Vec2 kPlayerSize{520, 70};
+constexpr eng::Vec2 kRenameAt{220, 660};  // left of the close button in the corner
+constexpr eng::Vec2 kRenameSize{230, 90};
 constexpr float kTabsY = 560;
 constexpr eng::Vec2 kTabSize{290, 90};
 constexpr float kTabStep = 300;
