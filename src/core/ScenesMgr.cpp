@@ -8,6 +8,7 @@
 #include "core/OutcomeStamp.h"
 #include "core/PracticeMgr.h"
 #include "core/RecordsMgr.h"
+#include "core/TodayRun.h"
 #include "engine/Time.h"
 
 void ScenesMgr::Awake() { eng::DontDestroyOnLoad(&sceneObject()); }
@@ -36,6 +37,15 @@ void ScenesMgr::SetGameInit() {
 
 void ScenesMgr::GameStart() {
     SetGameInit();
+    if (TodayRun::Active()) {
+        // The day's mini-games in the day's order, owned or not (those this build lacks are left out).
+        const auto& table = eng::Engine::Current().scenes();
+        m_lSceneMix.clear();
+        for (int game : TodayRun::Games(TodayRun::Day())) {
+            if (table.Has(MiniGameSceneName(game))) m_lSceneMix.push_back(game);
+        }
+        return;
+    }
     ListMix(m_lSceneMix);
 }
 
@@ -96,10 +106,19 @@ void ScenesMgr::GameOver(bool bDie, int nGameScore) {
     SceneChange("GameOver");
 }
 
+// Today's stages draw alike for everyone: the draws start from the stage's seed as it is built.
+void ScenesMgr::SeedTodaysStage(const std::string& scene) {
+    DataMgr* data = DataMgr::Instance();
+    if (TodayRun::Active() && data != nullptr && scene == MiniGameSceneName(data->m_nScene)) {
+        eng::Random::InitState(TodayRun::StageSeed(TodayRun::Day(), data->m_nStage));
+    }
+}
+
 void ScenesMgr::GameReStart() {
     eng::Time::setTimeScale(1);
     m_bSceneChanging = true;
     if (DataMgr* data = DataMgr::Instance()) data->SetInit();
+    TodayRun::Restarted();
     GameStart();
     MiniGameSceneChange();
 }
@@ -139,6 +158,7 @@ eng::Routine ScenesMgr::LoadScene(std::string scene) {
     load->allowSceneActivation = false;
     while (!load->isDone) {
         co_await eng::NextFrame{};
+        SeedTodaysStage(scene);
         load->allowSceneActivation = true;
         SceneFadeOut();
         if (FadeInOut* fader = m_Fadel.get()) fader->StartRoutine(fader->CoFadeOut(kRevealFadeSeconds));

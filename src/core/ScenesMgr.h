@@ -63,6 +63,7 @@ protected:
 
 private:
     void StartFade(const std::string& scene);
+    void SeedTodaysStage(const std::string& scene);
     std::set<int> m_warnedMissing;  // mini-games bought but not in this build: warned once each
     int m_nTransitions = 0;
 };

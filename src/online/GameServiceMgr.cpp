@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "online/SdkFactory.h"
 #include "online/SoleInstance.h"
+#include "platform/UtcDay.h"
 
 GameServiceMgr* GameServiceMgr::Instance() { return s_instance.get(); }
 
@@ -45,3 +46,9 @@ void GameServiceMgr::PostAndShow(int stage, int score) {
 }
 
 void GameServiceMgr::ShowLeaderboardUI() { m_sdk->ShowLeaderboardUI(); }
+
+void GameServiceMgr::ReportToday(std::chrono::sys_days day, int stage, int score) {
+    using platform::UtcDay;
+    m_sdk->ReportScore(score, UtcDay::BoardOf(leaderboard_top_score, day), [](bool) {});
+    m_sdk->ReportScore(stage, UtcDay::BoardOf(leaderboard_top_stage, day), [](bool) {});
+}

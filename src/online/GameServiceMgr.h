@@ -6,6 +6,7 @@
 //
 // Access: GameServiceMgr::Instance() returns the live manager, or null when the game runs
 // without one; callers check it.
+#include <chrono>
 #include <memory>
 #include <string_view>
 
@@ -29,6 +30,10 @@ public:
     void ReportScore(int stage, int score);
     void ShowLeaderboardUI();
     eng::Routine Login();
+    // The scored attempt of a day's run: its score and stage to that day's boards
+    // ("<board>@<YYYY-MM-DD>"), without opening the screen. The remote services keep it until
+    // the server has it, signed in or not.
+    void ReportToday(std::chrono::sys_days day, int stage, int score);
 
 protected:
     void Awake() override;

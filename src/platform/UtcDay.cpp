@@ -17,6 +17,13 @@ std::string UtcDay::Text(std::chrono::sys_days day) {
     return text;
 }
 
+std::string UtcDay::BoardOf(std::string_view board, std::chrono::sys_days day) {
+    std::string id(board);
+    id += '@';
+    id += Text(day);
+    return id;
+}
+
 std::optional<std::chrono::sys_days> UtcDay::Parse(std::string_view text) {
     int year = 0;
     unsigned month = 0, day = 0;

@@ -13,6 +13,8 @@ public:
     static std::chrono::sys_days Today();
     // "2027-01-05".
     static std::string Text(std::chrono::sys_days day);
+    // The game services' board of the day: "<board>@<YYYY-MM-DD>".
+    static std::string BoardOf(std::string_view board, std::chrono::sys_days day);
     // Reads "YYYY-MM-DD" of a real calendar day.
     static std::optional<std::chrono::sys_days> Parse(std::string_view text);
     // Today() answers this day from now on; nullopt: the clock's day again.

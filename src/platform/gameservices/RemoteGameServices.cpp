@@ -122,15 +122,15 @@ void RemoteGameServices::Lose(const HttpAnswer& answer) {
 void RemoteGameServices::ReportScore(int64_t score, std::string_view leaderboardId,
                                      std::function<void(bool success)> onDone) {
     const std::string board(leaderboardId);
+    account_.KeepPending(board, std::clamp<int64_t>(score, 0, INT32_MAX));
+    Store();
     if (!authenticated_) {
-        Debug("not signed in: " + board + " not posted");
+        Debug("not signed in: " + board + " kept for the next sign-in");
         clock_.After(0, [onDone = std::move(onDone)] {
             if (onDone) onDone(false);
         });
         return;
     }
-    account_.KeepPending(board, std::clamp<int64_t>(score, 0, INT32_MAX));
-    Store();
     if (onDone) reportWaiting_[board].push_back(std::move(onDone));
     ScheduleFlush();
 }
@@ -211,9 +211,8 @@ void RemoteGameServices::ShowLeaderboardUI() {
 
 std::vector<RankedBoard> RemoteGameServices::Boards() const {
     std::vector<RankedBoard> boards = settings_.boards;
-    const std::string today = "@" + UtcDay::Text(UtcDay::Today());
     for (RankedBoard& board : boards) {
-        if (board.id.ends_with("@")) board.id.replace(board.id.size() - 1, 1, today);
+        if (board.id.ends_with('@')) board.id = UtcDay::BoardOf(board.id.substr(0, board.id.size() - 1), UtcDay::Today());
     }
     return boards;
 }

@@ -6,7 +6,9 @@
 // HttpTransport, off the frame; every callback comes on the main thread, from a frame.
 //
 // A request that gets no answer (or the server's 5xx) means the connection is lost: the player
-// counts as signed out until the next sign-in, which a leaderboard tap makes.
+// counts as signed out until the next sign-in, which a leaderboard tap makes. A report made
+// while signed out is kept too (and answered false): the game only makes one then for the
+// day's run, whose result must not be lost.
 #include <cstdint>
 #include <filesystem>
 #include <functional>

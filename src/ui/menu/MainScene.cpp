@@ -18,6 +18,7 @@
 #include "online/LeaderboardScreen.h"
 #include "services/Object_Shake.h"
 #include "ui/menu/Btn_Game_Start.h"
+#include "ui/menu/Btn_Today.h"
 #include "ui/menu/Scene_Main.h"
 #include "ui/menu/StorePages.h"
 #include "ui/menu/StorePanel.h"
@@ -177,6 +178,7 @@ void BuildMainScene() {
     scenekit::CreateImage("Logo", canvas, "UI/Logo/Logo", kLogoAt, kLogoSize)->SetRaycastTarget(false);
     eng::SceneObject& mainScene = CreateMenuController();
     CreateStartButtons(canvas, mainScene);
+    CreateTodayButton(canvas, mainScene);
     eng::Button* practiceButton = CreatePracticeButton(canvas);
 
     // Drawn in this order: the practice grid and its band picker, the store and the records,
