@@ -11,7 +11,9 @@ set(allowed_online online services core platform engine)
 set(allowed_ui ui online services core platform engine)
 set(allowed_bot bot minigames ui online services core platform engine)
 set(allowed_app app bot minigames ui online services core platform engine)
-set(layers engine platform core services minigames online ui bot app)
+# The services server stands apart: it may share plain types with platform, nothing more.
+set(allowed_server server platform)
+set(layers engine platform core services minigames online ui bot app server)
 
 set(faults "")
 foreach(layer IN LISTS layers)
