@@ -231,6 +231,9 @@ BoardPage RemoteGameServices::Unavailable(const std::string& boardId, const Http
 
 void RemoteGameServices::ReadBoard(const std::string& boardId, BoardWindow window,
                                    std::function<void(BoardPage)> onPage) {
+    // The reports waiting for their frame go first: the requests keep their order, so the page
+    // shows what was just posted.
+    if (flushScheduled_) Flush();
     const std::string path = "/v1/boards/" + api::PathSegment(boardId);
     Send("GET", path + "/top?" + api::WindowQuery(window) + "&limit=" + std::to_string(kTopRows), "",
          [this, boardId, window, onPage = std::move(onPage)](HttpAnswer answer) mutable {

@@ -23,7 +23,9 @@ public:
         client_.set_connection_timeout(timeout);
         client_.set_read_timeout(timeout);
         client_.set_write_timeout(timeout);
-        client_.set_keep_alive(true);
+        // A connection per request: a few requests a minute, and none left open to a server
+        // that restarted or is shutting down.
+        client_.set_keep_alive(false);
         worker_ = std::thread([this] { Work(); });
     }
 
