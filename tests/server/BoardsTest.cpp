@@ -173,6 +173,34 @@ TEST_P(BoardsTest, AScoreIsBoundByWhatItsStageCanPay) {
     EXPECT_EQ(Call("POST", "/v1/boards/leaderboard_top_stage/scores", R"({"value": 2147483648})", a.token).status, 422);
 }
 
+TEST_P(BoardsTest, ABigBoardRanksFromASortedCopyThatKeepsTheCallersOwnValueFresh) {
+    store_ = srv::OpenStore(DbUrl(), 2, srv::RankTuning{10, 3'600'000'000});  // "big" from 10 entries
+    srv::ApiConfig config;
+    config.addressPerSecond = config.playerPerSecond = 0;
+    Configure(config);
+    std::vector<Account> players;
+    for (int i = 0; i < 30; ++i) {
+        players.push_back(SignUp());
+        now_ += 10;
+        Report(players.back(), kStage, 100 + (i * 7) % 30, 0);
+    }
+    Report(players[5], kStage, 121, 0);  // players[5] held 105; now tied with players[3], later
+    Answer me = Call("GET", "/v1/boards/leaderboard_top_stage/me?around=1", "", players[5].token);
+    EXPECT_EQ(me.body.at("me").at("rank"), 10);
+    EXPECT_EQ(me.body.at("players"), 30);
+    std::vector<int64_t> ranks;
+    for (const json& e : me.body.at("entries")) ranks.push_back(e.at("rank"));
+    EXPECT_EQ(ranks, (std::vector<int64_t>{9, 10, 11}));
+
+    Report(players[0], kStage, 500, 0);
+    EXPECT_EQ(Call("GET", "/v1/boards/leaderboard_top_stage/me", "", players[0].token).body.at("me").at("rank"), 1);
+    // Someone else's rise shows once the copy is taken again; the top page is always fresh.
+    Report(players[1], kStage, 600, 0);
+    EXPECT_EQ(Call("GET", "/v1/boards/leaderboard_top_stage/me", "", players[0].token).body.at("me").at("rank"), 1);
+    Answer top = Call("GET", "/v1/boards/leaderboard_top_stage/top?limit=2", "", players[0].token);
+    EXPECT_EQ(Values(top.body.at("entries")), (std::vector<int64_t>{600, 500}));
+}
+
 SERVER_TEST_ON_BOTH_DATABASES(BoardsTest);
 
 }  // namespace

@@ -9,10 +9,6 @@ namespace {
 
 int64_t Int(const std::string& text) { return std::stoll(text); }
 
-int64_t CountPlayers(SqlConnection& db, const std::string& board, const std::string& period) {
-    return Int(db.Query(sql::kCountPlayers, {board, period}).at(0).at(0));
-}
-
 // Rows of (player_id, name, value) become entries ranked from `firstRank` on, `step` apart.
 std::vector<Entry> Ranked(const std::vector<SqlRow>& rows, int64_t firstRank, int64_t step) {
     std::vector<Entry> out;
@@ -37,22 +33,22 @@ void RenamePlayer(SqlConnection& db, int64_t id, const std::string& name) {
     db.Query(sql::kRenamePlayer, {name, id});
 }
 
-Standing Top(SqlConnection& db, const std::string& board, const std::string& period, int limit) {
+Standing Top(SqlConnection& db, RankSnapshot& ranks, const std::string& board, const std::string& period, int limit) {
     Standing s;
-    s.players = CountPlayers(db, board, period);
+    s.players = ranks.Players(db, board, period);
     s.entries = Ranked(db.Query(sql::kTop, {board, period, int64_t{limit}}), 1, 1);
     return s;
 }
 
-Standing Around(SqlConnection& db, const std::string& board, const std::string& period, int64_t playerId,
-                int around) {
+Standing Around(SqlConnection& db, RankSnapshot& ranks, const std::string& board, const std::string& period,
+                int64_t playerId, int around) {
     Standing s;
-    s.players = CountPlayers(db, board, period);
+    s.players = ranks.Players(db, board, period);
     std::vector<SqlRow> mine = db.Query(sql::kMine, {board, period, playerId});
     if (mine.empty()) return s;
     const int64_t neg = Int(mine[0][0]);
     const int64_t at = Int(mine[0][1]);
-    const int64_t rank = 1 + Int(db.Query(sql::kAhead, {board, period, neg, at, playerId}).at(0).at(0));
+    const int64_t rank = 1 + ranks.Ahead(db, board, period, neg, at, playerId);
     std::optional<PlayerRecord> me = FindPlayer(db, playerId);
     s.me = Entry{rank, playerId, me ? me->name : std::string(), -neg};
 

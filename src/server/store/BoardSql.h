@@ -24,6 +24,11 @@ inline constexpr const char* kMine =
 inline constexpr const char* kAhead =
     "SELECT count(*) FROM entries WHERE board = $1 AND period = $2"
     " AND (neg_value, reached_at, player_id) < ($3, $4, $5)";
+inline constexpr const char* kTiesAhead =
+    "SELECT count(*) FROM entries WHERE board = $1 AND period = $2 AND neg_value = $3"
+    " AND (reached_at, player_id) < ($4, $5)";
+inline constexpr const char* kAllValues =
+    "SELECT neg_value FROM entries WHERE board = $1 AND period = $2 ORDER BY neg_value";
 inline constexpr const char* kAbove =
     "SELECT e.player_id, p.name, -e.neg_value FROM entries e JOIN players p ON p.id = e.player_id"
     " WHERE e.board = $1 AND e.period = $2 AND (e.neg_value, e.reached_at, e.player_id) < ($3, $4, $5)"

@@ -94,7 +94,8 @@ private:
     const std::string& Prepared(const char* sql, int params) {
         auto it = statements_.find(sql);
         if (it != statements_.end()) return it->second;
-        std::string name = "s" + std::to_string(statements_.size());
+        std::string name = "s";
+        name += std::to_string(statements_.size());
         PGresult* r = PQprepare(db_, name.c_str(), sql, params, nullptr);
         const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
         std::string why = ok ? "" : PQresultErrorMessage(r);
@@ -118,7 +119,7 @@ private:
     std::unordered_map<const char*, std::string> statements_;
 };
 
-PostgresStore::PostgresStore(const std::string& uri, int connections) {
+PostgresStore::PostgresStore(const std::string& uri, int connections, RankTuning tuning) : ranks_(tuning) {
     auto first = std::make_unique<PostgresConnection>(uri);
     // Two servers starting together on an empty database race to create the tables; the
     // advisory lock lets one create them while the other waits.
@@ -166,12 +167,12 @@ ReportOutcome PostgresStore::Report(const std::string& board, const std::string&
 
 Standing PostgresStore::Top(const std::string& board, const std::string& period, int limit) {
     auto db = pool_.Borrow();
-    return board_queries::Top(*db, board, period, limit);
+    return board_queries::Top(*db, ranks_, board, period, limit);
 }
 
 Standing PostgresStore::Around(const std::string& board, const std::string& period, int64_t playerId, int around) {
     auto db = pool_.Borrow();
-    return board_queries::Around(*db, board, period, playerId, around);
+    return board_queries::Around(*db, ranks_, board, period, playerId, around);
 }
 
 }  // namespace srv

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "server/store/ConnectionPool.h"
+#include "server/store/RankSnapshot.h"
 #include "server/store/Store.h"
 
 namespace srv {
@@ -12,7 +13,7 @@ class PostgresConnection;
 
 class PostgresStore : public Store {
 public:
-    PostgresStore(const std::string& uri, int connections);
+    PostgresStore(const std::string& uri, int connections, RankTuning tuning = {});
     ~PostgresStore() override;
 
     std::string Kind() const override { return "postgresql"; }
@@ -26,6 +27,7 @@ public:
     Standing Around(const std::string& board, const std::string& period, int64_t playerId, int around) override;
 
 private:
+    RankSnapshot ranks_;
     ConnectionPool<PostgresConnection> pool_;
 };
 

@@ -113,7 +113,8 @@ private:
     std::unordered_map<const char*, sqlite3_stmt*> statements_;
 };
 
-SqliteStore::SqliteStore(const std::string& path, int readers) : writer_(std::make_unique<SqliteConnection>(path)) {
+SqliteStore::SqliteStore(const std::string& path, int readers, RankTuning tuning)
+    : ranks_(tuning), writer_(std::make_unique<SqliteConnection>(path)) {
     for (const char* statement : kSchema) writer_->Exec(statement);
     for (int i = 0; i < readers; ++i) readers_.Add(std::make_unique<SqliteConnection>(path));
 }
@@ -169,12 +170,12 @@ ReportOutcome SqliteStore::Report(const std::string& board, const std::string& w
 
 Standing SqliteStore::Top(const std::string& board, const std::string& period, int limit) {
     auto db = readers_.Borrow();
-    return board_queries::Top(*db, board, period, limit);
+    return board_queries::Top(*db, ranks_, board, period, limit);
 }
 
 Standing SqliteStore::Around(const std::string& board, const std::string& period, int64_t playerId, int around) {
     auto db = readers_.Borrow();
-    return board_queries::Around(*db, board, period, playerId, around);
+    return board_queries::Around(*db, ranks_, board, period, playerId, around);
 }
 
 }  // namespace srv

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "server/store/ConnectionPool.h"
+#include "server/store/RankSnapshot.h"
 #include "server/store/Store.h"
 
 namespace srv {
@@ -14,7 +15,7 @@ class SqliteConnection;
 
 class SqliteStore : public Store {
 public:
-    SqliteStore(const std::string& path, int readers);
+    SqliteStore(const std::string& path, int readers, RankTuning tuning = {});
     ~SqliteStore() override;
 
     std::string Kind() const override { return "sqlite"; }
@@ -28,6 +29,7 @@ public:
     Standing Around(const std::string& board, const std::string& period, int64_t playerId, int around) override;
 
 private:
+    RankSnapshot ranks_;
     std::mutex writeMutex_;
     std::unique_ptr<SqliteConnection> writer_;
     ConnectionPool<SqliteConnection> readers_;

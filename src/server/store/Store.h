@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "server/store/RankSnapshot.h"
+
 namespace srv {
 
 // The database could not be reached or refused the statement; the request changed nothing.
@@ -65,6 +67,6 @@ public:
 
 // "sqlite:PATH" or a "postgresql://…" / "postgres://…" connection URI; throws
 // std::invalid_argument for anything else and StoreUnavailable when it cannot open.
-std::unique_ptr<Store> OpenStore(const std::string& url, int connections);
+std::unique_ptr<Store> OpenStore(const std::string& url, int connections, RankTuning tuning = {});
 
 }  // namespace srv
