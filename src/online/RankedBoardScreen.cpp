@@ -99,9 +99,14 @@ std::string RefusalText(const std::string& code) {
 RankedBoardScreen::~RankedBoardScreen() { *alive_ = false; }
 
 std::string RankedBoardScreen::Grouped(int64_t value) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
-    return value < 0 ? "-" + digits : digits;
+    const std::string digits = std::to_string(value < 0 ? -value : value);
+    std::string grouped;
+    if (value < 0) grouped += '-';
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped;
 }
 
 std::string RankedBoardScreen::RankLine(int64_t rank, int64_t players) {
@@ -276,7 +281,7 @@ void RankedBoardScreen::ShowRows(std::vector<Row>& rows, const std::vector<platf
         if (i >= entries.size()) continue;
         const platform::BoardRow& entry = entries[i];
         if (auto* image = row->GetComponent<eng::Image>()) image->SetColor(eng::Color::Hex(entry.own ? kOwnColour : kRowColour));
-        if (eng::Text* rank = rows[i].rank.get()) rank->SetText("#" + Grouped(entry.rank));
+        if (eng::Text* rank = rows[i].rank.get()) rank->SetText(Grouped(entry.rank).insert(0, 1, '#'));
         if (eng::Text* name = rows[i].name.get()) {
             name->SetText(entry.name);
             name->SetFontStyle(entry.own ? eng::FontStyle::Bold : eng::FontStyle::Regular);
