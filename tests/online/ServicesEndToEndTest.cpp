@@ -212,4 +212,19 @@ TEST_F(ServicesEndToEndTest, ARenameFromTheScreenAndARefusalInWords) {
     EXPECT_EQ(StoredAccount().name, "하늘 Runner");
 }
 
+TEST_F(ServicesEndToEndTest, AnAccountOfAnotherServerIsKeptAsideAndItsWaitingPostsGoToTheNewOne) {
+    platform::ServicesAccount elsewhere;
+    elsewhere.server = "http://127.0.0.1:1";
+    elsewhere.id = "77";
+    elsewhere.token = "77.secret";
+    elsewhere.name = "Far Away";
+    elsewhere.KeepPending(kStageBoard, 9);
+    platform::AccountFile::Save(dataFolder().path() / "Account.json", elsewhere);
+    StartGame();
+    EXPECT_NE(StoredAccount().id, "77");
+    EXPECT_EQ(platform::AccountFile::Load(dataFolder().path() / "Account.json.other-server").account, elsewhere);
+    ASSERT_TRUE(Until([this] { return StoredAccount().pending.empty(); })) << "the device's best went to this server";
+    EXPECT_NE(server.Top(kStageBoard, StoredAccount().token).find("\"value\":9"), std::string::npos);
+}
+
 }  // namespace

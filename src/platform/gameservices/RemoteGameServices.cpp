@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "platform/Storage.h"
 #include "platform/UtcDay.h"
 #include "platform/gameservices/ServicesApi.h"
 
@@ -89,6 +90,7 @@ void RemoteGameServices::SignUp() {
             FinishSignIn(false);
             return;
         }
+        KeepOtherServersAccount();
         account_.server = settings_.server;
         account_.id = made->id;
         account_.token = made->token;
@@ -97,6 +99,15 @@ void RemoteGameServices::SignUp() {
         Store();
         FinishSignIn(true);
     });
+}
+
+// An account of another server is kept beside the file before it is replaced: the player may
+// go back to that server.
+void RemoteGameServices::KeepOtherServersAccount() {
+    if (account_.server.empty() || account_.server == settings_.server || !writable_) return;
+    StorageCopy kept = Storage::CopyAside(settings_.accountFile, settings_.accountFile.string() + kOtherServerSuffix);
+    if (kept.status.ok()) Debug("the account of " + account_.server + " is kept as " + kept.copy.string());
+    else eng::Log::Warning("The account of " + account_.server + " could not be kept: " + kept.status.message);
 }
 
 void RemoteGameServices::FinishSignIn(bool success) {

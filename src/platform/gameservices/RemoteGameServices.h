@@ -43,6 +43,7 @@ public:
     // The players shown above and below the player's own row.
     static constexpr int kNeighbours = 1;
     static constexpr int kTopRows = 10;
+    static constexpr const char* kOtherServerSuffix = ".other-server";
 
     RemoteGameServices(RemoteGameServicesSettings settings, std::unique_ptr<RankedBoardDisplay> display);
     ~RemoteGameServices() override;
@@ -66,6 +67,7 @@ private:
     void Send(std::string method, std::string path, std::string body, Handler onAnswer);
     void Debug(const std::string& line) const;
     void SignUp();
+    void KeepOtherServersAccount();
     void FinishSignIn(bool success);
     void Lose(const HttpAnswer& answer);
     void Store();
