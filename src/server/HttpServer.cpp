@@ -60,6 +60,9 @@ HttpServer::HttpServer(Api& api, const ServerOptions& options) : api_(api), opti
     server_->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
     server_->set_payload_max_length(kTransportBodyLimit);
     server_->set_keep_alive_max_count(kKeepAliveRequests);
+    // An answer goes out in more than one write; without this the last small one waits for
+    // the client's delayed acknowledgement (some 40 ms).
+    server_->set_tcp_nodelay(true);
     server_->set_logger(LogRequest);
 
     auto handle = [this](const httplib::Request& req, httplib::Response& res) {

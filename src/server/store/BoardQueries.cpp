@@ -33,11 +33,15 @@ void RenamePlayer(SqlConnection& db, int64_t id, const std::string& name) {
     db.Query(sql::kRenamePlayer, {name, id});
 }
 
-Standing Top(SqlConnection& db, RankSnapshot& ranks, const std::string& board, const std::string& period, int limit) {
-    Standing s;
-    s.players = ranks.Players(db, board, period);
-    s.entries = Ranked(db.Query(sql::kTop, {board, period, int64_t{limit}}), 1, 1);
-    return s;
+Standing Top(SqlConnection& db, RankSnapshot& ranks, TopPageCache& pages, const std::string& board,
+             const std::string& period, int limit) {
+    if (std::optional<Standing> kept = pages.Find(board, period, limit)) return *kept;
+    Standing page;
+    page.players = ranks.Players(db, board, period);
+    page.entries = Ranked(db.Query(sql::kTop, {board, period, int64_t{TopPageCache::kPageSize}}), 1, 1);
+    pages.Keep(board, period, page);
+    page.entries.resize(std::min(page.entries.size(), static_cast<size_t>(limit)));
+    return page;
 }
 
 Standing Around(SqlConnection& db, RankSnapshot& ranks, const std::string& board, const std::string& period,

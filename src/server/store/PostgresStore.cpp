@@ -2,6 +2,7 @@
 
 #include <libpq-fe.h>
 
+#include <cstdlib>
 #include <string>
 #include <unordered_map>
 
@@ -50,6 +51,33 @@ public:
     ~PostgresConnection() override { PQfinish(db_); }
 
     std::vector<SqlRow> Query(const char* sql, const std::vector<SqlValue>& params) override {
+        PGresult* r = Execute(sql, params);
+        std::vector<SqlRow> rows(static_cast<size_t>(PQntuples(r)));
+        for (int i = 0; i < PQntuples(r); ++i)
+            for (int c = 0; c < PQnfields(r); ++c) rows[static_cast<size_t>(i)].emplace_back(PQgetvalue(r, i, c));
+        PQclear(r);
+        return rows;
+    }
+
+    std::vector<int64_t> QueryIntegers(const char* sql, const std::vector<SqlValue>& params) override {
+        PGresult* r = Execute(sql, params);
+        std::vector<int64_t> values(static_cast<size_t>(PQntuples(r)));
+        for (int i = 0; i < PQntuples(r); ++i) values[static_cast<size_t>(i)] = std::strtoll(PQgetvalue(r, i, 0), nullptr, 10);
+        PQclear(r);
+        return values;
+    }
+
+    void Exec(const char* sql) {
+        PGresult* r = PQexec(db_, sql);
+        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+        std::string why = ok ? "" : PQresultErrorMessage(r);
+        PQclear(r);
+        if (!ok) throw StoreUnavailable(OneLine(why));
+    }
+
+private:
+    // The result of a prepared statement; throws (and keeps nothing) on any error.
+    PGresult* Execute(const char* sql, const std::vector<SqlValue>& params) {
         std::vector<std::string> text;
         text.reserve(params.size());
         for (const SqlValue& p : params)
@@ -68,22 +96,9 @@ public:
             Recover();
             throw StoreUnavailable(OneLine(why));
         }
-        std::vector<SqlRow> rows(static_cast<size_t>(PQntuples(r)));
-        for (int i = 0; i < PQntuples(r); ++i)
-            for (int c = 0; c < PQnfields(r); ++c) rows[static_cast<size_t>(i)].emplace_back(PQgetvalue(r, i, c));
-        PQclear(r);
-        return rows;
+        return r;
     }
 
-    void Exec(const char* sql) {
-        PGresult* r = PQexec(db_, sql);
-        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-        std::string why = ok ? "" : PQresultErrorMessage(r);
-        PQclear(r);
-        if (!ok) throw StoreUnavailable(OneLine(why));
-    }
-
-private:
     static std::string OneLine(std::string s) {
         for (char& c : s)
             if (c == '\n') c = ' ';
@@ -162,12 +177,13 @@ ReportOutcome PostgresStore::Report(const std::string& board, const std::string&
                                     int64_t value, int64_t atMicros) {
     auto db = pool_.Borrow();
     SqlRow row = db->Query(kReport, {board, week, playerId, -value, atMicros}).at(0);
+    pages_.Reported(board, value);
     return ReportOutcome{std::stoll(row[1]), std::stoll(row[2]), std::stoll(row[0]) > 0};
 }
 
 Standing PostgresStore::Top(const std::string& board, const std::string& period, int limit) {
     auto db = pool_.Borrow();
-    return board_queries::Top(*db, ranks_, board, period, limit);
+    return board_queries::Top(*db, ranks_, pages_, board, period, limit);
 }
 
 Standing PostgresStore::Around(const std::string& board, const std::string& period, int64_t playerId, int around) {

@@ -5,6 +5,7 @@
 
 #include "server/store/ConnectionPool.h"
 #include "server/store/RankSnapshot.h"
+#include "server/store/TopPageCache.h"
 #include "server/store/Store.h"
 
 namespace srv {
@@ -28,6 +29,7 @@ public:
 
 private:
     RankSnapshot ranks_;
+    TopPageCache pages_;
     ConnectionPool<PostgresConnection> pool_;
 };
 

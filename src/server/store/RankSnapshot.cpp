@@ -28,8 +28,9 @@ std::shared_ptr<const RankSnapshot::Copy> RankSnapshot::BigWindow(SqlConnection&
         auto it = copies_.find(key);
         if (it != copies_.end()) copy = it->second;
         const bool fresh = copy && NowMicros() - copy->takenAt < tuning_.maxAgeMicros;
-        // An old copy still answers while one request takes the next.
-        if (fresh || (copy && refreshing_[key])) return copy;
+        // An old copy still answers while one request takes the next; before the first copy
+        // exists, the others count as for a small board.
+        if (fresh || refreshing_[key]) return copy;
         refreshing_[key] = true;
     }
     std::shared_ptr<const Copy> next;
@@ -41,7 +42,7 @@ std::shared_ptr<const RankSnapshot::Copy> RankSnapshot::BigWindow(SqlConnection&
         }
         auto taken = std::make_shared<Copy>();
         taken->takenAt = NowMicros();
-        for (const SqlRow& row : db.Query(sql::kAllValues, {board, period})) taken->negValues.push_back(std::stoll(row[0]));
+        taken->negValues = db.QueryIntegers(sql::kAllValues, {board, period});
         if (static_cast<int64_t>(taken->negValues.size()) >= tuning_.exactBelow / 2) next = std::move(taken);
     } catch (...) {
         std::lock_guard lock(mutex_);

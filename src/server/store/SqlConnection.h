@@ -16,6 +16,8 @@ public:
     virtual ~SqlConnection() = default;
     // Runs one statement; throws StoreUnavailable on any database error.
     virtual std::vector<SqlRow> Query(const char* sql, const std::vector<SqlValue>& params) = 0;
+    // The first column of every row as integers, without a row of text each: for long results.
+    virtual std::vector<int64_t> QueryIntegers(const char* sql, const std::vector<SqlValue>& params) = 0;
 };
 
 }  // namespace srv

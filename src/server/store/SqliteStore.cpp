@@ -69,6 +69,29 @@ public:
     }
 
     std::vector<SqlRow> Query(const char* sql, const std::vector<SqlValue>& params) override {
+        std::vector<SqlRow> rows;
+        Run(sql, params, [&](sqlite3_stmt* stmt) {
+            SqlRow row;
+            for (int c = 0, n = sqlite3_column_count(stmt); c < n; ++c) {
+                const unsigned char* text = sqlite3_column_text(stmt, c);
+                row.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+            }
+            rows.push_back(std::move(row));
+        });
+        return rows;
+    }
+
+    std::vector<int64_t> QueryIntegers(const char* sql, const std::vector<SqlValue>& params) override {
+        std::vector<int64_t> values;
+        Run(sql, params, [&](sqlite3_stmt* stmt) { values.push_back(sqlite3_column_int64(stmt, 0)); });
+        return values;
+    }
+
+    int64_t Changes() const { return sqlite3_changes64(db_); }
+
+private:
+    template <typename OnRow>
+    void Run(const char* sql, const std::vector<SqlValue>& params, OnRow onRow) {
         sqlite3_stmt* stmt = Prepared(sql);
         for (size_t i = 0; i < params.size(); ++i) {
             const int at = static_cast<int>(i) + 1;
@@ -79,25 +102,13 @@ public:
                 sqlite3_bind_text(stmt, at, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
             }
         }
-        std::vector<SqlRow> rows;
         int rc;
-        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-            SqlRow row;
-            for (int c = 0, n = sqlite3_column_count(stmt); c < n; ++c) {
-                const unsigned char* text = sqlite3_column_text(stmt, c);
-                row.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
-            }
-            rows.push_back(std::move(row));
-        }
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) onRow(stmt);
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
         if (rc != SQLITE_DONE) throw StoreUnavailable(sqlite3_errmsg(db_));
-        return rows;
     }
 
-    int64_t Changes() const { return sqlite3_changes64(db_); }
-
-private:
     sqlite3_stmt* Prepared(const char* sql) {
         auto it = statements_.find(sql);
         if (it != statements_.end()) return it->second;
@@ -160,6 +171,7 @@ ReportOutcome SqliteStore::Report(const std::string& board, const std::string& w
         for (const SqlRow& row : writer_->Query(kBothWindows, {board, playerId, week}))
             (row[0].empty() ? out.best : out.weekBest) = std::stoll(row[1]);
         writer_->Exec("COMMIT");
+        pages_.Reported(board, value);
         return out;
     } catch (...) {
         // The statement's own fault is the one to report; a failed rollback adds nothing.
@@ -170,7 +182,7 @@ ReportOutcome SqliteStore::Report(const std::string& board, const std::string& w
 
 Standing SqliteStore::Top(const std::string& board, const std::string& period, int limit) {
     auto db = readers_.Borrow();
-    return board_queries::Top(*db, ranks_, board, period, limit);
+    return board_queries::Top(*db, ranks_, pages_, board, period, limit);
 }
 
 Standing SqliteStore::Around(const std::string& board, const std::string& period, int64_t playerId, int around) {

@@ -7,6 +7,7 @@
 
 #include "server/store/ConnectionPool.h"
 #include "server/store/RankSnapshot.h"
+#include "server/store/TopPageCache.h"
 #include "server/store/Store.h"
 
 namespace srv {
@@ -30,6 +31,7 @@ public:
 
 private:
     RankSnapshot ranks_;
+    TopPageCache pages_;
     std::mutex writeMutex_;
     std::unique_ptr<SqliteConnection> writer_;
     ConnectionPool<SqliteConnection> readers_;
