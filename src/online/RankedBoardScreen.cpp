@@ -280,6 +280,7 @@ void RankedBoardScreen::ShowRows(std::vector<Row>& rows, const std::vector<platf
         row->SetActive(i < entries.size());
         if (i >= entries.size()) continue;
         const platform::BoardRow& entry = entries[i];
+        rows[i].own = entry.own;
         if (auto* image = row->GetComponent<eng::Image>()) image->SetColor(eng::Color::Hex(entry.own ? kOwnColour : kRowColour));
         if (eng::Text* rank = rows[i].rank.get()) rank->SetText(Grouped(entry.rank).insert(0, 1, '#'));
         if (eng::Text* name = rows[i].name.get()) {
@@ -328,7 +329,12 @@ void RankedBoardScreen::SubmitName(const std::string& name) {
         if (answer.ok) {
             if (eng::SceneObject* names = namePanel_.get()) names->SetActive(false);
             ShowPlayer();
-            Select(board_, window_);  // the rows show the new name
+            // The rows of the page on screen take the new name at once.
+            for (std::vector<Row>* rows : {&top_, &near_}) {
+                for (Row& row : *rows) {
+                    if (eng::Text* name = row.name.get(); name != nullptr && row.own) name->SetText(answer.name);
+                }
+            }
             return;
         }
         if (eng::Text* message = nameMessage_.get()) message->SetText(RefusalText(answer.refusal));

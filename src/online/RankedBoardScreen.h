@@ -55,6 +55,7 @@ private:
         eng::Ref<eng::Text> rank;
         eng::Ref<eng::Text> name;
         eng::Ref<eng::Text> value;
+        bool own = false;  // shows the player's own entry
     };
     void Build();
     void BuildTabs(eng::Transform& panel);
