@@ -15,9 +15,13 @@ set(ADS_REWARDED_ID "local-rewarded" CACHE STRING "Ad unit of the rewarded ad")
 set(LEADERBOARD_TOP_SCORE "leaderboard_top_score" CACHE STRING "Leaderboard of the best run score")
 set(LEADERBOARD_TOP_STAGE "leaderboard_top_stage" CACHE STRING "Leaderboard of the best stage")
 set(SERVICES_URL "" CACHE STRING
-    "Game-services server (http://host:port); empty: the local stand-in, or --services URL")
+    "Game-services server (http://host:port, or in the browser build 'origin': the page's own); empty: the local stand-in, or --services URL")
 
-if(NOT SERVICES_URL STREQUAL "" AND NOT SERVICES_URL MATCHES "^https?://[A-Za-z0-9.-]+(:[0-9]+)?$")
+if(SERVICES_URL STREQUAL "origin")
+  if(NOT EMSCRIPTEN)
+    message(FATAL_ERROR "SERVICES_URL 'origin' (the page's own origin) is for the browser build only")
+  endif()
+elseif(NOT SERVICES_URL STREQUAL "" AND NOT SERVICES_URL MATCHES "^https?://[A-Za-z0-9.-]+(:[0-9]+)?$")
   message(FATAL_ERROR "SERVICES_URL must be http(s)://host[:port], got '${SERVICES_URL}'")
 endif()
 

@@ -21,19 +21,14 @@ std::filesystem::path ScoresFile() {
     }
     return data.folder / platform::LocalGameServices::kScoresFileName;
 }
-}  // namespace
 
-std::unique_ptr<platform::AdsSdk> CreateAdsSdk() {
-    const OnlineSettings& online = CurrentOnlineSettings();
-    platform::LocalAdNetworkSettings settings;
-    settings.fill = online.adsFill;
-    settings.offline = online.adsOffline;
-    return std::make_unique<platform::LocalAdNetwork>(settings, std::make_unique<HouseAdScreen>());
-}
+// "origin" (a browser build's setting) is the page's own origin: its requests go to paths of
+// the page's server.
+constexpr std::string_view kPageOrigin = "origin";
 
 std::unique_ptr<platform::GameServicesSdk> CreateRemoteGameServices(std::string server) {
     platform::RemoteGameServicesSettings settings;
-    settings.server = std::move(server);
+    settings.server = server == kPageOrigin ? std::string() : std::move(server);
     settings.accountFile = platform::AccountFile::DefaultPath();
     settings.scoreBoard = std::string(build_settings::LEADERBOARD_TOP_SCORE);
     settings.stageBoard = std::string(build_settings::LEADERBOARD_TOP_STAGE);
@@ -42,6 +37,15 @@ std::unique_ptr<platform::GameServicesSdk> CreateRemoteGameServices(std::string 
                        {settings.stageBoard, "leaderboard.best_stage", true},
                        {settings.scoreBoard + "@", "leaderboard.today", false}};
     return std::make_unique<platform::RemoteGameServices>(settings, std::make_unique<RankedBoardScreen>());
+}
+}  // namespace
+
+std::unique_ptr<platform::AdsSdk> CreateAdsSdk() {
+    const OnlineSettings& online = CurrentOnlineSettings();
+    platform::LocalAdNetworkSettings settings;
+    settings.fill = online.adsFill;
+    settings.offline = online.adsOffline;
+    return std::make_unique<platform::LocalAdNetwork>(settings, std::make_unique<HouseAdScreen>());
 }
 
 std::unique_ptr<platform::GameServicesSdk> CreateGameServicesSdk() {
