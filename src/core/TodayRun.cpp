@@ -2,10 +2,10 @@
 
 #include <numeric>
 
+#include "engine/Log.h"
 #include "platform/BackgroundWriter.h"
 #include "platform/Storage.h"
 #include "platform/UtcDay.h"
-#include "engine/Log.h"
 
 namespace {
 constexpr std::size_t kMaxFileBytes = 256;

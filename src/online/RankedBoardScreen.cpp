@@ -19,11 +19,12 @@ using platform::BoardPage;
 using platform::BoardWindow;
 
 constexpr unsigned kWhite = 0xFFFFFF;
-constexpr unsigned kRowColour = 0xF6E2BF;   // the local screen's row colour
-constexpr unsigned kOwnColour = 0xFFD36B;   // the player's own row: warm, as the coins
+constexpr unsigned kRowColour = 0xF6E2BF;  // the local screen's row colour
+constexpr unsigned kOwnColour = 0xFFD36B;  // the player's own row: warm, as the coins
 constexpr unsigned kFieldColour = 0xFFF6E4;
 constexpr eng::Color kBackdrop = eng::Color::Hex(scenekit::kFadeColour, 0.75f);
 constexpr eng::Vec2 kPanelSize{980, 1700};
+constexpr eng::Vec2 kPanelAt{0, 40};  // clear of the banner's strip on a 9:16 screen
 constexpr eng::Vec2 kHeaderAt{0, 800};
 constexpr eng::Vec2 kHeaderSize{720, 150};
 constexpr eng::Vec2 kPlayerAt{-200, 660};
@@ -65,7 +66,8 @@ constexpr eng::Vec2 kNameButtonSize{250, 100};
 constexpr float kNameButtonsY = -200;
 constexpr float kNameButtonStep = 270;
 
-constexpr std::array kAdjectives{"Brave", "Lucky", "Calm", "Swift", "Happy", "Bold", "Merry", "Sunny", "Clever", "Jolly"};
+constexpr std::array kAdjectives{"Brave", "Lucky", "Calm",  "Swift",  "Happy",
+                                 "Bold",  "Merry", "Sunny", "Clever", "Jolly"};
 constexpr std::array kCharacters{"Zubo", "Kemlo", "Nubbi", "Fippa", "Yorri"};
 
 eng::Button* CreateLabelButton(const std::string& name, eng::Transform& parent, const std::string& folder,
@@ -114,8 +116,10 @@ std::string RankedBoardScreen::RankLine(int64_t rank, int64_t players) {
 }
 
 std::string RankedBoardScreen::SuggestedName() {
-    const char* adjective = kAdjectives[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(kAdjectives.size())))];
-    const char* character = kCharacters[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(kCharacters.size())))];
+    const char* adjective =
+        kAdjectives[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(kAdjectives.size())))];
+    const char* character =
+        kCharacters[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(kCharacters.size())))];
     char digits[8];
     std::snprintf(digits, sizeof digits, "%04d", eng::Random::Range(0, 10000));
     return std::string(adjective) + " " + character + " " + digits;
@@ -125,8 +129,10 @@ RankedBoardScreen::Row RankedBoardScreen::CreateRow(const std::string& name, eng
     eng::Image* row = scenekit::CreateImage(name, panel, "", {0, y}, kRowSize);
     row->SetColor(eng::Color::Hex(kRowColour));
     eng::Transform& r = row->transform();
-    eng::Text* rank = scenekit::CreatePanelText("Rank", r, "", kRowFont, kRankAt, kRankSize, eng::TextAnchor::MiddleLeft);
-    eng::Text* player = scenekit::CreatePanelText("Name", r, "", kRowFont, kNameAt, kNameSize, eng::TextAnchor::MiddleLeft);
+    eng::Text* rank =
+        scenekit::CreatePanelText("Rank", r, "", kRowFont, kRankAt, kRankSize, eng::TextAnchor::MiddleLeft);
+    eng::Text* player =
+        scenekit::CreatePanelText("Name", r, "", kRowFont, kNameAt, kNameSize, eng::TextAnchor::MiddleLeft);
     eng::Text* value =
         scenekit::CreatePanelText("Value", r, "", kRowFont, kValueAt, kValueSize, eng::TextAnchor::MiddleRight);
     for (eng::Text* figure : {rank, player, value}) {
@@ -142,13 +148,16 @@ void RankedBoardScreen::Build() {
     builtLook_ = scenekit::TextLook();
     eng::SceneObject& layer = OverlayCanvas::CreateBlockingLayer(kScreenName, canvas_->root(), kBackdrop);
     screen_ = &layer;
-    eng::Image* panel = scenekit::CreateImage("LeaderboardPanel", layer.transform(), "UI/Panel/Medium", {0, 0}, kPanelSize);
+    eng::Image* panel =
+        scenekit::CreateImage("LeaderboardPanel", layer.transform(), "UI/Panel/Medium", kPanelAt, kPanelSize);
     eng::Transform& p = panel->transform();
     scenekit::CreateImage("LeaderboardHeader", p, "UI/Panel/Header", kHeaderAt, kHeaderSize)->SetRaycastTarget(false);
-    eng::Text* title = scenekit::CreatePanelText("LeaderboardTitle", p, Tr("leaderboard.title"), 72, kHeaderAt, kHeaderSize);
+    eng::Text* title =
+        scenekit::CreatePanelText("LeaderboardTitle", p, Tr("leaderboard.title"), 72, kHeaderAt, kHeaderSize);
     title->SetColor(eng::Color::Hex(kWhite));
     title->SetOutline(eng::Color::Hex(scenekit::kInkColour), 6);
-    player_ = scenekit::CreatePanelText("LeaderboardPlayer", p, "", 40, kPlayerAt, kPlayerSize, eng::TextAnchor::MiddleLeft);
+    player_ =
+        scenekit::CreatePanelText("LeaderboardPlayer", p, "", 40, kPlayerAt, kPlayerSize, eng::TextAnchor::MiddleLeft);
     player_.get()->SetSingleLine(true);
     player_.get()->SetShrinkToFit(kLeastFigureFont);
     CreateLabelButton("LeaderboardRename", p, "Medium_Blue", Tr("leaderboard.rename"), kRenameAt, kRenameSize)
@@ -174,9 +183,9 @@ void RankedBoardScreen::Build() {
 void RankedBoardScreen::BuildTabs(eng::Transform& panel) {
     const float firstTab = -kTabStep * static_cast<float>(boards_.size() - 1) / 2;
     for (size_t i = 0; i < boards_.size(); ++i) {
-        eng::Button* tab = CreateLabelButton("LeaderboardTab" + std::to_string(i), panel, "Medium_Orange",
-                                             Tr(boards_[i].title), {firstTab + kTabStep * static_cast<float>(i), kTabsY},
-                                             kTabSize);
+        eng::Button* tab =
+            CreateLabelButton("LeaderboardTab" + std::to_string(i), panel, "Medium_Orange", Tr(boards_[i].title),
+                              {firstTab + kTabStep * static_cast<float>(i), kTabsY}, kTabSize);
         tab->onClick.AddListener([this, i] { Select(i, boards_[i].weekly ? window_ : BoardWindow::AllTime); });
         tabs_.push_back(tab);
     }
@@ -184,9 +193,9 @@ void RankedBoardScreen::BuildTabs(eng::Transform& panel) {
         {{"leaderboard.all_time", BoardWindow::AllTime}, {"leaderboard.this_week", BoardWindow::Week}}};
     for (size_t i = 0; i < windows.size(); ++i) {
         const BoardWindow window = windows[i].second;
-        eng::Button* tab = CreateLabelButton("LeaderboardWindow" + std::to_string(i), panel, "Medium_Green",
-                                             Tr(windows[i].first),
-                                             {kWindowStep * (static_cast<float>(i) - 0.5f), kWindowsY}, kWindowSize);
+        eng::Button* tab =
+            CreateLabelButton("LeaderboardWindow" + std::to_string(i), panel, "Medium_Green", Tr(windows[i].first),
+                              {kWindowStep * (static_cast<float>(i) - 0.5f), kWindowsY}, kWindowSize);
         tab->onClick.AddListener([this, window] { Select(board_, window); });
         windows_.push_back(tab);
     }
@@ -281,7 +290,8 @@ void RankedBoardScreen::ShowRows(std::vector<Row>& rows, const std::vector<platf
         if (i >= entries.size()) continue;
         const platform::BoardRow& entry = entries[i];
         rows[i].own = entry.own;
-        if (auto* image = row->GetComponent<eng::Image>()) image->SetColor(eng::Color::Hex(entry.own ? kOwnColour : kRowColour));
+        if (auto* image = row->GetComponent<eng::Image>())
+            image->SetColor(eng::Color::Hex(entry.own ? kOwnColour : kRowColour));
         if (eng::Text* rank = rows[i].rank.get()) rank->SetText(Grouped(entry.rank).insert(0, 1, '#'));
         if (eng::Text* name = rows[i].name.get()) {
             name->SetText(entry.name);
@@ -294,17 +304,22 @@ void RankedBoardScreen::ShowRows(std::vector<Row>& rows, const std::vector<platf
 void RankedBoardScreen::ShowPage(const BoardPage& page) {
     if (page.status != BoardPage::Status::Ready) {
         for (std::vector<Row>* rows : {&top_, &near_}) ShowRows(*rows, {});
-        if (page.status == BoardPage::Status::Refused) SetStatus(Tr("leaderboard.refused"));
-        else if (page.ownBest) SetStatus(Tr("leaderboard.offline", {Grouped(*page.ownBest)}));
-        else SetStatus(Tr("leaderboard.offline_none"));
+        if (page.status == BoardPage::Status::Refused)
+            SetStatus(Tr("leaderboard.refused"));
+        else if (page.ownBest)
+            SetStatus(Tr("leaderboard.offline", {Grouped(*page.ownBest)}));
+        else
+            SetStatus(Tr("leaderboard.offline_none"));
         return;
     }
     ShowRows(top_, page.top);
     // The neighbours are shown where the top ten does not already show the player.
     const bool ownInTop = std::any_of(page.top.begin(), page.top.end(), [](const auto& row) { return row.own; });
     ShowRows(near_, ownInTop ? std::vector<platform::BoardRow>{} : page.around);
-    if (page.own) SetStatus(RankLine(page.own->rank, page.players));
-    else SetStatus(Tr("leaderboard.unranked", {Grouped(page.players)}));
+    if (page.own)
+        SetStatus(RankLine(page.own->rank, page.players));
+    else
+        SetStatus(Tr("leaderboard.unranked", {Grouped(page.players)}));
 }
 
 void RankedBoardScreen::OpenRename() {

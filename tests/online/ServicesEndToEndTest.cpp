@@ -131,7 +131,8 @@ TEST_F(ServicesEndToEndTest, SignInPostAndReadBackAndZeroesAreStillPosted) {
     GameServiceMgr::Instance()->ReportScore(12, 3400);
     ASSERT_TRUE(Until([this] { return TextOf("LeaderboardTop0", "Value") == "3,400"; }));
     TapObject("LeaderboardTab1");
-    ASSERT_TRUE(Until([this] { return TextOf("LeaderboardTop0", "Value") == "12"; })) << "the stage board has the stage";
+    ASSERT_TRUE(Until([this] { return TextOf("LeaderboardTop0", "Value") == "12"; }))
+        << "the stage board has the stage";
     EXPECT_TRUE(Until([this] { return StoredAccount().pending.empty(); })) << "every post acknowledged";
 }
 

@@ -19,9 +19,9 @@ struct HttpRequest {
 };
 
 struct HttpAnswer {
-    int status = 0;      // 0: no answer (unreachable, refused connection, timed out)
+    int status = 0;  // 0: no answer (unreachable, refused connection, timed out)
     std::string body;
-    std::string error;   // why there was no answer, for the log
+    std::string error;          // why there was no answer, for the log
     int retryAfterSeconds = 0;  // a 429's or 503's Retry-After, 0 when absent
 
     bool answered() const { return status != 0; }

@@ -38,7 +38,7 @@ struct RenameAnswer {
 
 struct RankedBoard {
     std::string id;
-    std::string title;  // a catalogue key
+    std::string title;   // a catalogue key
     bool weekly = true;  // offers the week's window beside all-time
 };
 

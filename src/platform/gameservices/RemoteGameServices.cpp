@@ -35,7 +35,9 @@ void RemoteGameServices::Debug(const std::string& line) const {
     if (debugLog_) eng::Log::Info("RemoteGameServices: " + line);
 }
 
-void RemoteGameServices::Activate() { Debug("activated for " + (settings_.server.empty() ? "this page's origin" : settings_.server)); }
+void RemoteGameServices::Activate() {
+    Debug("activated for " + (settings_.server.empty() ? "this page's origin" : settings_.server));
+}
 
 void RemoteGameServices::Send(std::string method, std::string path, std::string body, Handler onAnswer) {
     transport_->Send({std::move(method), std::move(path), std::move(body), account_.token}, std::move(onAnswer));
@@ -106,8 +108,10 @@ void RemoteGameServices::SignUp() {
 void RemoteGameServices::KeepOtherServersAccount() {
     if (account_.server.empty() || account_.server == settings_.server || !writable_) return;
     StorageCopy kept = Storage::CopyAside(settings_.accountFile, settings_.accountFile.string() + kOtherServerSuffix);
-    if (kept.status.ok()) Debug("the account of " + account_.server + " is kept as " + kept.copy.string());
-    else eng::Log::Warning("The account of " + account_.server + " could not be kept: " + kept.status.message);
+    if (kept.status.ok())
+        Debug("the account of " + account_.server + " is kept as " + kept.copy.string());
+    else
+        eng::Log::Warning("The account of " + account_.server + " could not be kept: " + kept.status.message);
 }
 
 void RemoteGameServices::FinishSignIn(bool success) {
@@ -124,8 +128,9 @@ void RemoteGameServices::FinishSignIn(bool success) {
 
 void RemoteGameServices::Lose(const HttpAnswer& answer) {
     authenticated_ = false;
-    Debug(answer.answered() ? "server answered " + std::to_string(answer.status) + " (" + api::ReadErrorCode(answer.body) + ")"
-                            : "server not reached: " + answer.error);
+    Debug(answer.answered()
+              ? "server answered " + std::to_string(answer.status) + " (" + api::ReadErrorCode(answer.body) + ")"
+              : "server not reached: " + answer.error);
 }
 
 // --- reports ---
@@ -188,8 +193,8 @@ void RemoteGameServices::SendReport(const std::string& board, int64_t value) {
              }
              if (Refused(answer)) {
                  // Sending it again would be refused again: it is dropped, and said so.
-                 eng::Log::Warning("Score " + std::to_string(value) + " for " + board + " refused by the server: " +
-                                   api::ReadErrorCode(answer.body));
+                 eng::Log::Warning("Score " + std::to_string(value) + " for " + board +
+                                   " refused by the server: " + api::ReadErrorCode(answer.body));
                  account_.pending.erase(board);
                  Store();
              } else if (answer.status == 429) {
@@ -223,7 +228,8 @@ void RemoteGameServices::ShowLeaderboardUI() {
 std::vector<RankedBoard> RemoteGameServices::Boards() const {
     std::vector<RankedBoard> boards = settings_.boards;
     for (RankedBoard& board : boards) {
-        if (board.id.ends_with('@')) board.id = UtcDay::BoardOf(board.id.substr(0, board.id.size() - 1), UtcDay::Today());
+        if (board.id.ends_with('@'))
+            board.id = UtcDay::BoardOf(board.id.substr(0, board.id.size() - 1), UtcDay::Today());
     }
     return boards;
 }
@@ -265,9 +271,10 @@ void RemoteGameServices::ReadBoard(const std::string& boardId, BoardWindow windo
 
 void RemoteGameServices::ReadMe(const std::string& boardId, BoardWindow window, BoardPage page,
                                 std::function<void(BoardPage)> onPage) {
-    Send("GET", "/v1/boards/" + api::PathSegment(boardId) + "/me?" + api::WindowQuery(window) +
-                    "&around=" + std::to_string(kNeighbours), "",
-         [this, boardId, page = std::move(page), onPage = std::move(onPage)](HttpAnswer answer) mutable {
+    Send("GET",
+         "/v1/boards/" + api::PathSegment(boardId) + "/me?" + api::WindowQuery(window) +
+             "&around=" + std::to_string(kNeighbours),
+         "", [this, boardId, page = std::move(page), onPage = std::move(onPage)](HttpAnswer answer) mutable {
              std::optional<api::BoardList> me =
                  answer.status == 200 ? api::ReadBoardList(answer.body, account_.id) : std::nullopt;
              if (!me) {

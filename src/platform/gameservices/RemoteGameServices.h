@@ -30,7 +30,7 @@ struct RemoteGameServicesSettings {
     // A slow server is given this long per request; past it the game goes on offline.
     static constexpr float kTimeoutSeconds = 4.0f;
 
-    std::string server;  // "http://host:port"; empty in the browser: the page's own origin
+    std::string server;                 // "http://host:port"; empty in the browser: the page's own origin
     std::filesystem::path accountFile;  // empty: the account lasts as long as the process
     float timeoutSeconds = kTimeoutSeconds;
     std::string scoreBoard;  // its reports carry the best stage, read from the stage board
@@ -92,7 +92,7 @@ private:
     bool flushScheduled_ = false;
     std::vector<std::function<void(bool)>> signInWaiting_;
     std::map<std::string, std::vector<std::function<void(bool)>>> reportWaiting_;  // by board
-    std::set<std::string> inFlight_;  // boards with a report under way
+    std::set<std::string> inFlight_;                                               // boards with a report under way
 };
 
 }  // namespace platform

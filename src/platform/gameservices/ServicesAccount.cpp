@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "engine/Log.h"
-#include "platform/JsonReader.h"
 #include "platform/BackgroundWriter.h"
+#include "platform/JsonReader.h"
 #include "platform/Storage.h"
 
 namespace platform {

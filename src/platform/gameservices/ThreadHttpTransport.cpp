@@ -4,8 +4,8 @@
 #include <httplib.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <thread>
 
@@ -86,7 +86,8 @@ private:
         }
         answer.status = result->status;
         answer.body = result->body;
-        if (result->has_header("Retry-After")) answer.retryAfterSeconds = std::atoi(result->get_header_value("Retry-After").c_str());
+        if (result->has_header("Retry-After"))
+            answer.retryAfterSeconds = std::atoi(result->get_header_value("Retry-After").c_str());
         return answer;
     }
 

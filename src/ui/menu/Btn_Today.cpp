@@ -29,12 +29,12 @@ void Btn_Today::Press() {
 }
 
 void CreateTodayButton(eng::Transform& canvas, eng::SceneObject& mainScene) {
-    eng::Button* button =
-        uikit::CreateLabelButton(Btn_Today::kButtonName, canvas, "Medium_Orange", Tr("menu.today"), kTodayFont, kTodayAt,
-                                 kTodaySize);
+    eng::Button* button = uikit::CreateLabelButton(Btn_Today::kButtonName, canvas, "Medium_Orange", Tr("menu.today"),
+                                                   kTodayFont, kTodayAt, kTodaySize);
     auto* start = button->sceneObject().AddComponent<Btn_Game_Start>();
     start->MainScene = &mainScene;
     Btn_Today* today = button->sceneObject().AddComponent<Btn_Today>();
     button->onClick.AddListener([today] { today->Press(); });
-    if (TodayRun::PlayedToday()) uikit::CreateInkText(Btn_Today::kNoteName, canvas, Tr("menu.today_played"), kNoteFont, kNoteAt, kNoteSize);
+    if (TodayRun::PlayedToday())
+        uikit::CreateInkText(Btn_Today::kNoteName, canvas, Tr("menu.today_played"), kNoteFont, kNoteAt, kNoteSize);
 }

@@ -204,7 +204,8 @@ public:
         return {{"score", "leaderboard.best_score", true}, {"stage", "leaderboard.best_stage", true},
                 {"score@today", "leaderboard.today", false}};
     }
-    void ReadBoard(const std::string&, platform::BoardWindow, std::function<void(platform::BoardPage)> onPage) override {
+    void ReadBoard(const std::string&, platform::BoardWindow,
+                   std::function<void(platform::BoardPage)> onPage) override {
         platform::BoardPage page;
         page.ownBest = std::numeric_limits<int>::max();
         if (offline) {

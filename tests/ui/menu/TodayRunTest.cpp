@@ -3,8 +3,8 @@
 #include <set>
 
 #include "core/DataMgr.h"
-#include "core/ScenesMgr.h"
 #include "core/SceneKit.h"
+#include "core/ScenesMgr.h"
 #include "core/TodayRun.h"
 #include "engine/Random.h"
 #include "platform/UtcDay.h"
