@@ -48,10 +48,13 @@ std::unique_ptr<platform::AdsSdk> CreateAdsSdk() {
     return std::make_unique<platform::LocalAdNetwork>(settings, std::make_unique<HouseAdScreen>());
 }
 
-std::unique_ptr<platform::GameServicesSdk> CreateGameServicesSdk() {
+std::string ChosenServicesServer() {
     const std::string& chosen = ServicesServer();
-    const std::string server = chosen.empty() ? std::string(build_settings::SERVICES_URL) : chosen;
-    if (!server.empty()) return CreateRemoteGameServices(server);
+    return chosen.empty() ? std::string(build_settings::SERVICES_URL) : chosen;
+}
+
+std::unique_ptr<platform::GameServicesSdk> CreateGameServicesSdk() {
+    if (std::string server = ChosenServicesServer(); !server.empty()) return CreateRemoteGameServices(server);
     platform::LocalGameServicesSettings settings;
     settings.signInFail = CurrentOnlineSettings().signInFail;
     // The boards' titles are catalogue keys; the leaderboard screen shows them in the session's
