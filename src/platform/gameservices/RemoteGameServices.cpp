@@ -27,8 +27,8 @@ RemoteGameServices::RemoteGameServices(RemoteGameServicesSettings settings, std:
     clock_.EveryFrame([this] { inbox_.Drain(); });
 }
 
-// The transport goes first: its worker finishes the request in flight before the inbox and
-// the clock it answers through are gone.
+// The transport goes first: once it is gone nothing more reaches the inbox and the clock it
+// answers through.
 RemoteGameServices::~RemoteGameServices() { transport_.reset(); }
 
 void RemoteGameServices::Debug(const std::string& line) const {
