@@ -144,6 +144,10 @@ std::vector<std::string> Split(const std::string& path) {
     return parts;
 }
 
+Refusal Unauthorized() {
+    return Refusal{401, "unauthorized", "a valid bearer token is needed", {{"WWW-Authenticate", "Bearer"}}};
+}
+
 bool Allows(const std::string& allowed, const std::string& method) {
     for (size_t at = 0; at < allowed.size();) {
         const size_t end = std::min(allowed.find(", ", at), allowed.size());
@@ -218,7 +222,7 @@ ApiResponse Api::Route(const ApiRequest& request) {
 
     if (isHealth) return Health();
     if (isPlayers) return SignUp();
-    const PlayerRecord caller = Authenticate(request);
+    const int64_t caller = Authenticate(request);
     if (isMe) return m == "GET" ? Me(caller) : Rename(request, caller);
     if (!boards_.Resolve(p[2])) throw Refusal{404, "not_found", "no such board"};
     if (p[3] == "scores") return ReportScore(request, caller, p[2]);
@@ -226,15 +230,29 @@ ApiResponse Api::Route(const ApiRequest& request) {
     return ReadAround(request, caller, p[2]);
 }
 
-PlayerRecord Api::Authenticate(const ApiRequest& request) {
-    const Refusal denied{401, "unauthorized", "a valid bearer token is needed", {{"WWW-Authenticate", "Bearer"}}};
+int64_t Api::Authenticate(const ApiRequest& request) {
     std::optional<PresentedToken> token = ParseBearer(Header(request, "authorization"));
-    if (!token) throw denied;
-    std::optional<PlayerRecord> player = store_.FindPlayer(token->playerId);
-    if (!player || !SecretMatches(token->secret, player->tokenHash)) throw denied;
-    if (int wait = byPlayer_.Take(std::to_string(player->id), clock_()))
+    if (!token) throw Unauthorized();
+    if (!SecretMatches(token->secret, TokenHashOf(token->playerId))) throw Unauthorized();
+    if (int wait = byPlayer_.Take(std::to_string(token->playerId), clock_()))
         throw Refusal{429, "rate_limited", "too many requests from this player", {{"Retry-After", std::to_string(wait)}}};
-    return std::move(*player);
+    return token->playerId;
+}
+
+// An account's token hash never changes, so it is kept once read: a signed-in request then
+// costs the database nothing to check. Bounded; when full it starts over.
+std::string Api::TokenHashOf(int64_t playerId) {
+    {
+        std::lock_guard lock(tokenHashesMutex_);
+        auto it = tokenHashes_.find(playerId);
+        if (it != tokenHashes_.end()) return it->second;
+    }
+    std::optional<PlayerRecord> player = store_.FindPlayer(playerId);
+    if (!player) throw Unauthorized();
+    std::lock_guard lock(tokenHashesMutex_);
+    if (tokenHashes_.size() >= kTokenHashesKept) tokenHashes_.clear();
+    tokenHashes_.emplace(playerId, player->tokenHash);
+    return player->tokenHash;
 }
 
 ApiResponse Api::Health() {
@@ -249,21 +267,23 @@ ApiResponse Api::SignUp() {
     return JsonAnswer(201, Json{{"player_id", id}, {"token", TokenText(id, token.secret)}, {"name", name}});
 }
 
-ApiResponse Api::Me(const PlayerRecord& caller) {
-    return JsonAnswer(200, Json{{"player_id", caller.id}, {"name", caller.name}});
+ApiResponse Api::Me(int64_t caller) {
+    std::optional<PlayerRecord> player = store_.FindPlayer(caller);
+    if (!player) throw Unauthorized();
+    return JsonAnswer(200, Json{{"player_id", caller}, {"name", player->name}});
 }
 
-ApiResponse Api::Rename(const ApiRequest& request, const PlayerRecord& caller) {
+ApiResponse Api::Rename(const ApiRequest& request, int64_t caller) {
     const Json body = ParseBody(request);
     auto it = body.find("name");
     if (it == body.end() || !it->is_string()) throw Refusal{400, "bad_request", "the field 'name' must be a string"};
     NameCheck check = CheckName(it->get<std::string>());
     if (check.problem) throw Refusal{422, "name_invalid", *check.problem};
-    store_.RenamePlayer(caller.id, check.name);
-    return JsonAnswer(200, Json{{"player_id", caller.id}, {"name", check.name}});
+    store_.RenamePlayer(caller, check.name);
+    return JsonAnswer(200, Json{{"player_id", caller}, {"name", check.name}});
 }
 
-ApiResponse Api::ReportScore(const ApiRequest& request, const PlayerRecord& caller, const std::string& board) {
+ApiResponse Api::ReportScore(const ApiRequest& request, int64_t caller, const std::string& board) {
     const ResolvedBoard resolved = *boards_.Resolve(board);
     const Json body = ParseBody(request);
     const int64_t value = *IntField(body, "value", true);
@@ -278,7 +298,7 @@ ApiResponse Api::ReportScore(const ApiRequest& request, const PlayerRecord& call
         if (*resolved.day != today && *resolved.day != today - 1)
             throw Refusal{422, "board_closed", "this board of the day takes no more reports"};
     }
-    const ReportOutcome out = store_.Report(board, WeekPeriod(now), caller.id, value, now);
+    const ReportOutcome out = store_.Report(board, WeekPeriod(now), caller, value, now);
     return JsonAnswer(200, Json{{"board", board}, {"best", out.best}, {"week_best", out.weekBest},
                                 {"improved", out.improved}});
 }
@@ -286,16 +306,26 @@ ApiResponse Api::ReportScore(const ApiRequest& request, const PlayerRecord& call
 ApiResponse Api::ReadTop(const ApiRequest& request, const std::string& board) {
     const int limit = IntParam(request, "limit", 10, 1, kMaxTop);
     const Window w = ReadWindow(request, clock_());
-    const Standing s = store_.Top(board, w.period, limit);
+    Standing s = store_.Top(board, w.period, limit);
+    // The same page is asked for over and over: its text is made again only when it changed.
+    const std::string key = board + '\n' + w.name + '\n' + std::to_string(limit);
+    {
+        std::lock_guard lock(topTextsMutex_);
+        auto it = topTexts_.find(key);
+        if (it != topTexts_.end() && it->second.first == s) return ApiResponse{200, it->second.second, {}};
+    }
     Json out = StandingJson(board, w, s);
     out["entries"] = EntriesJson(s.entries);
-    return JsonAnswer(200, out);
+    ApiResponse answer = JsonAnswer(200, out);
+    std::lock_guard lock(topTextsMutex_);
+    topTexts_[key] = {std::move(s), answer.body};
+    return answer;
 }
 
-ApiResponse Api::ReadAround(const ApiRequest& request, const PlayerRecord& caller, const std::string& board) {
+ApiResponse Api::ReadAround(const ApiRequest& request, int64_t caller, const std::string& board) {
     const int around = IntParam(request, "around", 5, 0, kMaxAround);
     const Window w = ReadWindow(request, clock_());
-    const Standing s = store_.Around(board, w.period, caller.id, around);
+    const Standing s = store_.Around(board, w.period, caller, around);
     Json out = StandingJson(board, w, s);
     out["me"] = s.me ? EntryJson(*s.me) : Json(nullptr);
     out["entries"] = EntriesJson(s.entries);

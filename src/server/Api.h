@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -45,6 +47,7 @@ inline constexpr int kMaxAround = 50;
 // The most points one stage can pay: the clear bonus of 400 (hard, or stage 30 on) plus a
 // margin over the largest mini-game bonus (under 90); docs/services-api.md derives it.
 inline constexpr int64_t kMaxPointsPerStage = 500;
+inline constexpr size_t kTokenHashesKept = 200'000;
 
 class Api {
 public:
@@ -57,12 +60,13 @@ private:
     ApiResponse Route(const ApiRequest& request);
     ApiResponse Health();
     ApiResponse SignUp();
-    ApiResponse Me(const PlayerRecord& caller);
-    ApiResponse Rename(const ApiRequest& request, const PlayerRecord& caller);
-    ApiResponse ReportScore(const ApiRequest& request, const PlayerRecord& caller, const std::string& board);
+    ApiResponse Me(int64_t caller);
+    ApiResponse Rename(const ApiRequest& request, int64_t caller);
+    ApiResponse ReportScore(const ApiRequest& request, int64_t caller, const std::string& board);
     ApiResponse ReadTop(const ApiRequest& request, const std::string& board);
-    ApiResponse ReadAround(const ApiRequest& request, const PlayerRecord& caller, const std::string& board);
-    PlayerRecord Authenticate(const ApiRequest& request);
+    ApiResponse ReadAround(const ApiRequest& request, int64_t caller, const std::string& board);
+    int64_t Authenticate(const ApiRequest& request);
+    std::string TokenHashOf(int64_t playerId);
     std::optional<ApiResponse> CheckOrigin(const ApiRequest& request, ApiResponse& corsHeaders) const;
 
     Store& store_;
@@ -71,6 +75,10 @@ private:
     Clock clock_;
     RateLimiter byAddress_;
     RateLimiter byPlayer_;
+    std::mutex tokenHashesMutex_;
+    std::unordered_map<int64_t, std::string> tokenHashes_;
+    std::mutex topTextsMutex_;
+    std::map<std::string, std::pair<Standing, std::string>> topTexts_;  // the last answer per page
 };
 
 }  // namespace srv

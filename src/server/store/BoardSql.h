@@ -20,22 +20,27 @@ inline constexpr const char* kTop =
     "SELECT e.player_id, p.name, -e.neg_value FROM entries e JOIN players p ON p.id = e.player_id"
     " WHERE e.board = $1 AND e.period = $2 ORDER BY e.neg_value, e.reached_at, e.player_id LIMIT $3";
 inline constexpr const char* kMine =
-    "SELECT neg_value, reached_at FROM entries WHERE board = $1 AND period = $2 AND player_id = $3";
+    "SELECT e.neg_value, e.reached_at, p.name FROM entries e JOIN players p ON p.id = e.player_id"
+    " WHERE e.board = $1 AND e.period = $2 AND e.player_id = $3";
+inline constexpr const char* kMineAndTiesAhead =
+    "SELECT e.neg_value, e.reached_at, p.name, (SELECT count(*) FROM entries t WHERE t.board = e.board"
+    " AND t.period = e.period AND t.neg_value = e.neg_value AND (t.reached_at, t.player_id) < (e.reached_at, e.player_id))"
+    " FROM entries e JOIN players p ON p.id = e.player_id WHERE e.board = $1 AND e.period = $2 AND e.player_id = $3";
 inline constexpr const char* kAhead =
     "SELECT count(*) FROM entries WHERE board = $1 AND period = $2"
     " AND (neg_value, reached_at, player_id) < ($3, $4, $5)";
-inline constexpr const char* kTiesAhead =
-    "SELECT count(*) FROM entries WHERE board = $1 AND period = $2 AND neg_value = $3"
-    " AND (reached_at, player_id) < ($4, $5)";
 inline constexpr const char* kAllValues =
     "SELECT neg_value FROM entries WHERE board = $1 AND period = $2 ORDER BY neg_value";
-inline constexpr const char* kAbove =
-    "SELECT e.player_id, p.name, -e.neg_value FROM entries e JOIN players p ON p.id = e.player_id"
-    " WHERE e.board = $1 AND e.period = $2 AND (e.neg_value, e.reached_at, e.player_id) < ($3, $4, $5)"
-    " ORDER BY e.neg_value DESC, e.reached_at DESC, e.player_id DESC LIMIT $6";
-inline constexpr const char* kBelow =
-    "SELECT e.player_id, p.name, -e.neg_value FROM entries e JOIN players p ON p.id = e.player_id"
-    " WHERE e.board = $1 AND e.period = $2 AND (e.neg_value, e.reached_at, e.player_id) > ($3, $4, $5)"
-    " ORDER BY e.neg_value, e.reached_at, e.player_id LIMIT $6";
+// Up to $6 players just ahead of ($3, $4, $5) and up to $6 just behind, in one round trip;
+// the caller puts them in order by their key.
+inline constexpr const char* kNeighbours =
+    "SELECT * FROM (SELECT e.player_id, p.name, e.neg_value, e.reached_at FROM entries e"
+    " JOIN players p ON p.id = e.player_id WHERE e.board = $1 AND e.period = $2"
+    " AND (e.neg_value, e.reached_at, e.player_id) < ($3, $4, $5)"
+    " ORDER BY e.neg_value DESC, e.reached_at DESC, e.player_id DESC LIMIT $6) AS ahead"
+    " UNION ALL SELECT * FROM (SELECT e.player_id, p.name, e.neg_value, e.reached_at FROM entries e"
+    " JOIN players p ON p.id = e.player_id WHERE e.board = $1 AND e.period = $2"
+    " AND (e.neg_value, e.reached_at, e.player_id) > ($3, $4, $5)"
+    " ORDER BY e.neg_value, e.reached_at, e.player_id LIMIT $6) AS behind";
 
 }  // namespace srv::sql

@@ -6,7 +6,6 @@
 #include <string>
 #include <unordered_map>
 
-#include "server/store/BoardQueries.h"
 #include "server/store/BoardSql.h"
 
 namespace srv {
@@ -134,7 +133,7 @@ private:
     std::unordered_map<const char*, std::string> statements_;
 };
 
-PostgresStore::PostgresStore(const std::string& uri, int connections, RankTuning tuning) : ranks_(tuning) {
+PostgresStore::PostgresStore(const std::string& uri, int connections, RankTuning tuning) : SqlStore(tuning) {
     auto first = std::make_unique<PostgresConnection>(uri);
     // Two servers starting together on an empty database race to create the tables; the
     // advisory lock lets one create them while the other waits.
@@ -147,30 +146,10 @@ PostgresStore::PostgresStore(const std::string& uri, int connections, RankTuning
 
 PostgresStore::~PostgresStore() = default;
 
-bool PostgresStore::Healthy() {
-    try {
-        auto db = pool_.Borrow();
-        db->Query("SELECT 1", {});
-        return true;
-    } catch (const StoreUnavailable&) {
-        return false;
-    }
-}
-
 int64_t PostgresStore::CreatePlayer(const std::string& name, const std::string& tokenHash) {
     auto db = pool_.Borrow();
     const int64_t now = static_cast<int64_t>(time(nullptr));
     return std::stoll(db->Query(kCreatePlayer, {name, tokenHash, now}).at(0).at(0));
-}
-
-std::optional<PlayerRecord> PostgresStore::FindPlayer(int64_t id) {
-    auto db = pool_.Borrow();
-    return board_queries::FindPlayer(*db, id);
-}
-
-void PostgresStore::RenamePlayer(int64_t id, const std::string& name) {
-    auto db = pool_.Borrow();
-    board_queries::RenamePlayer(*db, id, name);
 }
 
 ReportOutcome PostgresStore::Report(const std::string& board, const std::string& week, int64_t playerId,
@@ -181,14 +160,11 @@ ReportOutcome PostgresStore::Report(const std::string& board, const std::string&
     return ReportOutcome{std::stoll(row[1]), std::stoll(row[2]), std::stoll(row[0]) > 0};
 }
 
-Standing PostgresStore::Top(const std::string& board, const std::string& period, int limit) {
+void PostgresStore::WithReader(const Work& work) {
     auto db = pool_.Borrow();
-    return board_queries::Top(*db, ranks_, pages_, board, period, limit);
+    work(*db);
 }
 
-Standing PostgresStore::Around(const std::string& board, const std::string& period, int64_t playerId, int around) {
-    auto db = pool_.Borrow();
-    return board_queries::Around(*db, ranks_, board, period, playerId, around);
-}
+void PostgresStore::WithWriter(const Work& work) { WithReader(work); }
 
 }  // namespace srv

@@ -57,19 +57,8 @@ std::shared_ptr<const RankSnapshot::Copy> RankSnapshot::BigWindow(SqlConnection&
     return next;
 }
 
-int64_t RankSnapshot::Players(SqlConnection& db, const std::string& board, const std::string& period) {
-    if (std::shared_ptr<const Copy> copy = BigWindow(db, board, period))
-        return static_cast<int64_t>(copy->negValues.size());
-    return Count(db, sql::kCountPlayers, {board, period});
-}
-
-int64_t RankSnapshot::Ahead(SqlConnection& db, const std::string& board, const std::string& period, int64_t negValue,
-                            int64_t reachedAt, int64_t playerId) {
-    std::shared_ptr<const Copy> copy = BigWindow(db, board, period);
-    if (!copy) return Count(db, sql::kAhead, {board, period, negValue, reachedAt, playerId});
-    const auto better = std::lower_bound(copy->negValues.begin(), copy->negValues.end(), negValue);
-    return (better - copy->negValues.begin()) +
-           Count(db, sql::kTiesAhead, {board, period, negValue, reachedAt, playerId});
+int64_t RankSnapshot::Copy::Better(int64_t negValue) const {
+    return std::lower_bound(negValues.begin(), negValues.end(), negValue) - negValues.begin();
 }
 
 }  // namespace srv

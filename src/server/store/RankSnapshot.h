@@ -19,27 +19,24 @@ namespace srv {
 
 struct RankTuning {
     int64_t exactBelow = 20'000;
-    int64_t maxAgeMicros = 5'000'000;
+    int64_t maxAgeMicros = 30'000'000;
 };
 
 class RankSnapshot {
 public:
     explicit RankSnapshot(RankTuning tuning = {}) : tuning_(tuning) {}
 
-    // Entries in the window (exact below the threshold, else as of the copy).
-    int64_t Players(SqlConnection& db, const std::string& board, const std::string& period);
-    // Players ranked ahead of (negValue, reachedAt, playerId).
-    int64_t Ahead(SqlConnection& db, const std::string& board, const std::string& period, int64_t negValue,
-                  int64_t reachedAt, int64_t playerId);
-
-private:
     struct Copy {
         std::vector<int64_t> negValues;  // ascending: best first
         int64_t takenAt = 0;
+        // Entries in the copy with a better value than `negValue`.
+        int64_t Better(int64_t negValue) const;
     };
-    // The window's copy when it is big, refreshed when old; null for a small window.
+    // The window's copy when it is big, taken again when old; null for a small window, which
+    // is counted in the database instead.
     std::shared_ptr<const Copy> BigWindow(SqlConnection& db, const std::string& board, const std::string& period);
 
+private:
     const RankTuning tuning_;
     std::mutex mutex_;
     std::map<std::string, std::shared_ptr<const Copy>> copies_;

@@ -2,10 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <string>
 #include <unordered_map>
 
-#include "server/store/BoardQueries.h"
 #include "server/store/BoardSql.h"
 
 namespace srv {
@@ -34,6 +34,7 @@ constexpr const char* kUpsert =
     " reached_at = excluded.reached_at WHERE excluded.neg_value < entries.neg_value";
 constexpr const char* kBothWindows =
     "SELECT period, -neg_value FROM entries WHERE board = $1 AND player_id = $2 AND period IN ('', $3)";
+constexpr std::chrono::milliseconds kCheckpointEvery{250};
 constexpr const char* kCreatePlayer =
     "INSERT INTO players (name, token_hash, created_at) VALUES ($1, $2, $3) RETURNING id";
 
@@ -125,21 +126,30 @@ private:
 };
 
 SqliteStore::SqliteStore(const std::string& path, int readers, RankTuning tuning)
-    : ranks_(tuning), writer_(std::make_unique<SqliteConnection>(path)) {
+    : SqlStore(tuning), writer_(std::make_unique<SqliteConnection>(path)) {
     for (const char* statement : kSchema) writer_->Exec(statement);
+    writer_->Exec("PRAGMA wal_autocheckpoint=0");
     for (int i = 0; i < readers; ++i) readers_.Add(std::make_unique<SqliteConnection>(path));
+    checkpointer_ = std::make_unique<SqliteConnection>(path);
+    checkpoints_ = std::thread([this] {
+        std::unique_lock lock(stopMutex_);
+        while (!stopping_.wait_for(lock, kCheckpointEvery, [this] { return stop_; })) {
+            try {
+                checkpointer_->Exec("PRAGMA wal_checkpoint(PASSIVE)");
+            } catch (const StoreUnavailable&) {
+                // Busy or failing now; the next round tries again, and the WAL keeps every commit.
+            }
+        }
+    });
 }
 
-SqliteStore::~SqliteStore() = default;
-
-bool SqliteStore::Healthy() {
-    try {
-        auto db = readers_.Borrow();
-        db->Query("SELECT 1", {});
-        return true;
-    } catch (const StoreUnavailable&) {
-        return false;
+SqliteStore::~SqliteStore() {
+    {
+        std::lock_guard lock(stopMutex_);
+        stop_ = true;
     }
+    stopping_.notify_all();
+    checkpoints_.join();
 }
 
 int64_t SqliteStore::CreatePlayer(const std::string& name, const std::string& tokenHash) {
@@ -148,46 +158,78 @@ int64_t SqliteStore::CreatePlayer(const std::string& name, const std::string& to
     return std::stoll(writer_->Query(kCreatePlayer, {name, tokenHash, now}).at(0).at(0));
 }
 
-std::optional<PlayerRecord> SqliteStore::FindPlayer(int64_t id) {
-    auto db = readers_.Borrow();
-    return board_queries::FindPlayer(*db, id);
-}
-
-void SqliteStore::RenamePlayer(int64_t id, const std::string& name) {
-    std::lock_guard lock(writeMutex_);
-    board_queries::RenamePlayer(*writer_, id, name);
-}
-
+// Reports that arrive while one is being written go into the next transaction together
+// (a group commit): one commit, one WAL append, for all of them. Each has a savepoint of its
+// own, so a failing report is undone alone; nobody is answered before the commit.
 ReportOutcome SqliteStore::Report(const std::string& board, const std::string& week, int64_t playerId,
                                   int64_t value, int64_t atMicros) {
-    std::lock_guard lock(writeMutex_);
-    writer_->Exec("BEGIN IMMEDIATE");
-    try {
-        ReportOutcome out;
-        for (const std::string& period : {std::string(), week}) {
-            writer_->Query(kUpsert, {board, period, playerId, -value, atMicros});
-            out.improved = out.improved || writer_->Changes() > 0;
+    PendingReport mine{board, week, playerId, value, atMicros};
+    std::unique_lock lock(queueMutex_);
+    queue_.push_back(&mine);
+    while (!mine.done) {
+        if (!writing_) {
+            writing_ = true;
+            std::vector<PendingReport*> batch;
+            batch.swap(queue_);
+            lock.unlock();
+            WriteBatch(batch);
+            lock.lock();
+            for (PendingReport* p : batch) p->done = true;
+            writing_ = false;
+            written_.notify_all();
+        } else {
+            written_.wait(lock);
         }
-        for (const SqlRow& row : writer_->Query(kBothWindows, {board, playerId, week}))
-            (row[0].empty() ? out.best : out.weekBest) = std::stoll(row[1]);
+    }
+    if (mine.error) std::rethrow_exception(mine.error);
+    return mine.out;
+}
+
+void SqliteStore::WriteBatch(const std::vector<PendingReport*>& batch) {
+    std::lock_guard lock(writeMutex_);
+    try {
+        writer_->Exec("BEGIN IMMEDIATE");
+        for (PendingReport* p : batch) {
+            writer_->Exec("SAVEPOINT report");
+            try {
+                p->out = WriteOne(*p);
+                writer_->Exec("RELEASE report");
+            } catch (...) {
+                p->error = std::current_exception();
+                writer_->Exec("ROLLBACK TO report");
+                writer_->Exec("RELEASE report");
+            }
+        }
         writer_->Exec("COMMIT");
-        pages_.Reported(board, value);
-        return out;
     } catch (...) {
         // The statement's own fault is the one to report; a failed rollback adds nothing.
         try { writer_->Exec("ROLLBACK"); } catch (const StoreUnavailable&) {}
-        throw;
+        for (PendingReport* p : batch) p->error = std::current_exception();
+        return;
     }
+    for (PendingReport* p : batch)
+        if (!p->error) pages_.Reported(p->board, p->value);
 }
 
-Standing SqliteStore::Top(const std::string& board, const std::string& period, int limit) {
-    auto db = readers_.Borrow();
-    return board_queries::Top(*db, ranks_, pages_, board, period, limit);
+ReportOutcome SqliteStore::WriteOne(const PendingReport& p) {
+    ReportOutcome out;
+    for (const std::string& period : {std::string(), p.week}) {
+        writer_->Query(kUpsert, {p.board, period, p.playerId, -p.value, p.atMicros});
+        out.improved = out.improved || writer_->Changes() > 0;
+    }
+    for (const SqlRow& row : writer_->Query(kBothWindows, {p.board, p.playerId, p.week}))
+        (row[0].empty() ? out.best : out.weekBest) = std::stoll(row[1]);
+    return out;
 }
 
-Standing SqliteStore::Around(const std::string& board, const std::string& period, int64_t playerId, int around) {
+void SqliteStore::WithReader(const Work& work) {
     auto db = readers_.Borrow();
-    return board_queries::Around(*db, ranks_, board, period, playerId, around);
+    work(*db);
+}
+
+void SqliteStore::WithWriter(const Work& work) {
+    std::lock_guard lock(writeMutex_);
+    work(*writer_);
 }
 
 }  // namespace srv

@@ -31,6 +31,7 @@ struct Entry {
     int64_t playerId = 0;
     std::string name;
     int64_t value = 0;
+    bool operator==(const Entry&) const = default;
 };
 
 struct ReportOutcome {
@@ -43,6 +44,7 @@ struct Standing {
     int64_t players = 0;         // entries in the window
     std::optional<Entry> me;     // the caller's place, when they have one
     std::vector<Entry> entries;  // rank order
+    bool operator==(const Standing&) const = default;
 };
 
 class Store {
