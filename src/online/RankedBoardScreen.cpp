@@ -173,9 +173,14 @@ void RankedBoardScreen::Build() {
     for (int i = 0; i < kNearRows; ++i) {
         near_.push_back(CreateRow(kNearRowName + std::to_string(i), p, kFirstNearY - kRowStep * static_cast<float>(i)));
     }
+    // The top-most first, as Esc closes the menu's panels: the rename, then the screen.
     OverlayCanvas::CreateCloseButton(kCloseName, p, kCloseFromCorner)->onClick.AddListener([this] {
+        eng::SceneObject* names = namePanel_.get();
+        if (names != nullptr && names->activeSelf()) {
+            names->SetActive(false);
+            return;
+        }
         if (eng::SceneObject* screen = screen_.get()) screen->SetActive(false);
-        if (eng::SceneObject* names = namePanel_.get()) names->SetActive(false);
     });
     BuildRenamePanel(layer.transform());
 }

@@ -211,6 +211,11 @@ TEST_F(ServicesEndToEndTest, ARenameFromTheScreenAndARefusalInWords) {
     ASSERT_TRUE(Until([this] { return TextOf("NameMessage") != "Saving…"; }));
     EXPECT_EQ(TextOf("NameMessage"), "Use only letters, digits, single spaces and - _ . ' ! ?");
     EXPECT_EQ(StoredAccount().name, "하늘 Runner");
+    TapObject(RankedBoardScreen::kCloseName);
+    EXPECT_FALSE(Shown("LeaderboardNamePanel")) << "the close button (and Esc) close the rename first";
+    EXPECT_TRUE(Shown(RankedBoardScreen::kScreenName));
+    TapObject(RankedBoardScreen::kCloseName);
+    EXPECT_FALSE(Shown(RankedBoardScreen::kScreenName));
 }
 
 TEST_F(ServicesEndToEndTest, AnAccountOfAnotherServerIsKeptAsideAndItsWaitingPostsGoToTheNewOne) {
