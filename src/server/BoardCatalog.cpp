@@ -87,6 +87,9 @@ int64_t WeekStart(int64_t day) {
     return day - sinceMonday;
 }
 
-std::string WeekPeriod(int64_t micros) { return "w" + DateText(WeekStart(UtcDay(micros))); }
+std::string WeekPeriod(int64_t micros) {
+    std::string period = "w";
+    return period += DateText(WeekStart(UtcDay(micros)));
+}
 
 }  // namespace srv
