@@ -145,8 +145,10 @@ BENCHMARK(BM_RasterOnly)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillis
 // list to presenting. The video driver is the environment's (SDL_VIDEODRIVER; SDL's dummy
 // driver by default: no GPU, and presenting shows nothing). Arguments: who draws the quads
 // (0: the automatic choice — without a GPU the engine's software renderer, SDL only copying
-// the picture; 1: SDL's renderer, as before there was a choice), and the window's height in
-// pixels.
+// the picture; 1: SDL's renderer, as before there was a choice), the window's height in
+// pixels, and 1 to draw every frame whole (the window uncovered before each: where the engine
+// draws it draws only what changed, and this frame is the same every time) or 0 to draw it as
+// it is (the same frame again).
 void BM_WindowFrame500Sprites30Texts(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     BusyScene scene;
@@ -163,7 +165,15 @@ void BM_WindowFrame500Sprites30Texts(benchmark::State& state) {
     SDL_PumpEvents();
     backend->Draw(RenderSystem::Get().BuildFrame());  // textures uploaded
     long allocations = 0;
+    SDL_Event uncovered{};
+    uncovered.type = SDL_WINDOWEVENT;
+    uncovered.window.event = SDL_WINDOWEVENT_EXPOSED;
+    uncovered.window.windowID = SDL_GetWindowID(window->get());
     for (auto _ : state) {
+        if (state.range(2) == 1) {
+            SDL_PushEvent(&uncovered);
+            SDL_FlushEvent(SDL_WINDOWEVENT);
+        }
         const long before = g_allocations.load();
         backend->Draw(RenderSystem::Get().BuildFrame());
         allocations += g_allocations.load() - before;
@@ -175,7 +185,7 @@ void BM_WindowFrame500Sprites30Texts(benchmark::State& state) {
     state.SetLabel(backend->rendererName() + " " + std::to_string(w) + "x" + std::to_string(h));
 }
 BENCHMARK(BM_WindowFrame500Sprites30Texts)
-    ->ArgsProduct({{0, 1}, {1920, 1632, 918}})
+    ->ArgsProduct({{0, 1}, {1920, 1632, 918}, {1, 0}})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

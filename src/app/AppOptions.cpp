@@ -93,6 +93,8 @@ std::string Band(AppOptions& o, const std::string& v) {
 std::string CheckCombination(const AppOptions& o) {
     if (o.bandGiven && !o.practice) return "--band needs --practice GameN";
     if (o.practice && o.only) return "--practice and --only cannot be used together";
+    // Nobody can touch a headless session: without a player or a limit it would never end.
+    if (o.headless && !o.autoplay && !o.frames && !o.seconds) return "--headless needs --autoplay, --frames or --seconds";
     return {};
 }
 
@@ -227,7 +229,8 @@ std::string UsageText() {
     return "usage: minigames [options]\n"
            "  --data-dir DIR        folder of the save file (default: the per-user data folder)\n"
            "  --seed N              seed every random draw, so a run can be reproduced\n"
-           "  --headless            no window, no sound device, fixed 1/60 s frames as fast as possible\n"
+           "  --headless            no window, no sound device, fixed 1/60 s frames as fast as possible;\n"
+           "                        with --autoplay, --frames or --seconds (nothing else ends it)\n"
            "  --frames N            stop after N frames\n"
            "  --seconds T           stop after T seconds of game time\n"
            "  --autoplay=MODE       the autoplayer plays: MODE is win, lose or random; one line per stage\n"
@@ -235,7 +238,7 @@ std::string UsageText() {
            "  --only GameN          the rotation hands out only that mini-game (purchases unchanged)\n"
            "  --hard                hard difficulty for this session, locked or not (nothing is unlocked)\n"
            "  --practice GameN      start straight in practice of that mini-game (the save is untouched)\n"
-           "  --band B              its band: 1, 2, 3 or 4 (played as at stage 1, 10, 20 or 30) or hard;\n"
+           "  --band B              its band: 1, 2, 3 or 4 (played as at stage 1, 11, 21 or 30) or hard;\n"
            "                        default 1\n"
            "  --stages N            stop after N stages\n"
            "  --screenshot DIR      write PNGs of every scene at its characteristic moments into DIR\n"

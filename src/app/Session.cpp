@@ -12,6 +12,7 @@
 #include "core/PlayerSettings.h"
 #include "core/ScenesMgr.h"
 #include "engine/Engine.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "online/OnlineSettings.h"
 #include "platform/BackgroundWriter.h"
@@ -36,13 +37,18 @@ bot::Mode BotMode(AutoplayMode mode) {
 Session::Session(eng::Engine& engine, AppOptions options, PrintLine print)
     : engine_(engine), options_(std::move(options)), print_(std::move(print)) {}
 
-std::string Session::Prepare() {
-    RegisterScenes(engine_.scenes());
-    for (const auto& [name, game] : {std::pair{"--only", options_.only}, std::pair{"--practice", options_.practice}}) {
-        if (game && !engine_.scenes().Has(ScenesMgr::MiniGameSceneName(*game))) {
+std::string MissingMiniGame(const AppOptions& options, const eng::SceneManager& scenes) {
+    for (const auto& [name, game] : {std::pair{"--only", options.only}, std::pair{"--practice", options.practice}}) {
+        if (game && !scenes.Has(ScenesMgr::MiniGameSceneName(*game))) {
             return std::string(name) + ": this build has no mini-game " + ScenesMgr::MiniGameSceneName(*game);
         }
     }
+    return {};
+}
+
+std::string Session::Prepare() {
+    RegisterScenes(engine_.scenes());
+    if (std::string missing = MissingMiniGame(options_, engine_.scenes()); !missing.empty()) return missing;
     OnlineSettings online;
     if (options_.adsFill) online.adsFill = static_cast<float>(*options_.adsFill);
     online.adsOffline = options_.adsOffline;

@@ -112,5 +112,6 @@ int main(int argc, char** argv) {
     session.Start();
     Loop loop{engineHost, session};
     Run(loop);
+    eng::EngineHost::EndingProcess();
     return loop.status;
 }

@@ -47,7 +47,9 @@ struct ActionCue {
 class ActionFeedback : public eng::Component {
 public:
     static constexpr const char* kObjectName = "ActionFeedback";
-    static constexpr int kMarks = 8;  // more than any mini-game's actions inside one mark's life
+    // More than any scene shows inside one mark's life: the most is Game7's timeout, a mark on
+    // each of up to nine pests left, with the taps just before it.
+    static constexpr int kMarks = 12;
     static constexpr float kMarkSeconds = 0.6f;
     static constexpr float kWorldPlaceSize = 220;
 

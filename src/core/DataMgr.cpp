@@ -40,12 +40,14 @@ void DataMgr::SetContinue() {
 }
 
 void DataMgr::JsonCheck() {
+    m_nCoinsEarned = 0;
     if (m_bDie) return;
     JsonMgr* json = JsonMgr::Instance();
     if (json == nullptr) return;
     GameSetting& save = json->m_GameSetting;
     const int reward = TopRate() ? kTopCoinReward : kCoinsPerBand * (m_nStage / kStagesPerBand + 1);
     save.m_nUserData[0] = SaturatingAdd(save.m_nUserData[0], reward);
+    m_nCoinsEarned = reward;
     const int g = m_nScene;
     if (g >= 0 && g < static_cast<int>(save.m_lGameLevelCount.size())) {
         save.m_lGameLevelCount[g] = SaturatingAdd(save.m_lGameLevelCount[g], 1);

@@ -20,6 +20,8 @@ public:
     int m_nAddScore = 0;
     int m_nScore = 0;
     int m_nScene = 0;
+    // Coins the last stage's clear paid (0 after a loss): the between-stages scene shows them.
+    int m_nCoinsEarned = 0;
     bool m_bDie = false;
     bool m_bDifficulty = false;
     bool m_bReward = false;

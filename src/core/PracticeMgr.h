@@ -13,8 +13,9 @@
 
 class PracticeMgr : public Singleton<PracticeMgr> {
 public:
-    // The four stage bands, played as at these stages, and hard after them.
-    static constexpr std::array<int, kBandCount> kBandStages{1, 10, 20, 30};
+    // The four stage bands, played as at these stages, and hard after them: a stage inside each
+    // band, not its first, which one mini-game plays as a spike of its hardest row.
+    static constexpr std::array<int, kBandCount> kBandStages{1, 11, 21, 30};
     static constexpr int kHardBand = kBandCount;
     static constexpr int kToyGame = -1;
 

@@ -44,12 +44,14 @@ constexpr int kInstructionFontSize = 150;
 constexpr float kInstructionRetire = 0.15f;
 
 // The gesture hand: beside the word's right end, a little below, acting out one gesture a
-// beat (a tap a beat, a fast tap four, a hold pressed for most of it, a drag or a rub across).
+// beat (a tap a beat, a fast tap four, a drag or a rub across); a hold stays pressed for three
+// beats and lets go for one, so it never reads as a slow tap.
 constexpr eng::Vec2 kHandSize{150, 170};
 constexpr eng::Vec2 kHandFromWord{430, -150};
 constexpr float kGestureBeat = 0.5f;
 constexpr float kHandPressScale = 0.8f;
 constexpr float kHandTravel = 120;
+constexpr float kHoldBeats = 3;
 
 // The prompt of the scene being built, for the first-run card that explains it.
 OpeningPrompt s_prompt;
@@ -70,8 +72,9 @@ void ActOut(eng::Transform& hand, Gesture gesture, bool realTime) {
         case Gesture::Hold:
             eng::Tweens::NewSequence()
                 .Append(eng::Tweens::Scale(hand, kHandPressScale, kGestureBeat / 4))
-                .AppendInterval(kGestureBeat)
+                .AppendInterval(kGestureBeat * kHoldBeats)
                 .Append(eng::Tweens::Scale(hand, 1.0f, kGestureBeat / 4))
+                .AppendInterval(kGestureBeat / 2)
                 .SetLoops(-1)
                 .SetIgnoreTimeScale(realTime);
             break;

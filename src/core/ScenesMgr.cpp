@@ -90,6 +90,7 @@ void ScenesMgr::StartFade(const std::string& scene) {
 void ScenesMgr::GameOver(bool bDie, int nGameScore) {
     if (m_bSceneChanging) return;
     m_bSceneChanging = true;
+    if (m_onDeciding) m_onDeciding();
     OutcomeStamp::ShowOutcome(bDie);
     const int elapsedMs = RecordsMgr::CountedStageMs();
     // A practice try takes its own path: nothing of the run or the save record changes.

@@ -1,6 +1,7 @@
 #pragma once
 // The stage rotation and every scene change: the shuffled pass of purchased mini-games, the
 // single outcome entry point of every mini-game (GameOver), and the fade-covered loads.
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -22,6 +23,10 @@ public:
     // A session override of the rotation (the command line's --only): when not empty, every
     // pass is built from these mini-games instead of the purchased ones. The save is untouched.
     std::vector<int> m_lSessionGames;
+    // Called as each stage is decided, before its outcome stamp shows (by GameOver, or by a
+    // stage that shows its outcome before reporting it): the last moment the stage stands
+    // undecided (the screenshots take their stage pictures then, if still due).
+    std::function<void()> m_onDeciding;
 
     static constexpr float kCoverFadeSeconds = 0.5f;
     static constexpr float kCoverHoldSeconds = 0.6f;  // the cover fade plus 0.1 s fully covered

@@ -40,6 +40,8 @@ MixerAudioBackend::~MixerAudioBackend() {
     Mix_HaltMusic();
     for (auto& [clip, c] : chunks_) Mix_FreeChunk(c.chunk);
     for (auto& [clip, s] : streams_) Mix_FreeMusic(s.second);
+    // Halted, with nothing left to play, the device only mixes silence until the end.
+    if (leaveDevice_) return;
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

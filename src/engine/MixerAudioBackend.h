@@ -31,6 +31,10 @@ public:
     static std::unique_ptr<MixerAudioBackend> Open(std::string& error);
     ~MixerAudioBackend() override;
     MixerAudioBackend(const MixerAudioBackend&) = delete;
+    // For a process about to end: backends destroyed from now on silence the device and leave
+    // it to the end of the process instead of closing it. Closing waits two buffers (46 ms)
+    // on SDL's audio thread for a device that is silent already; the system closes it anyway.
+    static void LeaveDeviceToProcessEnd() { leaveDevice_ = true; }
     MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;
 
     VoiceId Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) override;
@@ -42,6 +46,7 @@ public:
 
 private:
     MixerAudioBackend() = default;
+    static inline bool leaveDevice_ = false;
     static bool Streams(const AudioClip& clip);
     struct Chunk {
         std::shared_ptr<AudioClip> clip;  // kept while its chunk may play

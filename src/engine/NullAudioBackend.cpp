@@ -13,10 +13,16 @@ constexpr float kEndTolerance = 1e-6f;
 }  // namespace
 
 VoiceId NullAudioBackend::Play(const std::shared_ptr<AudioClip>& clip, float, bool loop) {
+    if (clip) ++started_[clip->name()];
     const float length = clip ? clip->length() : 0.0f;
     if (length <= 0) return 0;
     voices_.push_back({next_, length, loop});
     return next_++;
+}
+
+int NullAudioBackend::Started(std::string_view clipName) const {
+    const auto found = started_.find(clipName);
+    return found != started_.end() ? found->second : 0;
 }
 
 void NullAudioBackend::Stop(VoiceId voice) {

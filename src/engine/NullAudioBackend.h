@@ -1,6 +1,9 @@
 #pragma once
 // Plays nothing, but a voice counts as playing for its clip's length of game time (a looping
 // one until stopped), so game logic that waits on is-playing runs the same headless.
+#include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/AudioBackend.h"
@@ -15,6 +18,9 @@ public:
     void SetVolume(VoiceId, float) override {}
     void Advance(float gameSeconds) override;
     bool silent() const override { return true; }
+    // How often a clip of that name was started: what a silent session would have sounded
+    // (the tests hear the game through it). One count per clip name, so it stays small.
+    int Started(std::string_view clipName) const;
 
 private:
     struct Voice {
@@ -23,6 +29,7 @@ private:
         bool loop;
     };
     std::vector<Voice> voices_;
+    std::map<std::string, int, std::less<>> started_;
     VoiceId next_ = 1;
 };
 

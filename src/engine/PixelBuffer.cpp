@@ -51,8 +51,12 @@ struct Recycler {
     std::vector<Region> free;
 
     // A block of `length` made of kept pages: cut from the smallest kept block that holds it,
-    // or else put together from kept blocks moved side by side (mremap moves the pages
-    // themselves, nothing is copied or faulted in), the rest fresh. Null when nothing is kept.
+    // or else the largest kept block grown into it (mremap moves or extends that one mapping
+    // whole, its pages neither copied nor faulted in), the rest fresh; then kept blocks as
+    // heavy as the fresh part go back, the smallest first, so the kept and the new never weigh
+    // more than what was freed. Null when nothing is kept. (Several kept blocks used to be
+    // moved side by side to make one: each move split a mapping, and over thousands of stages
+    // the process's maps, and the time spent moving them, grew without end.)
     void* Take(size_t length) {
         std::lock_guard lock(mutex);
         if (free.empty()) return nullptr;
@@ -61,30 +65,29 @@ struct Recycler {
             if (it->length >= length && (best == free.end() || it->length < best->length)) best = it;
         }
         if (best != free.end()) return CutFrom(*best, length);
-        void* block = mmap(nullptr, length, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-        if (block == MAP_FAILED) return nullptr;
-        const uintptr_t start = reinterpret_cast<uintptr_t>(block);
-        size_t filled = 0;
-        while (filled < length && !free.empty()) {
-            Region& from = free.back();
-            const size_t n = std::min(from.length, length - filled);
-            if (mremap(reinterpret_cast<void*>(from.start), n, n, MREMAP_MAYMOVE | MREMAP_FIXED,
-                       reinterpret_cast<void*>(start + filled)) == MAP_FAILED) {
-                break;
-            }
-            filled += n;
-            CutFrom(from, n);
+        auto largest = std::max_element(free.begin(), free.end(),
+                                        [](const Region& a, const Region& b) { return a.length < b.length; });
+        const Region grown = *largest;
+        void* block = mremap(reinterpret_cast<void*>(grown.start), grown.length, length, MREMAP_MAYMOVE);
+        if (block == MAP_FAILED) {  // no room to grow it: mapped fresh, kept blocks as heavy go back
+            GiveBack(length);
+            return nullptr;
         }
-        if (filled < length) {
-            void* tail = mmap(reinterpret_cast<void*>(start + filled), length - filled, PROT_READ | PROT_WRITE,
-                              MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
-            if (tail == MAP_FAILED) {
-                munmap(block, length);
-                throw std::bad_alloc();
-            }
-            Populate(tail, length - filled);
-        }
+        free.erase(largest);
+        Populate(static_cast<uint8_t*>(block) + grown.length, length - grown.length);
+        GiveBack(length - grown.length);
         return block;
+    }
+    // Unmaps kept blocks, the smallest first, until at least `bytes` have gone.
+    void GiveBack(size_t bytes) {
+        std::sort(free.begin(), free.end(), [](const Region& a, const Region& b) { return a.length < b.length; });
+        size_t released = 0;
+        auto kept = free.begin();
+        while (kept != free.end() && released < bytes) {
+            released += kept->length;
+            Unmap(*kept++);
+        }
+        free.erase(free.begin(), kept);
     }
     // The first `length` bytes of a kept block, which keeps the rest.
     void* CutFrom(Region& region, size_t length) {
@@ -94,7 +97,9 @@ struct Recycler {
         if (region.length == 0) free.erase(free.begin() + (&region - free.data()));
         return p;
     }
-    // Keeps the block while a recycling is open; false when it should be unmapped.
+    // Keeps the block while a recycling is open; false when it should be unmapped. Blocks are
+    // kept as they were freed, not joined to neighbours: each lies within one mapping, which
+    // is what lets mremap grow it.
     bool Keep(Region r) {
         std::lock_guard lock(mutex);
         if (open == 0) return false;

@@ -16,6 +16,9 @@ public:
     RenderBackend& operator=(const RenderBackend&) = delete;
 
     virtual void Draw(const RenderFrame& frame) = 0;
+    // Puts the frame last drawn on the display, for a backend told to leave that to its
+    // caller (SdlRenderBackend::ShowOnDraw): the host shows each frame at its deadline.
+    virtual void Show() {}
     uint64_t id() const { return id_; }
 
 protected:

@@ -123,8 +123,12 @@ SdlRenderBackend::~SdlRenderBackend() {
 }
 
 int SdlRenderBackend::WatchResets(void* self, SDL_Event* e) {
-    if (e->type == SDL_RENDER_DEVICE_RESET || e->type == SDL_RENDER_TARGETS_RESET) {
-        static_cast<SdlRenderBackend*>(self)->Renew();
+    auto* backend = static_cast<SdlRenderBackend*>(self);
+    if (e->type == SDL_RENDER_DEVICE_RESET || e->type == SDL_RENDER_TARGETS_RESET) backend->Renew();
+    const bool repaint = e->type == SDL_WINDOWEVENT && (e->window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                                        e->window.event == SDL_WINDOWEVENT_SIZE_CHANGED);
+    if (repaint && backend->presenter_) {
+        backend->presenter_->Invalidate();
     }
     return 0;
 }
@@ -181,14 +185,22 @@ void SdlRenderBackend::Draw(const RenderFrame& frame) {
     lastHeight_ = frame.height;
     const Letterbox box = OutputBox(frame.width, frame.height);
     if (presenter_) {
-        presenter_->Present(frame, Area(box));
-        return;
+        presenter_->Draw(frame, Area(box));
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        DrawQuads(frame, box);
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    DrawQuads(frame, box);
-    SDL_RenderPresent(renderer_);
+    if (showOnDraw_) Show();
+}
+
+void SdlRenderBackend::Show() {
+    if (presenter_) {
+        presenter_->Show();
+    } else {
+        SDL_RenderPresent(renderer_);
+    }
 }
 
 void SdlRenderBackend::DrawQuads(const RenderFrame& frame, const Letterbox& box) {

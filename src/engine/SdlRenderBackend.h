@@ -42,6 +42,10 @@ public:
     ~SdlRenderBackend() override;
 
     void Draw(const RenderFrame& frame) override;
+    void Show() override;
+    // Whether Draw also shows the frame (the default); the host turns it off and shows each
+    // frame at its deadline.
+    void ShowOnDraw(bool on) { showOnDraw_ = on; }
     // SDL's name for its renderer, with the OpenGL renderer's name where it is OpenGL;
     // "software" where the engine draws.
     const std::string& rendererName() const { return name_; }
@@ -59,7 +63,8 @@ private:
     void Flush(SDL_Texture* texture);
     Letterbox OutputBox(int gameWidth, int gameHeight) const;
     // When the device loses its textures (SDL_RENDER_DEVICE_RESET, _TARGETS_RESET) every
-    // texture is uploaded again.
+    // texture is uploaded again; when the window is uncovered or resized (SDL_WINDOWEVENT_EXPOSED,
+    // _SIZE_CHANGED) the engine's picture is drawn and shown whole again.
     static int WatchResets(void* self, SDL_Event* e);
 
     std::shared_ptr<SdlWindow> window_;
@@ -71,6 +76,7 @@ private:
     std::vector<uint8_t> staging_;
     std::unique_ptr<SdlSoftwarePresenter> presenter_;  // set when the engine draws the quads
     int lastWidth_ = 1, lastHeight_ = 1;
+    bool showOnDraw_ = true;
 };
 
 }  // namespace eng

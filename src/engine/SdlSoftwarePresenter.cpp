@@ -31,7 +31,7 @@ bool SdlSoftwarePresenter::OutputSize(int& width, int& height) const {
     return true;
 }
 
-void SdlSoftwarePresenter::Present(const RenderFrame& frame, const SDL_Rect& requested) {
+void SdlSoftwarePresenter::Draw(const RenderFrame& frame, const SDL_Rect& requested) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (surface == nullptr) {
         if (!reported_) Log::Error(std::string("Renderer: the window has no pixels to draw into: ") + SDL_GetError());
@@ -41,28 +41,66 @@ void SdlSoftwarePresenter::Present(const RenderFrame& frame, const SDL_Rect& req
     SDL_Rect area;
     const SDL_Rect whole{0, 0, surface->w, surface->h};
     if (!SDL_IntersectRect(&requested, &whole, &area)) area = {0, 0, 0, 0};
-    FillBars(surface, area);
-    if (area.w > 0 && area.h > 0) {
-        const bool exact = area.w == frame.width && area.h == frame.height;
-        Draw(surface, exact ? frame : FitTo(frame, area.w, area.h), area);
+    // A new surface (the window resized) or a moved area holds nothing of the last frame.
+    if (surface != lastSurface_ || !SDL_RectEquals(&area, &lastArea_)) changes_.MarkAll();
+    lastSurface_ = surface;
+    lastArea_ = area;
+    if (area.w <= 0 || area.h <= 0) {
+        FillBars(surface, area);
+        showWhole_ = true;
+        return;
     }
-    SDL_UpdateWindowSurface(window_);
+    const bool exact = area.w == frame.width && area.h == frame.height;
+    DrawChanged(surface, exact ? frame : FitTo(frame, area.w, area.h), area);
 }
 
-void SdlSoftwarePresenter::Draw(SDL_Surface* surface, const RenderFrame& frame, const SDL_Rect& area) {
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+void SdlSoftwarePresenter::DrawChanged(SDL_Surface* surface, const RenderFrame& frame, const SDL_Rect& area) {
+    changes_.Compare(frame);
+    if (!changes_.any()) return;
+    if (changes_.all()) {
+        FillBars(surface, area);
+        showWhole_ = true;
+    }
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        changes_.MarkAll();  // nothing was drawn: the next frame draws it all
+        return;
+    }
     const Uint32 format = surface->format->format;
     auto* at = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(area.y) * surface->pitch +
                static_cast<size_t>(area.x) * surface->format->BytesPerPixel;
     if (RedLow(format) || BlueLow(format)) {
-        software_.DrawInto(frame, reinterpret_cast<uint32_t*>(at), surface->pitch / 4, BlueLow(format));
+        software_.DrawInto(frame, reinterpret_cast<uint32_t*>(at), surface->pitch / 4, BlueLow(format),
+                           &changes_.bands());
     } else {
-        // Any other layout (16-bit displays): drawn aside and converted.
+        // Any other layout (16-bit displays): drawn aside and converted, whole.
         software_.Draw(frame);
         SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_ABGR8888, software_.pixels().data(), area.w * 4, format, at,
                           surface->pitch);
+        showWhole_ = true;
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    // The changed bands as window rectangles, neighbours joined.
+    const std::vector<uint8_t>& bands = changes_.bands();
+    const int rows = changes_.bandRows();
+    for (size_t b = 0; b < bands.size(); ++b) {
+        if (bands[b] == 0) continue;
+        const int top = static_cast<int>(b) * rows, bottom = std::min(area.h, top + rows);
+        if (!shown_.empty() && shown_.back().y + shown_.back().h == area.y + top) {
+            shown_.back().h += bottom - top;
+        } else {
+            shown_.push_back({area.x, area.y + top, area.w, bottom - top});
+        }
+    }
+}
+
+void SdlSoftwarePresenter::Show() {
+    if (showWhole_) {
+        SDL_UpdateWindowSurface(window_);
+    } else if (!shown_.empty()) {
+        SDL_UpdateWindowSurfaceRects(window_, shown_.data(), static_cast<int>(shown_.size()));
+    }
+    showWhole_ = false;
+    shown_.clear();
 }
 
 Color SdlSoftwarePresenter::ReadPixel(int x, int y) const {

@@ -119,6 +119,7 @@ bool SoftwareRasterizer::PrepareFill(const ScreenQuad& q, Color c, Op& op) const
     if (c.a <= 0 || !PrepareEdges(q, op)) return false;
     op.texels = nullptr;
     op.solid = Layout(Premultiply(c));
+    op.opaque = (op.solid >> 24) == 0xffu;
     return true;
 }
 
@@ -149,6 +150,9 @@ bool SoftwareRasterizer::PrepareDraw(const ScreenQuad& q, const Source& src, flo
         op.factors[i] = static_cast<uint16_t>(f[i]);
         op.tinted = op.tinted || f[i] != 256;
     }
+    // Tinting keeps an opaque texel's alpha at 255 when the tint's own alpha factor is whole,
+    // and a filtered sample of opaque texels is opaque.
+    op.opaque = src.opaque && f[3] == 256;
     return true;
 }
 
@@ -505,6 +509,15 @@ void SoftwareRasterizer::DrawRows(const Op& op, int rowBegin, int rowEnd) {
             DrawRun<kTinted, false>(simd_, row, span.x0, span.x1, fu, fv, sm, op);
         }
     }
+}
+
+bool SoftwareRasterizer::Covers(const Op& op, int rowBegin, int rowEnd) const {
+    if (!op.opaque || op.y0 > rowBegin || op.y1 < rowEnd) return false;
+    Span span;
+    for (int y = rowBegin; y < rowEnd; ++y) {
+        if (!RowSpan(op, y, span) || span.x0 > 0 || span.x1 < width_) return false;
+    }
+    return true;
 }
 
 void SoftwareRasterizer::Run(const Op& op, int rowBegin, int rowEnd) {

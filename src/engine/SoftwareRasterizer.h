@@ -30,6 +30,7 @@ public:
     struct Source {
         const uint8_t* texels = nullptr;
         int width = 0, height = 0;
+        bool opaque = false;  // every texel's alpha 255
     };
     // Pictures drawn at least this many times their stored size on both axes are sampled
     // bilinearly: the backgrounds baked at half size (2 on the 1080-wide game screen, 1.7 in
@@ -49,7 +50,8 @@ public:
         uint32_t solid;
         uint16_t factors[4];  // tint per channel (in the frame's layout), 0..256
         bool tinted;
-        bool bgra;  // texels' red and blue swapped into the frame's layout
+        bool bgra;    // texels' red and blue swapped into the frame's layout
+        bool opaque;  // every pixel it touches comes out opaque, whatever was there before
     };
 
     // Draws into a buffer of its own (pixels()), rows one after the other.
@@ -73,6 +75,9 @@ public:
     // Rows [rowBegin, rowEnd) of the frame; different row ranges may run on different threads.
     void Clear(Color c, int rowBegin, int rowEnd);
     void Run(const Op& op, int rowBegin, int rowEnd);
+    // Whether the quad paints every pixel of rows [rowBegin, rowEnd) opaque: what was drawn
+    // there before it (the clear included) cannot show, and need not be drawn.
+    bool Covers(const Op& op, int rowBegin, int rowEnd) const;
 
     static constexpr bool kSimdAvailable = MINIGAMES_RASTER_SSE2 != 0;
     // The portable loops instead of the vector ones (for comparing the two).

@@ -26,27 +26,41 @@ SoftwareRenderBackend::SoftwareRenderBackend(int threads)
 void SoftwareRenderBackend::Draw(const RenderFrame& frame) {
     raster_.Resize(frame.width, frame.height);
     raster_.UseBgra(false);
-    DrawFrame(frame);
+    DrawFrame(frame, nullptr);
 }
 
-void SoftwareRenderBackend::DrawInto(const RenderFrame& frame, uint32_t* pixels, int pitch, bool bgra) {
+void SoftwareRenderBackend::DrawInto(const RenderFrame& frame, uint32_t* pixels, int pitch, bool bgra,
+                                     const std::vector<uint8_t>* bands) {
     raster_.Target(pixels, frame.width, frame.height, pitch);
     raster_.UseBgra(bgra);
-    DrawFrame(frame);
+    DrawFrame(frame, bands);
 }
 
-void SoftwareRenderBackend::DrawFrame(const RenderFrame& frame) {
+void SoftwareRenderBackend::DrawFrame(const RenderFrame& frame, const std::vector<uint8_t>* bands) {
     clear_ = frame.clear;
     ops_.clear();
     for (const auto& q : frame.quads) Prepare(q);
-    const int bands = (raster_.height() + kBandRows - 1) / kBandRows;
-    pool_.Run(bands, drawBand_);
+    bands_.clear();
+    const int count = (raster_.height() + kBandRows - 1) / kBandRows;
+    for (int b = 0; b < count; ++b) {
+        if (bands == nullptr || (b < static_cast<int>(bands->size()) && (*bands)[b] != 0)) bands_.push_back(b);
+    }
+    if (!bands_.empty()) pool_.Run(static_cast<int>(bands_.size()), drawBand_);
 }
 
-void SoftwareRenderBackend::DrawBand(int band) {
-    const int r0 = band * kBandRows, r1 = std::min(raster_.height(), r0 + kBandRows);
-    raster_.Clear(clear_, r0, r1);
-    for (const auto& op : ops_) {
+void SoftwareRenderBackend::DrawBand(int index) {
+    const int r0 = bands_[index] * kBandRows, r1 = std::min(raster_.height(), r0 + kBandRows);
+    // The last quad to paint the whole band opaque (a background, a full fade) hides the clear
+    // and every quad before it: the band is drawn from that quad on.
+    size_t first = ops_.size();
+    while (first > 0 && !raster_.Covers(ops_[first - 1], r0, r1)) --first;
+    if (first == 0) {
+        raster_.Clear(clear_, r0, r1);
+    } else {
+        --first;
+    }
+    for (size_t i = first; i < ops_.size(); ++i) {
+        const auto& op = ops_[i];
         if (op.y0 < r1 && op.y1 > r0) raster_.Run(op, r0, r1);
     }
 }
@@ -71,7 +85,7 @@ void SoftwareRenderBackend::Prepare(const eng::DrawQuad& q) {
 // Byte textures (all the art, the text) are drawn straight from their texels; only float
 // textures are converted, into a copy refreshed where they were edited.
 SoftwareRasterizer::Source SoftwareRenderBackend::Upload(const Texture& texture) {
-    if (const uint8_t* texels = texture.rgba8()) return {texels, texture.width(), texture.height()};
+    if (const uint8_t* texels = texture.rgba8()) return {texels, texture.width(), texture.height(), texture.Opaque()};
     Texture::NativeSlot& slot = texture.NativeFor(id());
     if (!slot.handle || slot.width != texture.width() || slot.height != texture.height()) {
         auto soft = std::make_shared<SoftTexture>();
@@ -89,7 +103,7 @@ SoftwareRasterizer::Source SoftwareRenderBackend::Upload(const Texture& texture)
         texture.ReadRgba8(stale, soft.texels.data() + at, soft.width * 4);
         slot.version = texture.version();
     }
-    return {soft.texels.data(), soft.width, soft.height};
+    return {soft.texels.data(), soft.width, soft.height, false};
 }
 
 // The filter draws a copy; the frame itself stays as drawn for PixelAt and the next save.

@@ -20,8 +20,11 @@ public:
 
     void Draw(const RenderFrame& frame) override;
     // Draws the frame into someone else's pixels (a window's), rows `pitch` pixels apart, RGBA
-    // or BGRA. pixels(), PixelAt and SavePng are for frames drawn by Draw.
-    void DrawInto(const RenderFrame& frame, uint32_t* pixels, int pitch, bool bgra);
+    // or BGRA: only the bands of kBandRows rows whose flag is set in `bands` (all of them
+    // when it is null); the others keep what they hold. pixels(), PixelAt and SavePng are
+    // for frames drawn by Draw.
+    void DrawInto(const RenderFrame& frame, uint32_t* pixels, int pitch, bool bgra,
+                  const std::vector<uint8_t>* bands = nullptr);
     // Bilinear sampling of magnified pictures (SoftwareRasterizer::kFilteredMagnification), on
     // by default.
     void UseFiltering(bool on) { raster_.UseFiltering(on); }
@@ -40,12 +43,13 @@ public:
 
 private:
     SoftwareRasterizer::Source Upload(const Texture& texture);
-    void DrawFrame(const RenderFrame& frame);
+    void DrawFrame(const RenderFrame& frame, const std::vector<uint8_t>* bands);
     void Prepare(const DrawQuad& q);
     void DrawBand(int band);
 
     SoftwareRasterizer raster_;
     std::vector<SoftwareRasterizer::Op> ops_;
+    std::vector<int> bands_;  // the bands this frame draws
     WorkerPool pool_;
     const std::function<void(int)> drawBand_;
     Color clear_;

@@ -47,7 +47,10 @@ void ReportClear(Timer& timer, int score) {
 eng::Routine ReportAfter(bool bGameOver, float fTime) {
     // The stage is decided now; the pause only lets the player see how it ended.
     const ScenesMgr* scenes = ScenesMgr::Instance();
-    if (scenes != nullptr && !scenes->m_bSceneChanging) OutcomeStamp::ShowOutcome(bGameOver);
+    if (scenes != nullptr && !scenes->m_bSceneChanging) {
+        if (scenes->m_onDeciding) scenes->m_onDeciding();
+        OutcomeStamp::ShowOutcome(bGameOver);
+    }
     co_await eng::WaitSeconds{fTime};
     Report(bGameOver, 0);
 }

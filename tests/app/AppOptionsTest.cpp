@@ -70,6 +70,9 @@ TEST(AppOptions, EachMistakeIsOneClearLine) {
          "--services needs an address like http://127.0.0.1:8080, not '127.0.0.1:8080'"},
         {{"--services=http://host/path"},
          "--services needs an address like http://127.0.0.1:8080, not 'http://host/path'"},
+        {{"--headless"}, "--headless needs --autoplay, --frames or --seconds"},
+        {{"--headless", "--screenshot", "shots"}, "--headless needs --autoplay, --frames or --seconds"},
+        {{"--headless", "--stages", "3"}, "--headless needs --autoplay, --frames or --seconds"},
     };
     for (const auto& c : cases) {
         ParsedOptions p = ParseOptions(c.args);

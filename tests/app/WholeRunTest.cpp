@@ -17,6 +17,7 @@
 #include "core/ScenesMgr.h"
 #include "core/SaveCodec.h"
 #include "core/Timer.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Text.h"
 #include "online/OnlineSettings.h"
@@ -217,15 +218,21 @@ TEST_F(WholeRunTest, UnsavedProgressIsShownOnScreenWhileTheGamePlaysOn) {
     EXPECT_EQ(session.Finish(), 1);
 }
 
+// A scene table without one of the mini-games (here every stage scene but Game9) refuses an
+// --only or a --practice of it and takes one of those it has.
 TEST_F(WholeRunTest, AnOnlyOfAMissingMiniGameIsRefused) {
-    RegisterScenes(engine().scenes());
-    int missing = 0;
-    while (missing < 15 && engine().scenes().Has(ScenesMgr::MiniGameSceneName(missing))) ++missing;
-    if (missing == 15) GTEST_SKIP() << "every mini-game is in this build";
+    SceneManager scenes;
+    for (int game = 0; game < 15; ++game) {
+        if (game != 9) scenes.Register(ScenesMgr::MiniGameSceneName(game), [] {});
+    }
     AppOptions options;
-    options.only = missing;
-    Session session(engine(), options, [](const std::string&) {});
-    EXPECT_EQ(session.Prepare(), "--only: this build has no mini-game Game" + std::to_string(missing));
+    options.only = 10;
+    EXPECT_EQ(MissingMiniGame(options, scenes), "");
+    options.only = 9;
+    EXPECT_EQ(MissingMiniGame(options, scenes), "--only: this build has no mini-game Game9");
+    options.only.reset();
+    options.practice = 9;
+    EXPECT_EQ(MissingMiniGame(options, scenes), "--practice: this build has no mini-game Game9");
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST_F(PracticeTest, TriesChangeTheRecordsAndLeaveTheSaveByteIdentical) {
     practice->Begin(3, 1, false);
     Settle();
     ASSERT_EQ(ActiveScene(), "Game3");
-    EXPECT_EQ(data->m_nStage, 10) << "band 2 plays as at stage 10";
+    EXPECT_EQ(data->m_nStage, 11) << "band 2 plays as at stage 11";
     EXPECT_FALSE(data->m_bDifficulty);
     scenes->GameOver(false, 30);
     scenes->GameOver(true, 0);  // a late timeout after the clear is ignored, as in a run
@@ -75,7 +75,7 @@ TEST_F(PracticeTest, TriesChangeTheRecordsAndLeaveTheSaveByteIdentical) {
     scenes->GameOver(true, 0);
     practice->Harder();
     Settle();
-    EXPECT_EQ(data->m_nStage, 20);
+    EXPECT_EQ(data->m_nStage, 21);
     scenes->GameOver(false, 0);
 
     const TryTally& tally = RecordsMgr::Instance()->m_Records.games[3].practice;

@@ -105,14 +105,17 @@ TEST_F(RunStateTest, ClearPointsAndCoinsByStageAndDifficulty) {
         data->SetDie(false, c.gameScore);
         EXPECT_EQ(data->m_nAddScore, c.addScore);
         EXPECT_EQ(save->m_nUserData[0] - before, c.coins);
+        EXPECT_EQ(data->m_nCoinsEarned, c.coins) << "kept for the scene between stages";
     }
 }
 
 TEST_F(RunStateTest, ALossPaysNothingAndKeepsTheLastPoints) {
     data->m_nAddScore = 130;
     data->m_nScene = 3;
+    data->m_nCoinsEarned = 5;
     data->SetDie(true, 0);
     EXPECT_TRUE(data->m_bDie);
+    EXPECT_EQ(data->m_nCoinsEarned, 0);
     EXPECT_EQ(data->m_nAddScore, 130);
     EXPECT_EQ(save->m_nUserData[0], 1000);
     EXPECT_EQ(save->m_lGameLevelCount[3], 0);

@@ -130,7 +130,10 @@ eng::SceneObject* Game0_Control::AnswerButton(int answer) const {
 
 void Game0_Control::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
 
+// The answers go dead with the loss, as after a tapped answer: a late tap would otherwise
+// sound "Clear" and show its tick over the "Fail".
 void Game0_Control::TimerGameOver() {
+    m_bGameEnd = true;
     ShowTrueCount();
     stagekit::ReportLoss(*m_tTimer);
 }

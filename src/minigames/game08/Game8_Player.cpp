@@ -70,7 +70,7 @@ void Game8_Player::OnTriggerEnter2D(eng::Collider2D& other) {
 
 void Game8_Player::HitByCar(eng::SceneObject& car) {
     ActionFeedback::At(sceneObject(), Verdict::Wrong);
-    if (auto* monster = car.GetComponent<Game8_Monster>()) monster->PushPool();
+    if (auto* monster = car.GetComponent<Game8_Monster>()) monster->LeaveAfterHit();
     if (auto* box = GetComponent<eng::BoxCollider2D>()) box->SetTrigger(false);
     eng::Tweens::MoveY(transform(), kFallToY, kFallSeconds);
     m_bIsDead = true;

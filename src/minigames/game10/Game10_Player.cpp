@@ -23,9 +23,12 @@ constexpr bool LeansClockwise(float angle) { return Within(angle, 295, 365); }
 
 }  // namespace
 
+// Every lean past the zone's near edge falls, not only one inside the ten-degree zone: a frame
+// longer than ten degrees' turn (0.13 s at the fastest turn) would otherwise step over the zone
+// and leave the figure standing at a lean no one could hold, to be cleared by the timeout.
 Game10_Player::Fall Game10_Player::FallFor(float angle) {
-    if (angle >= 40 && angle < 50) return {true, 90, -300};
-    if (angle > 310 && angle <= 320) return {true, 210, 300};
+    if (angle >= 40 && angle < 180) return {true, 90, -300};
+    if (angle >= 180 && angle <= 320) return {true, 210, 300};
     return {};
 }
 

@@ -65,6 +65,7 @@ void Game13_Calculator_Window::SetBtnTouch(std::string_view strBtnName) {
     PlayEffect("Game13_Calculator_Input");
     next->SetColor(kKeyedColour);
     if (eng::Transform* dash = next->transform().FindChild(kDashName)) dash->sceneObject().SetActive(false);
+    if (eng::Transform* tick = next->transform().FindChild(kKeyedName)) tick->sceneObject().SetActive(true);
     ++m_iTextInd;
     if (m_iTextInd == m_nTextCount) Decide(false, "Clear");
 }

@@ -39,6 +39,9 @@ public:
     // (255, 0, 0, 1) as the colour is written: channels above 1 clamp, so opaque red.
     static constexpr eng::Color kKeyedColour{1, 0, 0, 1};
     static constexpr const char* kDashName = "Dash";  // the symbol's child marking a place still to key
+    // The symbol's child that marks a place keyed: a green tick where the dash was, so the
+    // rules' red reads as done, not as a mistake.
+    static constexpr const char* kKeyedName = "Keyed";
     // A wrong key shakes the window sideways, so the miss is seen as well as heard.
     static constexpr float kWrongShake = 18.0f;  // canvas units
     static constexpr float kWrongShakeSeconds = 0.3f;

@@ -1,5 +1,9 @@
 #include "minigames/game13/Game13_Player.h"
 
+#include <string>
+
+#include "core/ActionFeedback.h"
+#include "core/Catalogue.h"
 #include "core/ScenesMgr.h"
 #include "core/Timer.h"
 #include "engine/Camera.h"
@@ -7,12 +11,15 @@
 #include "engine/RigidBody2D.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/Text.h"
 #include "services/ObjectPoolMgr.h"
+#include "services/SoundMgr.h"
 
 void Game13_Player::Awake() { Expose("GameStart", &Game13_Player::GameStart); }
 
 void Game13_Player::Start() {
     m_Camera = eng::Camera::main();
+    ShowHits();
     m_timeout.Subscribe(*m_tTimer, [this] { TimerGameOver(); });
     Invoke("GameStart", kStartDelay);
 }
@@ -51,6 +58,19 @@ void Game13_Player::Fire() {
 }
 
 void Game13_Player::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
+
+bool Game13_Player::TargetHit(const eng::SceneObject& target) {
+    if (!m_tTimer->m_bTimering) return false;
+    ++m_nHits;
+    ShowHits();
+    ActionFeedback::At(target, Verdict::Right, ActionCue().Label("+1"));
+    PlayEffect("Game12_Star_Boom");
+    return true;
+}
+
+void Game13_Player::ShowHits() {
+    if (m_tHits != nullptr) m_tHits->SetText(Tr("toy.hits", {std::to_string(m_nHits)}));
+}
 
 // The toy's only ending: the count stops and the loss is reported at once, with no clip.
 void Game13_Player::TimerGameOver() {

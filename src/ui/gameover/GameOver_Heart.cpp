@@ -25,6 +25,7 @@ void GameOver_Heart::Awake() {
     if (panel.childCount() > 0) m_tText = panel.GetChild(0)->sceneObject().GetComponent<eng::Text>();
     if (panel.childCount() > 1) m_tHeart = panel.GetChild(1);
     if (panel.childCount() > 2) m_tStage = panel.GetChild(2)->sceneObject().GetComponent<eng::Text>();
+    if (panel.childCount() > 3) m_tCoins = panel.GetChild(3)->sceneObject().GetComponent<eng::Text>();
     Expose("SceneChange", &GameOver_Heart::SceneChange);
 }
 
@@ -48,7 +49,14 @@ void GameOver_Heart::SetDie() {
     DataMgr* data = DataMgr::Instance();
     if (data == nullptr) return;
     const int hearts = data->m_nHeart;
-    if (m_tStage != nullptr) m_tStage->SetText(Tr("gameover.stage", {std::to_string(data->m_nStage)}));
+    // A clear says so: the stage cleared and the coins it just paid, not only the loss's
+    // scene without its lost heart.
+    const std::string stage = std::to_string(data->m_nStage);
+    if (m_tStage != nullptr) m_tStage->SetText(Tr(data->m_bDie ? "gameover.stage" : "gameover.stage_clear", {stage}));
+    if (m_tCoins != nullptr) {
+        m_tCoins->sceneObject().SetActive(!data->m_bDie && data->m_nCoinsEarned > 0);
+        m_tCoins->SetText(Tr("gameover.coins", {std::to_string(data->m_nCoinsEarned)}));
+    }
     HideLostHearts(hearts);
     if (data->m_bDie) {
         if (eng::SceneObject* filled = FilledHeart(hearts - 1)) {
@@ -116,11 +124,13 @@ void GameOver_Heart::JsonCheck() {
         best[1] = data->m_nStage;
         changed = true;
     }
-    if (best[2] < data->m_nScore) {
+    // The badge stands beside the score: a stage record alone (a first run scoring nothing)
+    // is no new best score.
+    m_bNewBest = best[2] < data->m_nScore;
+    if (m_bNewBest) {
         best[2] = data->m_nScore;
         changed = true;
     }
-    m_bNewBest = changed;
     if (changed) json->Save();
     if (GameServiceMgr* services = GameServiceMgr::Instance(); services != nullptr && TodayRun::Scored()) {
         services->ReportToday(TodayRun::Day(), data->m_nStage, data->m_nScore);

@@ -8,13 +8,10 @@
 #include "ui/settings/UiKit.h"
 
 namespace {
-// Between the logo and the normal start button.
-constexpr eng::Vec2 kTodayAt{0, 45};
-constexpr eng::Vec2 kTodaySize{460, 130};
+// Beside the practice button, under the start buttons: the game's other two ways to play.
+constexpr eng::Vec2 kTodayAt{265, -725};
+constexpr eng::Vec2 kTodaySize{500, 150};
 constexpr int kTodayFont = 56;
-constexpr eng::Vec2 kNoteAt{330, 45};
-constexpr eng::Vec2 kNoteSize{190, 110};
-constexpr int kNoteFont = 34;
 }  // namespace
 
 void Btn_Today::Awake() { TodayRun::End(); }
@@ -29,12 +26,12 @@ void Btn_Today::Press() {
 }
 
 void CreateTodayButton(eng::Transform& canvas, eng::SceneObject& mainScene) {
-    eng::Button* button = uikit::CreateLabelButton(Btn_Today::kButtonName, canvas, "Medium_Orange", Tr("menu.today"),
+    // Once today's scored attempt is used the button says that another one plays for fun.
+    const char* label = TodayRun::PlayedToday() ? "menu.today_played" : "menu.today";
+    eng::Button* button = uikit::CreateLabelButton(Btn_Today::kButtonName, canvas, "Medium_Orange", Tr(label),
                                                    kTodayFont, kTodayAt, kTodaySize);
     auto* start = button->sceneObject().AddComponent<Btn_Game_Start>();
     start->MainScene = &mainScene;
     Btn_Today* today = button->sceneObject().AddComponent<Btn_Today>();
     button->onClick.AddListener([today] { today->Press(); });
-    if (TodayRun::PlayedToday())
-        uikit::CreateInkText(Btn_Today::kNoteName, canvas, Tr("menu.today_played"), kNoteFont, kNoteAt, kNoteSize);
 }

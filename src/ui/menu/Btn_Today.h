@@ -1,7 +1,7 @@
 #pragma once
 // The menu's TODAY button: today's run (core/TodayRun.h), started as a normal run is, on the
-// day's seven mini-games. Under it a note says when today's scored attempt is used. The menu
-// being shown ends a day's run for the run rules (its waking clears TodayRun).
+// day's seven mini-games. Its label says when today's scored attempt is used. The menu being
+// shown ends a day's run for the run rules (its waking clears TodayRun).
 #include "engine/Component.h"
 
 namespace eng {
@@ -12,7 +12,6 @@ class Transform;
 class Btn_Today : public eng::Component {
 public:
     static constexpr const char* kButtonName = "Btn_Today";
-    static constexpr const char* kNoteName = "Today_Note";
 
     void Press();
 
@@ -20,5 +19,5 @@ protected:
     void Awake() override;
 };
 
-// The button and its note, above the start buttons; it starts through the menu's Scene_Change.
+// The button, beside the practice button; it starts through the menu's Scene_Change.
 void CreateTodayButton(eng::Transform& canvas, eng::SceneObject& mainScene);

@@ -21,6 +21,7 @@
 #include "ui/menu/Btn_Today.h"
 #include "ui/menu/Scene_Main.h"
 #include "ui/menu/StorePages.h"
+#include "ui/menu/StoreGoal.h"
 #include "ui/menu/StorePanel.h"
 #include "ui/menu/TopBar.h"
 #include "ui/menu/UI_Buy.h"
@@ -31,6 +32,7 @@
 #include "ui/practice/UI_PracticeBand.h"
 #include "ui/settings/Btn_Game_Settings.h"
 #include "ui/settings/EscapeKey.h"
+#include "ui/settings/AccessPage.h"
 #include "ui/settings/LazyPanel.h"
 #include "ui/settings/SettingsPanel.h"
 #include "ui/settings/UiKit.h"
@@ -52,10 +54,16 @@ constexpr int kLockNoteFont = 46;
 constexpr float kLockToastRise = 95;
 constexpr eng::Vec2 kLockToastSize{560, 120};
 constexpr int kLockToastFont = 52;
-// Practice sits under the start buttons (and the hard lock's note), above the banner.
-constexpr eng::Vec2 kPracticeSize{520, 150};
+// Practice sits under the start buttons (and the hard lock's note), above the banner, on the
+// left of today's run (Btn_Today.h).
+constexpr eng::Vec2 kPracticeSize{500, 150};
+constexpr float kPracticeX = -265;
 constexpr float kPracticeY = -725;
 constexpr int kPracticeFont = 64;
+// The next goal, between the characters and PLAY.
+constexpr float kGoalY = 30;
+constexpr eng::Vec2 kGoalSize{1000, 70};
+constexpr int kGoalFont = 44;
 // Ink at half strength: the label of a disabled button.
 constexpr float kDisabledLabelAlpha = 0.5f;
 
@@ -151,7 +159,7 @@ void BindEscape(eng::SceneObject& mainScene, MenuPanels panels) {
 
 eng::Button* CreatePracticeButton(eng::Transform& canvas) {
     return uikit::CreateLabelButton("Btn_Practice", canvas, "Medium_Blue", Tr("menu.practice"), kPracticeFont,
-                                    {0, kPracticeY}, kPracticeSize);
+                                    {kPracticeX, kPracticeY}, kPracticeSize);
 }
 
 eng::SceneObject& CreateRecordsPanel(eng::Transform& canvas, UI_Main_Top_Menu& top) {
@@ -169,6 +177,13 @@ void ReopenPracticeGrid(UI_Practice& practice) {
     mgr->m_bGridOnMenu = false;
     practice.sceneObject().SetActive(true);
 }
+// The options page the player changed the language or the text size on, open again on the
+// menu built in its new look.
+void ReopenOptions(eng::SceneObject& settings) {
+    if (!AccessPage::TakeReopen()) return;
+    LazyPanel::Open(settings);
+    if (eng::Transform* page = settings.transform().GetChild(0)->FindChild("Page_Access")) page->sceneObject().SetActive(true);
+}
 }  // namespace
 
 void BuildMainScene() {
@@ -179,6 +194,8 @@ void BuildMainScene() {
     eng::SceneObject& mainScene = CreateMenuController();
     CreateStartButtons(canvas, mainScene);
     CreateTodayButton(canvas, mainScene);
+    mainScene.AddComponent<StoreGoal>()->m_tGoal =
+        uikit::CreateCaption("Store_Goal", canvas, "", kGoalFont, {0, kGoalY}, kGoalSize);
     eng::Button* practiceButton = CreatePracticeButton(canvas);
 
     // Drawn in this order: the practice grid and its band picker, the store and the records,
@@ -201,5 +218,6 @@ void BuildMainScene() {
     BindEscape(mainScene, {&top, &settings, &buy, &practice});
     scenekit::CreateFade(canvas);
     ReopenPracticeGrid(practice);
+    ReopenOptions(settings);
     if (HouseAdScreen::TakeStoreRequest()) LazyPanel::Open(store);
 }

@@ -35,6 +35,9 @@ struct Entry {
     std::string_view blurb;
     // Shown in the row's picture slot when the mini-game's own thumbnail is missing.
     DataMgr::CHARACTER character;
+    // Cleared only by lasting out the bar: every clear takes the bar's whole length, so a
+    // quickest clear says nothing and is not shown.
+    bool lastsOut = false;
 };
 
 // Indexed by mini-game number.
@@ -42,14 +45,14 @@ inline constexpr std::array<Entry, kGameCount> kEntries{{
     {0, "minigame0.title", "minigame0.blurb", DataMgr::CHARACTER_KEMLO},
     {1, "minigame1.title", "minigame1.blurb", DataMgr::CHARACTER_YORRI},
     {2, "minigame2.title", "minigame2.blurb", DataMgr::CHARACTER_ZUBO},
-    {3, "minigame3.title", "minigame3.blurb", DataMgr::CHARACTER_FIPPA},
+    {3, "minigame3.title", "minigame3.blurb", DataMgr::CHARACTER_FIPPA, true},
     {4, "minigame4.title", "minigame4.blurb", DataMgr::CHARACTER_NUBBI},
     {5, "minigame5.title", "minigame5.blurb", DataMgr::CHARACTER_KEMLO},
     {6, "minigame6.title", "minigame6.blurb", DataMgr::CHARACTER_NUBBI},
     {7, "minigame7.title", "minigame7.blurb", DataMgr::CHARACTER_ZUBO},
-    {8, "minigame8.title", "minigame8.blurb", DataMgr::CHARACTER_ZUBO},
+    {8, "minigame8.title", "minigame8.blurb", DataMgr::CHARACTER_ZUBO, true},
     {9, "minigame9.title", "minigame9.blurb", DataMgr::CHARACTER_NUBBI},
-    {10, "minigame10.title", "minigame10.blurb", DataMgr::CHARACTER_FIPPA},
+    {10, "minigame10.title", "minigame10.blurb", DataMgr::CHARACTER_FIPPA, true},
     {11, "minigame11.title", "minigame11.blurb", DataMgr::CHARACTER_FIPPA},
     {12, "minigame12.title", "minigame12.blurb", DataMgr::CHARACTER_ZUBO},
     {13, "minigame13.title", "minigame13.blurb", DataMgr::CHARACTER_YORRI},

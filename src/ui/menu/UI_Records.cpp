@@ -72,7 +72,7 @@ void Row(eng::Transform& card, const store::Entry& entry, const GameRecord& reco
         const float* x = &kColumnX[static_cast<size_t>(kind * 3)];
         Cell(card, name + "_Rate" + std::to_string(kind), practicetext::Rate(t), x[0], y, kTableFont);
         Cell(card, name + "_Streak" + std::to_string(kind), practicetext::Streak(t), x[1], y, kTableFont);
-        Cell(card, name + "_Best" + std::to_string(kind), practicetext::Seconds(t.quickestMs), x[2], y, kTableFont);
+        Cell(card, name + "_Best" + std::to_string(kind), practicetext::Quickest(t, entry.game), x[2], y, kTableFont);
     }
 }
 }  // namespace

@@ -70,7 +70,7 @@ void FillLine(eng::Transform& cell, int game) {
         const RecordsMgr* records = RecordsMgr::Instance();
         const GameRecord* record = records != nullptr ? records->m_Records.Game(game) : nullptr;
         const TryTally tally = record != nullptr ? record->run : TryTally{};
-        uikit::CreateInkText("Records", cell, practicetext::Summary(tally), kLineFont, {0, kLineY}, {kCellSize.x, 50});
+        uikit::CreateInkText("Records", cell, practicetext::Summary(tally, game), kLineFont, {0, kLineY}, {kCellSize.x, 50});
         return;
     }
     cell.FindChild("Picture")->sceneObject().GetComponent<eng::Image>()->SetColor(kLockedTint);

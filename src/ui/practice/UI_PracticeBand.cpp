@@ -86,7 +86,7 @@ void UI_PracticeBand::Open(int game) {
     m_tTitle->SetText(practicetext::Title(game));
     const RecordsMgr* records = RecordsMgr::Instance();
     const GameRecord* record = records != nullptr ? records->m_Records.Game(game) : nullptr;
-    m_tTally->SetText(record != nullptr ? Tr("practice.tally_head", {practicetext::TallyLine(record->practice)}) : "");
+    m_tTally->SetText(record != nullptr ? Tr("practice.tally_head", {practicetext::TallyLine(record->practice, game)}) : "");
     m_tTally->sceneObject().SetActive(record != nullptr && record->practice.tries > 0);
 }
 

@@ -79,6 +79,6 @@ void UI_PracticeResult::Fill(const PracticeTry& result) {
                      (toy ? "" : "  \xC2\xB7  " + practicetext::BandLabel(result.band)));
     const RecordsMgr* records = toy ? nullptr : RecordsMgr::Instance();
     const GameRecord* record = records != nullptr ? records->m_Records.Game(result.game) : nullptr;
-    m_tTally->SetText(record != nullptr ? practicetext::TallyLine(record->practice) : "");
+    m_tTally->SetText(record != nullptr ? practicetext::TallyLine(record->practice, result.game) : "");
     m_bHarder->SetInteractable(practice != nullptr && practice->CanGoHarder());
 }

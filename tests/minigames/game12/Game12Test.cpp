@@ -160,6 +160,7 @@ TEST_F(Game12Test, TheSeesawTipsUnderTheCharacterButNeverPastItsStopAndStaysOnIt
         << "the right end is down";
     EXPECT_LE(most, Game12_Seesaw::kTiltLimit + 1e-3f);
     EXPECT_FALSE(player->m_bDie) << "the character stands on the tipped board";
+    EXPECT_GE(ClipStarts("Game12_Seesaw"), 1) << "the board's swing is heard";
 }
 
 TEST_F(Game12Test, TheFirstStarIsAtAnEndAndNoLaterSpotRepeatsTheOneBefore) {

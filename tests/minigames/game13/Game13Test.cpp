@@ -72,6 +72,12 @@ TEST_F(Game13Test, TheWholeCodeKeyedInOrderClearsASecondLater) {
     Seconds(Window::kStartDelay);
     ASSERT_TRUE(w->m_tTimer->m_bTimering);
     KeyCode(*w);
+    EXPECT_EQ(ClipStarts("Game13_Calculator_Input"), w->m_nTextCount) << "each right key clicks";
+    for (int i = 0; i < w->m_nTextCount; ++i) {
+        const Transform* tick = w->m_tText[static_cast<size_t>(i)]->transform().FindChild(Window::kKeyedName);
+        ASSERT_NE(tick, nullptr);
+        EXPECT_TRUE(tick->sceneObject().activeSelf()) << "a keyed place reads as done: " << i;
+    }
     EXPECT_EQ(RedSymbols(*w), w->m_nTextCount);
     EXPECT_TRUE(w->m_bGameEnd);
     EXPECT_FALSE(w->m_tTimer->m_bTimering);

@@ -105,9 +105,13 @@ TEST_F(Game14Test, SixRightPressesClimbSevenStepsAndClearWithFourteen) {
     for (int i = 0; i < 6; ++i) EXPECT_FALSE(mgr->m_gMonsterList[i]->activeSelf()) << "left behind: " << i;
     EXPECT_TRUE(mgr->m_gMonsterList[6]->activeSelf());
     Seconds(0.1f);  // past the jump's lock as well
-    Press(0);
-    Press(1);
+    // Straight to the buttons' handler: a tap now would meet the fade, which takes it first.
+    const int jumps = ClipStarts("Game14_Jump");
+    for (int kind = 0; kind < Game14_Mgr::kFootholdKinds; ++kind) mgr->BtnSelect(kind);
+    Frames(1);
     EXPECT_EQ(mgr->m_nPlayerJumpCount, 6) << "on the top step a press does nothing";
+    EXPECT_EQ(ClipStarts("Game14_Jump"), jumps);
+    EXPECT_NEAR(mgr->m_gPlayer->transform().localScale().x, 1, 1e-6f) << "no fall";
 }
 
 TEST_F(Game14Test, PressesInTheFirstFrameAndDuringAJumpChangeNothing) {

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "core/Catalogue.h"
 #include "core/JsonMgr.h"
 #include "engine/Image.h"
 #include "engine/Slider.h"
@@ -60,10 +61,19 @@ TEST_F(StoreTest, ExactlyThePriceBuysTheGameAndIsSavedAtOnce) {
         ShowPageOf(game);
         TapNamed("Btn_Buy_Game" + std::to_string(game));
         ASSERT_TRUE(IsActive("Panel_Buy")) << game;
-        EXPECT_EQ(Named("Panel_Buy").transform().GetChild(0)->FindChild("Price")->sceneObject().GetComponent<Text>()->text(),
-                  std::to_string(price));
+        Transform& card = *Named("Panel_Buy").transform().GetChild(0);
+        EXPECT_EQ(card.FindChild("Price")->sceneObject().GetComponent<Text>()->text(), std::to_string(price));
+        // The card shows what is bought: its picture, what it is, and where it will be played.
+        EXPECT_EQ(card.FindChild("Picture")->sceneObject().GetComponent<Image>()->sprite(),
+                  Child(Row(game), 0).GetComponent<Image>()->sprite());
+        const std::string& blurb = card.FindChild("Blurb")->sceneObject().GetComponent<Text>()->text();
+        EXPECT_NE(blurb.find(Tr(store::kEntries[static_cast<size_t>(game)].blurb)), std::string::npos) << blurb;
+        EXPECT_NE(blurb.find(Tr("store.joins")), std::string::npos) << blurb;
         TapNamed("Btn_Buy_Ok");
         EXPECT_FALSE(IsActive("Panel_Buy"));
+        EXPECT_TRUE(IsActive("Unlocked")) << "the purchase is celebrated";
+        Seconds(Btn_BuyGame::kUnlockedSeconds + 0.5f);
+        EXPECT_FALSE(IsActive("Unlocked"));
         EXPECT_EQ(save().m_nUserData[0], 0);
         EXPECT_TRUE(save().m_arrbGameBuy[game]);
         GameSetting stored = SavedRecord();
@@ -87,6 +97,33 @@ TEST_F(StoreTest, OneCoinShortIsRefused) {
     EXPECT_EQ(save().m_nUserData[0], store::Price(7) - 1);
     EXPECT_FALSE(save().m_arrbGameBuy[7]);
     EXPECT_EQ(FileBytes(), before);
+    // The tap is answered with the coins missing, in the description's place, for a while.
+    Transform& part = *Row(7).transform().GetChild(4);
+    ASSERT_TRUE(part.FindChild("Short")->sceneObject().activeSelf());
+    EXPECT_EQ(part.FindChild("Short")->sceneObject().GetComponent<Text>()->text(), Tr("store.short", {"1"}));
+    EXPECT_FALSE(part.FindChild("Blurb")->sceneObject().activeSelf());
+    Seconds(Btn_BuyGame::kShortSeconds + 0.5f);
+    EXPECT_FALSE(part.FindChild("Short")->sceneObject().activeSelf());
+    EXPECT_TRUE(part.FindChild("Blurb")->sceneObject().activeSelf());
+}
+
+// The menu names the next goal: the cheapest mini-game not owned and the coins still needed,
+// then, with enough, that it waits in the store; a purchase moves the goal on.
+TEST_F(StoreTest, TheMenuShowsTheCoinsStillNeededForTheCheapestLockedGame) {
+    const auto title = [](int game) { return Tr(store::kEntries[static_cast<size_t>(game)].title); };
+    OpenStore(store::Price(7) - 100);
+    EXPECT_EQ(Named("Store_Goal").GetComponent<Text>()->text(), Tr("menu.goal", {"100", title(7)}));
+    save().m_nUserData[0] = store::Price(7);
+    Frames(1);
+    EXPECT_EQ(Named("Store_Goal").GetComponent<Text>()->text(), Tr("menu.goal_ready", {title(7)}));
+    ShowPageOf(7);
+    TapNamed("Btn_Buy_Game7");
+    TapNamed("Btn_Buy_Ok");
+    Frames(1);
+    EXPECT_EQ(Named("Store_Goal").GetComponent<Text>()->text(), Tr("menu.goal", {std::to_string(store::Price(8)), title(8)}));
+    for (int game = 0; game < store::kGameCount; ++game) save().m_arrbGameBuy[static_cast<size_t>(game)] = true;
+    OpenMenu();
+    EXPECT_FALSE(IsActive("Store_Goal")) << "nothing left to buy";
 }
 
 TEST_F(StoreTest, CancelLeavesCoinsPurchasesAndTheFileUntouched) {

@@ -7,6 +7,7 @@
 #include "core/ScenesMgr.h"
 #include "core/TodayRun.h"
 #include "engine/Random.h"
+#include "engine/Text.h"
 #include "platform/UtcDay.h"
 #include "support/MenuTest.h"
 #include "ui/menu/Btn_Today.h"
@@ -53,6 +54,10 @@ protected:
         TodayRun::End();
         MenuTest::TearDown();
     }
+    std::string Label() {
+        eng::Transform* label = Named(Btn_Today::kButtonName).transform().FindChild("Label");
+        return label != nullptr ? label->sceneObject().GetComponent<eng::Text>()->text() : "(no label)";
+    }
     static int DrawOfSeed(uint32_t seed) {
         eng::Random::InitState(seed);
         return eng::Random::Range(0, 1 << 30);
@@ -68,7 +73,7 @@ TEST_F(TodayRunTest, TheFirstAttemptOfTheDayIsScoredAndPlaysTheDaysGamesInOrderW
     save().m_arrbGameBuy.fill(false);  // owned or not, the day's games are played
     save().m_arrbGameBuy[0] = true;
     OpenMenu();
-    EXPECT_FALSE(IsActive(Btn_Today::kNoteName));
+    EXPECT_EQ(Label(), "TODAY'S RUN");
     TapNamed(Btn_Today::kButtonName);
     Seconds(1.6f);
     EXPECT_EQ(ActiveScene(), ScenesMgr::MiniGameSceneName(games[0]));
@@ -81,7 +86,7 @@ TEST_F(TodayRunTest, TheFirstAttemptOfTheDayIsScoredAndPlaysTheDaysGamesInOrderW
     // Back on the menu: a second attempt plays for fun.
     OpenMenu();
     EXPECT_FALSE(TodayRun::Active());
-    EXPECT_TRUE(IsActive(Btn_Today::kNoteName));
+    EXPECT_EQ(Label(), "TODAY · FOR FUN");
     TapNamed(Btn_Today::kButtonName);
     Seconds(1.6f);
     EXPECT_TRUE(TodayRun::Active());
