@@ -31,6 +31,8 @@ std::string ServerUsage() {
            "                        leaderboard_top_score:score and leaderboard_top_stage:stage)\n"
            "  --allow-origin ORIGIN a browser origin allowed to call the API; repeat for more\n"
            "  --cert FILE --key FILE  serve HTTPS with this certificate and private key (PEM)\n"
+           "  --static DIR          also serve the browser build's site from DIR (the page and the\n"
+           "                        API then share one origin)\n"
            "  --rate-address N      requests a second per address, bursts of 3N (default 20; 0 off)\n"
            "  --rate-player N       requests a second per player, bursts of 4N (default 5; 0 off)\n"
            "  --help                this text\n";
@@ -74,6 +76,8 @@ std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& 
             o.certFile = v;
         } else if (a == "--key") {
             o.keyFile = v;
+        } else if (a == "--static") {
+            o.staticDir = v;
         } else if (a == "--rate-address" && ParseInt(v, 0, 1'000'000, n)) {
             o.api.addressPerSecond = n;
             o.api.addressBurst = 3.0 * n;

@@ -15,6 +15,7 @@ struct ServerOptions {
     int threads = 32;      // one per open connection: a kept-alive connection holds its thread
     int connections = 8;   // database connections
     std::string certFile, keyFile;
+    std::string staticDir;  // the browser build's site, served beside the API when given
     ApiConfig api;
     bool help = false;
 };

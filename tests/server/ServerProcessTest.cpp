@@ -5,6 +5,8 @@
 #include <signal.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "ChildProcess.h"
@@ -151,6 +153,38 @@ TEST(ServerProgram, ServesHttpsWithTheGivenCertificateAndKey) {
     httplib::Client plain = server.Client();
     auto refused = plain.Get("/v1/health");
     EXPECT_TRUE(!refused || refused->status != 200);
+}
+
+TEST(ServerProgram, ServesTheBrowserSiteBesideTheApiWithIsolationHeadersAndAValidator) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.Path() / "site");
+    std::ofstream(dir.Path() / "site/index.html") << "<!doctype html><title>minigames</title>";
+    std::ofstream(dir.Path() / "site/game.wasm") << std::string(2000, 'w');
+    std::ofstream(dir.Path() / "secret.txt") << "outside the site";
+    RunningServer server("sqlite:" + (dir.Path() / "s.db").string(), {"--static", (dir.Path() / "site").string()});
+    httplib::Client c = server.Client();
+
+    auto page = c.Get("/");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->status, 200);
+    EXPECT_NE(page->body.find("minigames"), std::string::npos);
+    EXPECT_EQ(page->get_header_value("Cross-Origin-Opener-Policy"), "same-origin");
+    EXPECT_EQ(page->get_header_value("Cross-Origin-Embedder-Policy"), "require-corp");
+    auto wasm = c.Get("/game.wasm");
+    ASSERT_TRUE(wasm);
+    EXPECT_EQ(wasm->get_header_value("Content-Type"), "application/wasm");
+    const std::string tag = wasm->get_header_value("ETag");
+    ASSERT_FALSE(tag.empty());
+    auto again = c.Get("/game.wasm", {{"If-None-Match", tag}});
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->status, 304);
+    EXPECT_TRUE(again->body.empty());
+
+    auto escape = c.Get("/../secret.txt");
+    EXPECT_TRUE(!escape || escape->body.find("outside") == std::string::npos);
+    auto api = c.Get("/v1/health");
+    ASSERT_TRUE(api);
+    EXPECT_EQ(api->status, 200);
 }
 
 TEST(ServerProgram, ABadCommandLineIsOneClearLineAndAFailure) {
