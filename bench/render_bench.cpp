@@ -19,10 +19,10 @@
 #include "engine/RenderSystem.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
-#include "engine/SdlRenderBackend.h"
-#include "engine/SdlWindow.h"
-#include "engine/SoftwareRasterizer.h"
-#include "engine/SoftwareRenderBackend.h"
+#include "engine/internal/SdlRenderBackend.h"
+#include "engine/internal/SdlWindow.h"
+#include "engine/internal/SoftwareRasterizer.h"
+#include "engine/internal/SoftwareRenderBackend.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/Texture.h"
@@ -32,6 +32,9 @@ namespace {
 std::atomic<long> g_allocations{0};
 }  // namespace
 
+// GCC takes the malloc behind the replaced operator new for a mismatch with its free.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
     ++g_allocations;
     if (void* p = std::malloc(n ? n : 1)) return p;
@@ -39,6 +42,7 @@ void* operator new(std::size_t n) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/RenderSystem.h"
-#include "engine/SoftwareRenderBackend.h"
+#include "engine/internal/SoftwareRenderBackend.h"
 #include "platform/Storage.h"
 
 using namespace eng;

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/GameSetting.h"
-#include "core/SaveCodec.h"
+#include "core/save/GameSetting.h"
+#include "core/save/SaveCodec.h"
 #include "platform/SaveCipher.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <regex>
 
 #include "app/SceneTable.h"
-#include "core/Catalogue.h"
-#include "core/PracticeMgr.h"
+#include "core/text/Catalogue.h"
+#include "core/MiniGameTable.h"
+#include "core/run/PracticeMgr.h"
 #include "engine/SceneManager.h"
-#include "ui/menu/StoreCatalogue.h"
 
 namespace {
 
@@ -65,13 +65,23 @@ std::string Autoplay(AppOptions& o, const std::string& v) {
     return {};
 }
 
-// "GameN" (or just N) for a mini-game index of the game's fifteen.
-constexpr int kMiniGames = 15;
+// The ends of the mini-game table ("Game0 … Game14"), for the help and the messages.
+const char* MiniGameRange() {
+    static const std::string range =
+        std::string(kMiniGames.front().scene) + " … " + std::string(kMiniGames.back().scene);
+    return range.c_str();
+}
+const char* MiniGameWhat() {
+    static const std::string what = std::string("a mini-game (") + MiniGameRange() + ")";
+    return what.c_str();
+}
+
+// "GameN" (or just N) for a mini-game of the table.
 Handler MiniGame(std::optional<int> AppOptions::*field, const char* name) {
     return [=](AppOptions& o, const std::string& v) {
         const std::string digits = v.rfind("Game", 0) == 0 ? v.substr(4) : v;
         int game = -1;
-        if (!ParseNumber(digits, game) || game < 0 || game >= kMiniGames) return Bad(name, "Game0 … Game14", v);
+        if (!ParseNumber(digits, game) || game < 0 || game >= kMiniGameCount) return Bad(name, MiniGameRange(), v);
         o.*field = game;
         return std::string();
     };
@@ -168,8 +178,8 @@ const std::vector<OptionSpec>& Specs() {
          Number(
              &AppOptions::adsFill, "--ads-fill", "a share from 0 to 1", +[](double f) { return f >= 0 && f <= 1; })},
         {"--autoplay", "a mode (win, lose or random)", Autoplay},
-        {"--only", "a mini-game (Game0 … Game14)", MiniGame(&AppOptions::only, "--only")},
-        {"--practice", "a mini-game (Game0 … Game14)", MiniGame(&AppOptions::practice, "--practice")},
+        {"--only", MiniGameWhat(), MiniGame(&AppOptions::only, "--only")},
+        {"--practice", MiniGameWhat(), MiniGame(&AppOptions::practice, "--practice")},
         {"--band", "a band (1, 2, 3, 4 or hard)", Band},
         {"--colour-filter", "a filter (deuteranopia, protanopia, tritanopia or grey)", ColourFilterOption},
         {"--lang", "a language code (en, ko)", Language},
@@ -215,8 +225,8 @@ std::string MiniGameList() {
     eng::SceneManager scenes;
     RegisterScenes(scenes);
     std::string text = "Mini-games (for --only and --practice):\n";
-    for (const store::Entry& entry : store::kEntries) {
-        const std::string name = "Game" + std::to_string(entry.game);
+    for (const MiniGameRow& entry : kMiniGames) {
+        const std::string name = std::string(entry.scene);
         text += "  " + name + std::string(8 - name.size(), ' ') + Tr(entry.title) + ": " +
                 Tr(entry.blurb) + (scenes.Has(name) ? "" : " (not in this build)") + "\n";
     }

@@ -1,7 +1,7 @@
 #include "app/SaveProblemNotice.h"
 
-#include "core/JsonMgr.h"
-#include "core/SceneKit.h"
+#include "core/save/JsonMgr.h"
+#include "kit/SceneKit.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"

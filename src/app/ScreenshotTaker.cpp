@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "bot/SceneReading.h"
-#include "core/ActionFeedback.h"
-#include "core/DataMgr.h"
-#include "core/OutcomeStamp.h"
-#include "core/ScenesMgr.h"
+#include "core/run/DataMgr.h"
+#include "core/run/ScenesMgr.h"
+#include "kit/ActionFeedback.h"
+#include "kit/OutcomeStamp.h"
 #include "engine/Log.h"
 #include "engine/RenderSystem.h"
 #include "engine/Time.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Timer.h"
+#include "core/run/Timer.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/CircleCollider2D.h"

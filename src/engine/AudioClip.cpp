@@ -12,7 +12,7 @@
 
 #include "engine/AssetPaths.h"
 #include "engine/Log.h"
-#include "engine/OggVorbisHeader.h"
+#include "engine/internal/OggVorbisHeader.h"
 #include "engine/Resources.h"
 
 namespace eng {

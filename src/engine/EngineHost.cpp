@@ -17,11 +17,11 @@ constexpr bool kHostWaits = true;
 #endif
 
 #include "engine/Log.h"
-#include "engine/MixerAudioBackend.h"
+#include "engine/internal/MixerAudioBackend.h"
 #include "engine/RenderSystem.h"
 #include "engine/SdlPlatform.h"
-#include "engine/SdlRenderBackend.h"
-#include "engine/SdlWindow.h"
+#include "engine/internal/SdlRenderBackend.h"
+#include "engine/internal/SdlWindow.h"
 
 namespace eng {
 

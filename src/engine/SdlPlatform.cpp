@@ -4,8 +4,8 @@
 
 #include "engine/Input.h"
 #include "engine/Screen.h"
-#include "engine/SdlWindow.h"
 #include "engine/TextInput.h"
+#include "engine/internal/SdlWindow.h"
 
 namespace eng {
 

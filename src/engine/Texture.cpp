@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "engine/Log.h"
-#include "engine/PixelFile.h"
+#include "engine/internal/PixelFile.h"
 
 namespace eng {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "engine/PixelBuffer.h"
+#include "engine/internal/PixelBuffer.h"
 
 namespace eng {
 
@@ -34,7 +34,7 @@ public:
     // Straight-alpha RGBA bytes, rows from the top as in an image file.
     static std::shared_ptr<Texture> FromRgba(int width, int height, const uint8_t* rgba, int pitch);
     static std::shared_ptr<Texture> FromArgb(int width, int height, const uint32_t* argb, int pitch);
-    // A baked pixel file (engine/PixelFile.h). Null when there is none; null with an error
+    // A baked pixel file (engine/internal/PixelFile.h). Null when there is none; null with an error
     // line when it is damaged or larger than pixelfile::kMaxSide either way.
     static std::shared_ptr<Texture> LoadBaked(const std::string& file);
 

@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "core/Catalogue.h"
-#include "core/SceneKit.h"
+#include "core/text/Catalogue.h"
+#include "core/MiniGameTable.h"
+#include "kit/SceneKit.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
@@ -26,7 +27,6 @@ constexpr eng::Vec2 kBackgroundSize{1080, 2340};
 // Two rows of the store's mini-game thumbnails; each showing starts further along the list.
 constexpr int kThumbColumns = 5;
 constexpr int kThumbRows = 2;
-constexpr int kMiniGames = 15;
 constexpr float kThumbTopY = 60;
 constexpr float kThumbSpacing = 195;
 constexpr eng::Vec2 kThumbSize{170, 170};
@@ -164,12 +164,12 @@ void HouseAdScreen::Run(const std::function<void()>& handler) const {
 
 void HouseAdScreen::ShowNextGames() {
     for (size_t i = 0; i < thumbs_.size(); ++i) {
-        const int game = (firstGame_ + static_cast<int>(i)) % kMiniGames;
+        const int game = (firstGame_ + static_cast<int>(i)) % kMiniGameCount;
         if (eng::Image* thumb = thumbs_[i].get()) {
-            thumb->SetSprite(eng::Resources::Load<eng::Sprite>("UI/Store/Game" + std::to_string(game)));
+            thumb->SetSprite(eng::Resources::Load<eng::Sprite>("UI/Store/" + std::string(kMiniGames[static_cast<size_t>(game)].scene)));
         }
     }
-    firstGame_ = (firstGame_ + kThumbColumns) % kMiniGames;
+    firstGame_ = (firstGame_ + kThumbColumns) % kMiniGameCount;
 }
 
 void HouseAdScreen::LetGoFullScreen() {

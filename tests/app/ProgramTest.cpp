@@ -10,10 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "core/GameSetting.h"
-#include "core/SaveCodec.h"
+#include "core/save/GameSetting.h"
+#include "core/save/SaveCodec.h"
 #include "platform/BuildSettings.h"
 #include "platform/SaveCipher.h"
+#include "support/Files.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -23,13 +24,6 @@ struct Outcome {
     std::string errorText;
     std::vector<std::string> lines;  // standard output
 };
-
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Runs the built program with the arguments (after shell commands such as "ulimit -f 0;");
 // standard output and standard error are captured through pipes, so that a file size limit
@@ -43,8 +37,8 @@ Outcome RunProgram(const std::string& args, const testsupport::TempFolder& scrat
     Outcome out;
     const int raw = std::system(("bash -c '" + command + "'").c_str());
     out.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    out.errorText = ReadText(errFile);
-    std::stringstream lines(ReadText(outFile));
+    out.errorText = testsupport::ReadFile(errFile);
+    std::stringstream lines(testsupport::ReadFile(outFile));
     for (std::string line; std::getline(lines, line);) out.lines.push_back(line);
     return out;
 }
@@ -53,10 +47,7 @@ TEST(ProgramTest, AFirstHeadlessStartWritesTheDefaultSave) {
     testsupport::TempFolder data, scratch;
     Outcome run = RunProgram("--headless --frames 120 --data-dir " + data.path().string(), scratch);
     ASSERT_EQ(run.status, 0) << run.errorText;
-    std::ifstream file(data.path() / "File.json", std::ios::binary);
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    auto json = platform::SaveCipher::Decrypt(bytes.str(), build_settings::SAVE_KEY);
+    auto json = platform::SaveCipher::Decrypt(testsupport::ReadFile(data.path() / "File.json"), build_settings::SAVE_KEY);
     GameSetting defaults;
     defaults.AppendLevelEntries(GameSetting::kLevelEntryCount);
     EXPECT_EQ(json.value_or("unreadable"), SaveCodec::ToJsonText(defaults));
@@ -65,7 +56,7 @@ TEST(ProgramTest, AFirstHeadlessStartWritesTheDefaultSave) {
 TEST(ProgramTest, PracticeFromTheCommandLinePlaysItsTriesAndLeavesTheSaveAsItWas) {
     testsupport::TempFolder data, scratch;
     ASSERT_EQ(RunProgram("--headless --frames 60 --data-dir " + data.path().string(), scratch).status, 0);
-    const std::string saved = ReadText(data.path() / "File.json");
+    const std::string saved = testsupport::ReadFile(data.path() / "File.json");
     Outcome run = RunProgram(
         "--headless --practice Game3 --band 2 --autoplay=win --stages 5 --seed 3 --data-dir " + data.path().string(),
         scratch);
@@ -75,8 +66,8 @@ TEST(ProgramTest, PracticeFromTheCommandLinePlaysItsTriesAndLeavesTheSaveAsItWas
         EXPECT_EQ(run.lines[i].rfind("practice " + std::to_string(i + 1) + " Game3 band 2 clear ", 0), 0u) << run.lines[i];
     }
     EXPECT_EQ(run.lines[5], "run stages 5 clears 5 losses 0 score 0 coins 1000");
-    EXPECT_EQ(ReadText(data.path() / "File.json"), saved);
-    EXPECT_NE(ReadText(data.path() / "Records.json").find(R"("practice":{"bestStreak":5,"clears":5)"), std::string::npos);
+    EXPECT_EQ(testsupport::ReadFile(data.path() / "File.json"), saved);
+    EXPECT_NE(testsupport::ReadFile(data.path() / "Records.json").find(R"("practice":{"bestStreak":5,"clears":5)"), std::string::npos);
 }
 
 TEST(ProgramTest, ABadCommandLineIsOneLineAndStatusTwo) {

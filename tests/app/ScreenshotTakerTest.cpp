@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "app/ScreenshotTaker.h"
-#include "core/OutcomeStamp.h"
-#include "core/SceneKit.h"
-#include "core/ScenesMgr.h"
+#include "kit/OutcomeStamp.h"
+#include "kit/SceneKit.h"
+#include "core/run/ScenesMgr.h"
 #include "engine/Time.h"
 #include "support/GameTest.h"
 #include "support/TempFolder.h"

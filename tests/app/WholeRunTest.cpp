@@ -12,11 +12,12 @@
 #include "app/Session.h"
 #include "bot/Autoplayer.h"
 #include "bot/RunRecorder.h"
-#include "core/DataMgr.h"
-#include "core/JsonMgr.h"
-#include "core/ScenesMgr.h"
-#include "core/SaveCodec.h"
-#include "core/Timer.h"
+#include "core/MiniGameTable.h"
+#include "core/run/DataMgr.h"
+#include "core/run/ScenesMgr.h"
+#include "core/run/Timer.h"
+#include "core/save/JsonMgr.h"
+#include "core/save/SaveCodec.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Text.h"
@@ -138,7 +139,7 @@ TEST_F(WholeRunTest, EveryOwnedMiniGamePlaysInTurn) {
     SceneManager table;
     RegisterScenes(table);
     int built = 0;
-    for (int n = 0; n < 15; ++n) built += table.Has(ScenesMgr::MiniGameSceneName(n));
+    for (int n = 0; n < kMiniGameCount; ++n) built += table.Has(ScenesMgr::MiniGameSceneName(n));
     AppOptions options;
     options.autoplay = AutoplayMode::Win;
     options.seed = 5;
@@ -222,7 +223,7 @@ TEST_F(WholeRunTest, UnsavedProgressIsShownOnScreenWhileTheGamePlaysOn) {
 // --only or a --practice of it and takes one of those it has.
 TEST_F(WholeRunTest, AnOnlyOfAMissingMiniGameIsRefused) {
     SceneManager scenes;
-    for (int game = 0; game < 15; ++game) {
+    for (int game = 0; game < kMiniGameCount; ++game) {
         if (game != 9) scenes.Register(ScenesMgr::MiniGameSceneName(game), [] {});
     }
     AppOptions options;

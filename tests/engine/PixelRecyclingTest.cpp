@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/PixelBuffer.h"
+#include "engine/internal/PixelBuffer.h"
 
 using namespace eng;
 

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <memory>
 
-#include "core/DataMgr.h"
+#include "core/run/DataMgr.h"
 #include "engine/Button.h"
 #include "engine/EventSystem.h"
 #include "engine/Graphic.h"

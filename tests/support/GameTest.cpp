@@ -1,9 +1,9 @@
 #include "support/GameTest.h"
 
 #include "core/CoreServices.h"
-#include "core/SceneKit.h"
 #include "engine/AudioSystem.h"
-#include "engine/NullAudioBackend.h"
+#include "engine/internal/NullAudioBackend.h"
+#include "kit/SceneKit.h"
 #include "platform/Storage.h"
 #include "services/LongLivedServices.h"
 

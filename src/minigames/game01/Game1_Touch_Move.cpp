@@ -15,7 +15,7 @@ void Game1_Touch_Move::Start() {
     m_vParentCenter = MainCameraHalfExtents();
     m_fTopBar = TopBarWorldDepth();
     FitMarginsToPicture();
-    Invoke("GameStart", kInputDelay);
+    Invoke(&Game1_Touch_Move::GameStart, kInputDelay);
 }
 
 void Game1_Touch_Move::FitMarginsToPicture() {

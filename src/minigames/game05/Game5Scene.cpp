@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "core/Catalogue.h"
-#include "core/SceneKit.h"
-#include "core/Timer.h"
+#include "core/run/Timer.h"
+#include "core/text/Catalogue.h"
+#include "kit/SceneKit.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/CircleCollider2D.h"
@@ -178,6 +178,8 @@ void BuildGame5Scene() {
     catcher->m_tAppleCount = BuildCounter(canvas);
     auto* control = eng::CreateObject("Game5_GameMgr")->AddComponent<Game5_GameMgr>();
     control->m_tTimer = timer;
+    catcher->m_sGameMgr = control;
+    dish->m_sGameMgr = control;
     scenekit::CreateInstruction(canvas, "instruction.drop", kInstructionAt, scenekit::Gesture::Tap);
     if (eng::Transform* word = canvas.FindChild("Instruction")) {
         eng::Text* rule = scenekit::CreateText("Rule", *word, Tr("game5.rule"), kRuleFontSize, kRuleAt, kRuleSize);

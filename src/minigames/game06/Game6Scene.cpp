@@ -1,7 +1,7 @@
 #include "minigames/game06/Game6Scene.h"
 
-#include "core/SceneKit.h"
-#include "core/Timer.h"
+#include "kit/SceneKit.h"
+#include "core/run/Timer.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/RawImage.h"

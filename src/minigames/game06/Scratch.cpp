@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/Catalogue.h"
+#include "core/text/Catalogue.h"
 #include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/RawImage.h"
@@ -101,7 +101,7 @@ bool Scratch::Hidden(eng::Vec2 screen, const std::vector<eng::ScreenQuad>& cover
 
 void Scratch::Update() {
     if (m_bGameEnd || eng::Time::deltaTime() <= 0) return;
-    if (control_ != nullptr && control_->m_bGameEnd) return;
+    if (control_ != nullptr && control_->Decided()) return;
     if (eng::Input::touchCount() == 0) return;
     const eng::Touch& touch = eng::Input::touches().front();
     const bool rubbing = touch.phase == eng::TouchPhase::Began || touch.phase == eng::TouchPhase::Moved ||

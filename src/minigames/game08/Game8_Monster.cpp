@@ -1,6 +1,6 @@
 #include "minigames/game08/Game8_Monster.h"
 
-#include "core/ActionFeedback.h"
+#include "kit/ActionFeedback.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"

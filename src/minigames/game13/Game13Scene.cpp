@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/SceneKit.h"
+#include "kit/SceneKit.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/HorizontalLayoutGroup.h"

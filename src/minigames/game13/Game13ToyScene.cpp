@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/SceneKit.h"
 #include "engine/CircleCollider2D.h"
+#include "kit/SceneKit.h"
 #include "engine/Engine.h"
 #include "engine/RigidBody2D.h"
 #include "engine/SceneObject.h"

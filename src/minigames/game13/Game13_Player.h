@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/Component.h"
-#include "services/StageTimeout.h"
+#include "kit/StageController.h"
 
 namespace eng {
 class Camera;
@@ -15,21 +15,19 @@ class Transform;
 }  // namespace eng
 class Timer;
 
-class Game13_Player : public eng::Component {
+class Game13_Player : public eng::Component, public StageController {
 public:
     static constexpr std::string_view kArrowPool = "Game13_Arrow";
     static constexpr float kStartDelay = 2.0f;
     static constexpr float kArrowSpeed = 10.0f;  // world units per second along the bow
 
     eng::Transform* m_tArrow = nullptr;  // the bow; its right axis aims (set in the scene)
-    Timer* m_tTimer = nullptr;           // set in the scene
     eng::Camera* m_Camera = nullptr;
     eng::Text* m_tHits = nullptr;  // the hits so far (set in the scene)
     int m_nHits = 0;
 
     void GameStart();
-    void SetTimer(bool bTime);
-    void TimerGameOver();
+    void TimerGameOver() override;
     // An arrow reached a target: counted (and true) while the bar runs.
     bool TargetHit(const eng::SceneObject& target);
 
@@ -43,6 +41,4 @@ private:
     void Fire();
     void ShowHits();
     static bool PressedThisFrame();
-
-    StageTimeout m_timeout;
 };

@@ -1,10 +1,10 @@
 #include "ui/gameover/GameOverScene.h"
 
-#include "core/Catalogue.h"
+#include "core/text/Catalogue.h"
 
 #include <string>
 
-#include "core/SceneKit.h"
+#include "kit/SceneKit.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioSource.h"
 #include "engine/Button.h"

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "core/Catalogue.h"
-#include "core/DataMgr.h"
-#include "core/JsonMgr.h"
+#include "core/text/Catalogue.h"
+#include "core/run/DataMgr.h"
+#include "core/save/JsonMgr.h"
 #include "core/Saturating.h"
-#include "core/ScenesMgr.h"
-#include "core/TodayRun.h"
+#include "core/run/ScenesMgr.h"
+#include "core/run/TodayRun.h"
 #include "engine/AudioSource.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
@@ -73,7 +73,7 @@ void GameOver_Heart::SetDie() {
         const int target = SaturatingAdd(data->m_nScore, SaturatingAdd(m_nStageCount, m_nRandomIndex));
         StartRoutine(Count(static_cast<float>(target), current));
     }
-    Invoke("SceneChange", kMoveOnSeconds);
+    Invoke(&GameOver_Heart::SceneChange, kMoveOnSeconds);
 }
 
 eng::Routine GameOver_Heart::Count(float target, float current) {

@@ -1,8 +1,8 @@
 #include "ui/menu/Btn_BuyGame.h"
 
-#include "core/Catalogue.h"
-#include "core/JsonMgr.h"
-#include "core/RecordsMgr.h"
+#include "core/text/Catalogue.h"
+#include "core/save/JsonMgr.h"
+#include "core/records/RecordsMgr.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Slider.h"

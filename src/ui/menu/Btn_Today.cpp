@@ -1,7 +1,7 @@
 #include "ui/menu/Btn_Today.h"
 
-#include "core/Catalogue.h"
-#include "core/TodayRun.h"
+#include "core/text/Catalogue.h"
+#include "core/run/TodayRun.h"
 #include "engine/Button.h"
 #include "engine/SceneObject.h"
 #include "ui/menu/Btn_Game_Start.h"

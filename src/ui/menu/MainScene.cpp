@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/Catalogue.h"
-#include "core/JsonMgr.h"
-#include "core/PracticeMgr.h"
-#include "core/SceneKit.h"
-#include "core/Scene_Change.h"
+#include "core/text/Catalogue.h"
+#include "core/save/JsonMgr.h"
+#include "core/run/PracticeMgr.h"
+#include "kit/SceneKit.h"
+#include "core/run/Scene_Change.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"

@@ -2,22 +2,22 @@
 
 #include <string>
 
-#include "core/Catalogue.h"
-#include "core/JsonMgr.h"
-#include "core/ScenesMgr.h"
+#include "core/MiniGameTable.h"
+#include "core/run/ScenesMgr.h"
+#include "core/save/JsonMgr.h"
+#include "core/text/Catalogue.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
-#include "ui/menu/StoreCatalogue.h"
 
 int StoreGoal::CheapestLocked() {
     const JsonMgr* json = JsonMgr::Instance();
     if (json == nullptr) return -1;
     int cheapest = -1;
-    for (const store::Entry& entry : store::kEntries) {
-        if (json->m_GameSetting.m_arrbGameBuy[static_cast<size_t>(entry.game)]) continue;
-        if (!eng::Engine::Current().scenes().Has(ScenesMgr::MiniGameSceneName(entry.game))) continue;
-        if (cheapest < 0 || store::Price(entry.game) < store::Price(cheapest)) cheapest = entry.game;
+    for (const MiniGameRow& entry : kMiniGames) {
+        if (json->m_GameSetting.m_arrbGameBuy[static_cast<size_t>(entry.index)]) continue;
+        if (!eng::Engine::Current().scenes().Has(ScenesMgr::MiniGameSceneName(entry.index))) continue;
+        if (cheapest < 0 || MiniGamePrice(entry.index) < MiniGamePrice(cheapest)) cheapest = entry.index;
     }
     return cheapest;
 }
@@ -40,7 +40,7 @@ void StoreGoal::Show() {
     m_nShownGame = game;
     m_tGoal->sceneObject().SetActive(game >= 0);
     if (game < 0) return;
-    const std::string title = Tr(store::kEntries[static_cast<size_t>(game)].title);
-    const int missing = store::Price(game) - coins;
+    const std::string title = Tr(kMiniGames[static_cast<size_t>(game)].title);
+    const int missing = MiniGamePrice(game) - coins;
     m_tGoal->SetText(missing > 0 ? Tr("menu.goal", {std::to_string(missing), title}) : Tr("menu.goal_ready", {title}));
 }

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/Catalogue.h"
-#include "core/SceneKit.h"
-#include "core/ScenesMgr.h"
+#include "core/text/Catalogue.h"
+#include "kit/SceneKit.h"
+#include "core/run/ScenesMgr.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
@@ -15,7 +15,7 @@
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "ui/menu/Btn_BuyGame.h"
-#include "ui/menu/StoreCatalogue.h"
+#include "core/MiniGameTable.h"
 #include "ui/menu/StorePages.h"
 #include "ui/menu/UI_Buy.h"
 #include "ui/menu/UI_Main_Top_Menu.h"
@@ -79,8 +79,8 @@ constexpr eng::Vec2 kUnlockedSize{300, 96};
 constexpr int kUnlockedFont = 46;
 constexpr float kUnlockedTilt = 6;
 
-std::shared_ptr<eng::Sprite> Picture(const store::Entry& entry) {
-    if (auto thumb = eng::Resources::TryLoad<eng::Sprite>("UI/Store/Game" + std::to_string(entry.game))) return thumb;
+std::shared_ptr<eng::Sprite> Picture(const MiniGameRow& entry) {
+    if (auto thumb = eng::Resources::TryLoad<eng::Sprite>("UI/Store/Game" + std::to_string(entry.index))) return thumb;
     static constexpr const char* kNames[] = {"Zubo", "Kemlo", "Nubbi", "Fippa", "Yorri"};
     return eng::Resources::Load<eng::Sprite>(std::string("Character/") + kNames[entry.character] + "/Stand");
 }
@@ -117,7 +117,7 @@ void CreateLevelBar(eng::Transform& row) {
 }
 
 // Child 4: the padlock, the description and the price button.
-void CreateBuyPart(eng::Transform& row, const store::Entry& entry, Btn_BuyGame& buy) {
+void CreateBuyPart(eng::Transform& row, const MiniGameRow& entry, Btn_BuyGame& buy) {
     eng::Transform& part = scenekit::CreateUiObject("Buy", row, {0, 0}, kRowSize).transform();
     scenekit::CreateImage("Lock", part, "UI/Icon/Lock", {kPictureAt.x + 62, kPictureAt.y - 58}, {72, 72})
         ->SetRaycastTarget(false);
@@ -130,11 +130,11 @@ void CreateBuyPart(eng::Transform& row, const store::Entry& entry, Btn_BuyGame& 
     buy.m_tShort->rectTransform().SetSizeDelta({390, kBlurbFont * kBlurbLines});
     buy.m_tShort->SetColor(eng::Color::Hex(kShortInk));
     buy.m_tShort->sceneObject().SetActive(false);
-    eng::Button* price = scenekit::CreateButton("Btn_Buy_Game" + std::to_string(entry.game), part,
+    eng::Button* price = scenekit::CreateButton("Btn_Buy_Game" + std::to_string(entry.index), part,
                                                 "UI/Button/Small_Orange", kPriceAt, kPriceSize);
     // A mini-game this build does not have yet is shown but not sold: coins are never spent on
     // a game that could not join the rotation.
-    if (!eng::Engine::Current().scenes().Has(ScenesMgr::MiniGameSceneName(entry.game))) {
+    if (!eng::Engine::Current().scenes().Has(ScenesMgr::MiniGameSceneName(entry.index))) {
         blurb->SetText(Tr("store.soon_blurb"));
         uikit::CreateCaption("Price", price->transform(), Tr("store.soon"), kPriceFont, {0, 6}, {230, 80});
         price->SetInteractable(false);
@@ -145,12 +145,12 @@ void CreateBuyPart(eng::Transform& row, const store::Entry& entry, Btn_BuyGame& 
     price->onClick.AddListener([&buy] { buy.OnBtnGameBuy(); });
 }
 
-Btn_BuyGame* CreateRow(eng::Transform& page, const store::Entry& entry, float y) {
+Btn_BuyGame* CreateRow(eng::Transform& page, const MiniGameRow& entry, float y) {
     eng::Image* row =
-        scenekit::CreateImage("Row_Game" + std::to_string(entry.game), page, "UI/Store/Row", {0, y}, kRowSize);
+        scenekit::CreateImage("Row_Game" + std::to_string(entry.index), page, "UI/Store/Row", {0, y}, kRowSize);
     Btn_BuyGame* buy = row->sceneObject().AddComponent<Btn_BuyGame>();
-    buy->m_iGameIndex = entry.game;
-    buy->m_nPrice = store::Price(entry.game);
+    buy->m_iGameIndex = entry.index;
+    buy->m_nPrice = MiniGamePrice(entry.index);
     buy->m_sGameName = Tr(entry.title);
     buy->m_sGameBlurb = Tr(entry.blurb);
     eng::Transform& t = row->transform();
@@ -187,7 +187,7 @@ void CreatePageButtons(eng::Transform& card, StorePages& pages) {
 
 void CreatePages(eng::Transform& card, StorePages& pages, UI_Buy& buy) {
     eng::Transform* page = nullptr;
-    for (int i = 0; i < store::kGameCount; ++i) {
+    for (int i = 0; i < kMiniGameCount; ++i) {
         const int slot = i % StorePages::kRowsPerPage;
         if (slot == 0) {
             page = &scenekit::CreateUiObject("Page" + std::to_string(i / StorePages::kRowsPerPage), card, {0, kPagesY},
@@ -197,7 +197,7 @@ void CreatePages(eng::Transform& card, StorePages& pages, UI_Buy& buy) {
             page->sceneObject().SetActive(pages.m_lPages.size() == 1);
         }
         const float y = ((StorePages::kRowsPerPage - 1) / 2.0f - slot) * kRowPitch;
-        CreateRow(*page, store::kEntries[i], y)->m_gPanelBuy = &buy.sceneObject();
+        CreateRow(*page, kMiniGames[i], y)->m_gPanelBuy = &buy.sceneObject();
     }
     CreatePageButtons(card, pages);
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/Catalogue.h"
-#include "core/JsonMgr.h"
+#include "core/save/JsonMgr.h"
+#include "core/text/Catalogue.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"

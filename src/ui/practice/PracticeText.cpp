@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "core/Catalogue.h"
-#include "core/PracticeMgr.h"
-#include "core/Records.h"
-#include "ui/menu/StoreCatalogue.h"
+#include "core/text/Catalogue.h"
+#include "core/run/PracticeMgr.h"
+#include "core/records/Records.h"
+#include "core/MiniGameTable.h"
 
 namespace practicetext {
 namespace {
@@ -28,7 +28,7 @@ namespace {
 constexpr const char* kDot = " \xC2\xB7 ";
 
 bool LastsOut(int game) {
-    return game >= 0 && game < store::kGameCount && store::kEntries[static_cast<size_t>(game)].lastsOut;
+    return game >= 0 && game < kMiniGameCount && kMiniGames[static_cast<size_t>(game)].lastsOut;
 }
 }  // namespace
 
@@ -59,8 +59,8 @@ std::string TallyLine(const TryTally& tally, int game) {
 }
 
 std::string Title(int game) {
-    if (game < 0 || game >= store::kGameCount) return Tr("practice.toy_title");
-    return Tr(store::kEntries[static_cast<size_t>(game)].title);
+    if (game < 0 || game >= kMiniGameCount) return Tr("practice.toy_title");
+    return Tr(kMiniGames[static_cast<size_t>(game)].title);
 }
 
 }  // namespace practicetext

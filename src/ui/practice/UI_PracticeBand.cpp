@@ -1,9 +1,9 @@
 #include "ui/practice/UI_PracticeBand.h"
 
-#include "core/Catalogue.h"
-#include "core/PracticeMgr.h"
-#include "core/RecordsMgr.h"
-#include "core/SceneKit.h"
+#include "core/text/Catalogue.h"
+#include "core/run/PracticeMgr.h"
+#include "core/records/RecordsMgr.h"
+#include "kit/SceneKit.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"

@@ -1,8 +1,8 @@
 #include "ui/practice/UI_PracticeResult.h"
 
-#include "core/Catalogue.h"
-#include "core/PracticeMgr.h"
-#include "core/RecordsMgr.h"
+#include "core/text/Catalogue.h"
+#include "core/run/PracticeMgr.h"
+#include "core/records/RecordsMgr.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"

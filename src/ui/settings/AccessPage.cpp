@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/Catalogue.h"
-#include "core/DataMgr.h"
-#include "core/PlayerSettings.h"
+#include "core/text/Catalogue.h"
+#include "core/run/DataMgr.h"
+#include "core/save/PlayerSettings.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "services/SoundMgr.h"

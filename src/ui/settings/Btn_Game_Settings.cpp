@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "core/JsonMgr.h"
-#include "core/PracticeMgr.h"
-#include "core/ScenesMgr.h"
+#include "core/save/JsonMgr.h"
+#include "core/run/PracticeMgr.h"
+#include "core/run/ScenesMgr.h"
 #include "engine/AudioSource.h"
 #include "engine/Graphic.h"
 #include "engine/Image.h"

@@ -1,7 +1,7 @@
 #include "ui/settings/Btn_Settings.h"
 
-#include "core/OutcomeStamp.h"
-#include "core/ScenesMgr.h"
+#include "core/run/ScenesMgr.h"
+#include "kit/OutcomeStamp.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"

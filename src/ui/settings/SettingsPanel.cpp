@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "core/Catalogue.h"
-#include "core/SceneKit.h"
+#include "core/text/Catalogue.h"
+#include "kit/SceneKit.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"

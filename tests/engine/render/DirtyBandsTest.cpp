@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/DirtyBands.h"
+#include "engine/internal/DirtyBands.h"
 #include "engine/Texture.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/RenderFrame.h"
-#include "engine/SoftwareRenderBackend.h"
+#include "engine/internal/RenderFrame.h"
+#include "engine/internal/SoftwareRenderBackend.h"
 #include "engine/Texture.h"
 #include "support/UiTest.h"
 

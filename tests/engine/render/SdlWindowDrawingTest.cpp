@@ -18,8 +18,8 @@
 #include "engine/RenderSystem.h"
 #include "engine/Screen.h"
 #include "engine/SdlPlatform.h"
-#include "engine/SdlRenderBackend.h"
-#include "engine/SdlWindow.h"
+#include "engine/internal/SdlRenderBackend.h"
+#include "engine/internal/SdlWindow.h"
 #include "engine/SpriteRenderer.h"
 #include "support/UiTest.h"
 

@@ -2,11 +2,11 @@
 // the clean threshold on a layer whose top row the brush cannot reach, and the outcomes.
 #include <memory>
 
-#include "core/Catalogue.h"
-#include "core/DataMgr.h"
-#include "core/SceneKit.h"
-#include "core/ScenesMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "core/run/ScenesMgr.h"
+#include "core/run/Timer.h"
+#include "core/text/Catalogue.h"
+#include "kit/SceneKit.h"
 #include "engine/Image.h"
 #include "engine/RawImage.h"
 #include "engine/RectTransform.h"

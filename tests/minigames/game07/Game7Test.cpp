@@ -5,12 +5,12 @@
 #include <set>
 #include <vector>
 
-#include "core/ActionFeedback.h"
-#include "core/DataMgr.h"
-#include "core/PracticeMgr.h"
-#include "core/RecordsMgr.h"
-#include "core/ScenesMgr.h"
-#include "core/Timer.h"
+#include "core/records/RecordsMgr.h"
+#include "core/run/DataMgr.h"
+#include "core/run/PracticeMgr.h"
+#include "core/run/ScenesMgr.h"
+#include "core/run/Timer.h"
+#include "kit/ActionFeedback.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"

@@ -6,10 +6,10 @@
 #include <set>
 #include <vector>
 
-#include "core/DataMgr.h"
-#include "core/SceneKit.h"
-#include "core/ScenesMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "kit/SceneKit.h"
+#include "core/run/ScenesMgr.h"
+#include "core/run/Timer.h"
 #include "engine/Animator.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"

@@ -3,9 +3,9 @@
 // the two fall zones and where a fall takes the figure, and the timeout as the clear.
 #include <set>
 
-#include "core/DataMgr.h"
-#include "core/ScenesMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "core/run/ScenesMgr.h"
+#include "core/run/Timer.h"
 #include "engine/Animator.h"
 #include "engine/Input.h"
 #include "engine/Random.h"

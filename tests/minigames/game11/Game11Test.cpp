@@ -3,10 +3,10 @@
 #include <cmath>
 #include <set>
 
-#include "core/DataMgr.h"
-#include "core/SceneKit.h"
-#include "core/ScenesMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "kit/SceneKit.h"
+#include "core/run/ScenesMgr.h"
+#include "core/run/Timer.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"

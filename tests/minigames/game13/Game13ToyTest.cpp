@@ -4,10 +4,10 @@
 // a silent loss.
 #include <cmath>
 
-#include "core/Catalogue.h"
-#include "core/DataMgr.h"
-#include "core/ScenesMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "core/run/ScenesMgr.h"
+#include "core/run/Timer.h"
+#include "core/text/Catalogue.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/DataMgr.h"
+#include "core/run/DataMgr.h"
 #include "engine/Camera.h"
-#include "core/SceneKit.h"
+#include "kit/SceneKit.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/JsonMgr.h"
+#include "core/save/JsonMgr.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/Button.h"

@@ -3,19 +3,20 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/Catalogue.h"
-#include "core/DataMgr.h"
-#include "core/PlayerSettings.h"
-#include "core/RecordsMgr.h"
-#include "core/ScenesMgr.h"
+#include "core/records/RecordsMgr.h"
+#include "core/run/DataMgr.h"
+#include "core/run/ScenesMgr.h"
+#include "core/save/PlayerSettings.h"
+#include "core/text/Catalogue.h"
 #include "engine/Button.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "support/Files.h"
 #include "support/MenuTest.h"
 #include "ui/menu/Btn_BuyGame.h"
-#include "core/PracticeMgr.h"
-#include "core/SceneKit.h"
+#include "core/run/PracticeMgr.h"
+#include "kit/SceneKit.h"
 #include "ui/practice/PracticeText.h"
 #include "ui/practice/UI_PracticeResult.h"
 #include "ui/settings/EscapeKey.h"
@@ -33,12 +34,7 @@ protected:
         engine().scenes().Register(practicetext::kToySceneName,
                                    WithStageSettings([] { scenekit::CreateFade(scenekit::CreateCanvas()); }));
     }
-    std::string FileBytes() const {
-        std::ifstream in(SavePath(), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string FileBytes() const { return testsupport::ReadFile(SavePath()); }
     std::string TextOf(SceneObject& obj) { return obj.GetComponent<Text>()->text(); }
     std::string TextOf(const std::string& name) { return TextOf(Named(name)); }
     bool Interactable(const std::string& name) { return Named(name).GetComponent<Button>()->interactable(); }

@@ -13,11 +13,11 @@
 #include <sstream>
 #include <tuple>
 
-#include "core/Catalogue.h"
-#include "core/DataMgr.h"
-#include "core/PlayerSettings.h"
-#include "core/SceneKit.h"
-#include "core/ScenesMgr.h"
+#include "core/text/Catalogue.h"
+#include "core/run/DataMgr.h"
+#include "core/save/PlayerSettings.h"
+#include "kit/SceneKit.h"
+#include "core/run/ScenesMgr.h"
 #include "engine/Engine.h"
 #include "engine/FontCache.h"
 #include "engine/Log.h"
@@ -33,9 +33,10 @@
 #include "online/HouseAdScreen.h"
 #include "online/LeaderboardScreen.h"
 #include "online/RankedBoardScreen.h"
+#include "support/Files.h"
 #include "support/MenuTest.h"
 #include "ui/gameover/GameOverScene.h"
-#include "ui/menu/StoreCatalogue.h"
+#include "core/MiniGameTable.h"
 #include "ui/practice/UI_PracticeResult.h"
 #include "ui/settings/FirstRunCard.h"
 
@@ -45,10 +46,7 @@ namespace {
 
 // The instruction words' keys, as the English catalogue lists them.
 std::vector<std::string> InstructionKeys() {
-    std::ifstream in(std::string(MINIGAMES_SOURCE_DIR) + "/assets/lang/en.po");
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string po = text.str();
+    const std::string po = testsupport::ReadFile(std::string(MINIGAMES_SOURCE_DIR) + "/assets/lang/en.po");
     std::vector<std::string> keys;
     static const std::regex key(R"re(msgid "(instruction\.[a-z_]+)")re");
     for (auto it = std::sregex_iterator(po.begin(), po.end(), key); it != std::sregex_iterator(); ++it) {
@@ -121,12 +119,12 @@ TEST_P(TextFitTest, TheMenuAndEveryPanelOfIt) {
 
 // The unlock card is filled in when a price is tapped: every mini-game for sale, both pages.
 TEST_P(TextFitTest, TheUnlockCardOfEveryMiniGame) {
-    for (int game = 1; game < store::kGameCount; ++game) RegisterPlainScene(ScenesMgr::MiniGameSceneName(game));
+    for (int game = 1; game < kMiniGameCount; ++game) RegisterPlainScene(ScenesMgr::MiniGameSceneName(game));
     save().m_nUserData[0] = 99999;
     OpenMenu();
     TapNamed("Btn_Store");
     Seconds(1);
-    for (int game = store::kFirstSoldGame; game < store::kGameCount; ++game) {
+    for (int game = kFirstSoldGame; game < kMiniGameCount; ++game) {
         const std::string price = "Btn_Buy_Game" + std::to_string(game);
         if (!IsActive(price)) {
             TapNamed("Btn_Store_Next");
@@ -144,14 +142,14 @@ TEST_P(TextFitTest, TheUnlockCardOfEveryMiniGame) {
 // What the store answers: the coins missing on a refused price (the dearest, with none), the
 // badge of a purchase; and the menu's goal with the longest name and number it can show.
 TEST_P(TextFitTest, TheStoresAnswersAndTheMenusGoal) {
-    for (int game = 1; game < store::kGameCount; ++game) RegisterPlainScene(ScenesMgr::MiniGameSceneName(game));
-    for (int game = store::kFirstSoldGame; game < store::kLastGame; ++game) save().m_arrbGameBuy[static_cast<size_t>(game)] = true;
+    for (int game = 1; game < kMiniGameCount; ++game) RegisterPlainScene(ScenesMgr::MiniGameSceneName(game));
+    for (int game = kFirstSoldGame; game < kMiniGameCount - 1; ++game) save().m_arrbGameBuy[static_cast<size_t>(game)] = true;
     save().m_nUserData[0] = 0;
     OpenMenu();
     EXPECT_EQ(Overflowing(), "") << "the goal";
     TapNamed("Btn_Store");
     Seconds(1);
-    const std::string dearest = "Btn_Buy_Game" + std::to_string(store::kLastGame);
+    const std::string dearest = "Btn_Buy_Game" + std::to_string(kMiniGameCount - 1);
     for (int page = 0; page < 4 && !IsActive(dearest); ++page) {
         TapNamed("Btn_Store_Next");
         Frames(2);
@@ -159,7 +157,7 @@ TEST_P(TextFitTest, TheStoresAnswersAndTheMenusGoal) {
     TapNamed(dearest);
     Frames(2);
     EXPECT_EQ(Overflowing(), "") << "the coins missing";
-    save().m_nUserData[0] = store::Price(store::kLastGame);
+    save().m_nUserData[0] = MiniGamePrice(kMiniGameCount - 1);
     Seconds(3);
     TapNamed(dearest);
     Frames(2);
@@ -167,8 +165,8 @@ TEST_P(TextFitTest, TheStoresAnswersAndTheMenusGoal) {
     Frames(2);
     ASSERT_TRUE(IsActive("Unlocked"));
     EXPECT_EQ(Overflowing(), "") << "the purchase's badge";
-    for (int game = 0; game < store::kGameCount; ++game) {
-        save().m_arrbGameBuy[static_cast<size_t>(game)] = game < store::kFirstSoldGame;
+    for (int game = 0; game < kMiniGameCount; ++game) {
+        save().m_arrbGameBuy[static_cast<size_t>(game)] = game < kFirstSoldGame;
     }
     save().m_nUserData[0] = 0;
     OpenMenu();
@@ -194,7 +192,7 @@ TEST_P(TextFitTest, TheStagesOwnLines) {
 // The first run's card of every mini-game, with its title on the ribbon.
 TEST_P(TextFitTest, TheFirstRunCardOfEveryMiniGame) {
     DataMgr& data = *DataMgr::Instance();
-    for (int game = 0; game < store::kGameCount; ++game) {
+    for (int game = 0; game < kMiniGameCount; ++game) {
         data.m_bFirstRun = true;
         data.m_lCardShown.clear();
         data.m_nScene = game;

@@ -2,10 +2,10 @@
 // one scored attempt a day, from the menu's TODAY button.
 #include <set>
 
-#include "core/DataMgr.h"
-#include "core/SceneKit.h"
-#include "core/ScenesMgr.h"
-#include "core/TodayRun.h"
+#include "core/run/DataMgr.h"
+#include "kit/SceneKit.h"
+#include "core/run/ScenesMgr.h"
+#include "core/run/TodayRun.h"
 #include "engine/Random.h"
 #include "engine/Text.h"
 #include "platform/UtcDay.h"

@@ -1,11 +1,11 @@
 // The pause panel of a stage: freezing and resuming, home and restart, the sound switches,
 // the program sent to the background, Esc.
-#include "core/Catalogue.h"
-#include "core/DataMgr.h"
-#include "core/JsonMgr.h"
-#include "core/OutcomeStamp.h"
-#include "core/ScenesMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "core/run/ScenesMgr.h"
+#include "core/run/Timer.h"
+#include "core/save/JsonMgr.h"
+#include "core/text/Catalogue.h"
+#include "kit/OutcomeStamp.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
@@ -75,7 +75,7 @@ TEST_F(StageSettingsTest, ThePanelFreezesTheStageAndResumeGivesItBackAtOnce) {
     EXPECT_LT(timer.TimeLeft(), left) << "the count runs on while the frame slides away";
     Game0_Control& game = *FindObjectOfType<Game0_Control>();
     TapUi(game.lBtnTextChild.front()->transform().parent()->sceneObject());
-    EXPECT_TRUE(game.m_bGameEnd) << "the tap right after resume answers";
+    EXPECT_TRUE(game.Decided()) << "the tap right after resume answers";
     Frames(static_cast<int>(Btn_Game_Settings::kCloseSeconds * 60) + 2);
     EXPECT_FALSE(IsActive("Panel_Setting"));
 
