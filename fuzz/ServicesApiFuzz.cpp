@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "FuzzCheck.h"
 #include "server/Api.h"
 #include "server/store/SqliteStore.h"
 
@@ -18,8 +19,8 @@ namespace {
 
 struct Fixture {
     Fixture() {
-        std::string dir = (std::filesystem::temp_directory_path() / "services-fuzz-XXXXXX").string();
-        if (!mkdtemp(dir.data())) std::abort();
+        dir = (std::filesystem::temp_directory_path() / "services-fuzz-XXXXXX").string();
+        fuzzcheck::Require(mkdtemp(dir.data()) != nullptr);
         store = std::make_unique<srv::SqliteStore>(dir + "/fuzz.db", 1);
         srv::ApiConfig config;
         config.addressPerSecond = 0;
@@ -32,6 +33,13 @@ struct Fixture {
         signUp.path = "/v1/players";
         token = nlohmann::json::parse(api->Handle(signUp).body).at("token");
     }
+    ~Fixture() {
+        api.reset();
+        store.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+    std::string dir;
     std::unique_ptr<srv::SqliteStore> store;
     std::unique_ptr<srv::Api> api;
     std::string token;
@@ -75,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     r.remoteAddress = "127.0.0.1";
 
     const srv::ApiResponse a = fixture.api->Handle(r);
-    if (a.status < 200 || a.status >= 500) std::abort();
-    if (!a.body.empty() && !nlohmann::json::accept(a.body)) std::abort();
+    fuzzcheck::Require(a.status >= 200 && a.status < 500);
+    fuzzcheck::Require(a.body.empty() || nlohmann::json::accept(a.body));
     return 0;
 }

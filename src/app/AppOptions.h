@@ -30,6 +30,7 @@ struct AppOptions {
     bool adsOffline = false;
     bool signinFail = false;
     std::string servicesUrl;        // empty: the build's choice of game services
+    bool printSave = false;  // print the stored save's figures and exit
     bool help = false;
 };
 

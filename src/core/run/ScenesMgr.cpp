@@ -9,6 +9,7 @@
 #include "core/records/RecordsMgr.h"
 #include "core/run/TodayRun.h"
 #include "engine/Time.h"
+#include "platform/BackgroundWriter.h"
 
 void ScenesMgr::Awake() { eng::DontDestroyOnLoad(&sceneObject()); }
 
@@ -158,6 +159,9 @@ eng::Routine ScenesMgr::LoadScene(std::string scene) {
     load->allowSceneActivation = false;
     while (!load->isDone) {
         co_await eng::NextFrame{};
+        // What the next scene shows (a clear's coins, a new best) is on the disk before it
+        // shows; the cover hides the wait (docs/reliability.md has the figures).
+        if (!platform::BackgroundWriter::Idle()) continue;
         SeedTodaysStage(scene);
         load->allowSceneActivation = true;
         SceneFadeOut();
