@@ -1,6 +1,7 @@
 'use strict';
 // The page around the game (minigames.js, emscripten's output): the canvas, the data folder
-// kept in IndexedDB, the few options a link may set, and the messages a player must see.
+// kept in IndexedDB, the few options a link may set, the sound while the page is hidden, the
+// offline copy (sw.js), and the messages a player must see.
 (function () {
   // The game's data folder; kBrowserDataFolder in src/app/main.cpp.
   const DATA_FOLDER = '/data';
@@ -17,6 +18,14 @@
   // WebGL drawn by the processor, as SdlRenderBackend::AutomaticFor names it on the desktop:
   // there the engine's own renderer is three to five times faster (docs/web.md).
   const PROCESSOR_WEBGL = /llvmpipe|softpipe|swrast|SwiftShader/i;
+  // The game's threads share memory (SharedArrayBuffer), which a browser gives only to a page
+  // that is cross-origin isolated, and only on a secure origin (https, or this machine).
+  const NOT_SECURE =
+    'The game needs a secure connection: open it with https:// (scripts/web serves it so when ' +
+    'given a certificate, see docs/web.md) or on this device at localhost.';
+  const NOT_ISOLATED =
+    'The game needs its server to send the headers Cross-Origin-Opener-Policy: same-origin and ' +
+    'Cross-Origin-Embedder-Policy: require-corp (scripts/web does).';
 
   const canvas = document.getElementById('canvas');
   const loading = document.getElementById('loading');
@@ -96,8 +105,75 @@
     else if (webglDrawnByProcessor()) ENV.SDL_RENDER_DRIVER = 'software';
   }
 
+  // The engine's software renderer hands over each frame here (SdlSoftwarePresenter.cpp): a
+  // picture of the canvas's own pixel size in the program's memory, of which the game area is
+  // copied into the canvas. The black bars around it are drawn when the layout changes.
+  const shown = { context: null, image: null, layout: '' };
+  function showPicture(heap, pixels, pitch, width, height, x, y, w, h) {
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+    shown.context ??= canvas.getContext('2d', { alpha: false });
+    const layout = `${width}x${height} ${x},${y} ${w}x${h}`;
+    if (layout !== shown.layout) {
+      shown.layout = layout;
+      shown.context.fillStyle = '#000';
+      shown.context.fillRect(0, 0, width, height);
+      shown.image = shown.context.createImageData(w, h);
+    }
+    const data = shown.image.data;
+    const row = w * 4;
+    for (let r = 0; r < h; r++) {
+      const from = pixels + (y + r) * pitch + x * 4;
+      data.set(heap.subarray(from, from + row), r * row);
+    }
+    shown.context.putImageData(shown.image, x, y);
+  }
+
+  // Hidden, the game stands still (SDL reports the window hidden) and its sound goes quiet:
+  // the page's audio context, where SDL plays, is suspended until the page shows again.
+  function quietWhileHidden() {
+    let silenced = false;  // by the page: a context the browser never started stays as it is
+    document.addEventListener('visibilitychange', () => {
+      const audio = Module.SDL2?.audioContext;
+      if (!audio) return;
+      if (document.hidden && audio.state === 'running') {
+        silenced = true;
+        audio.suspend();
+      } else if (!document.hidden && silenced) {
+        silenced = false;
+        audio.resume();
+      }
+    });
+  }
+
+  // After one visit the game starts without the network: sw.js keeps this build's files.
+  function keepOffline() {
+    if (!navigator.serviceWorker) return;
+    window.addEventListener('load', () => {
+      navigator.serviceWorker.register('sw.js').catch((error) => console.warn(`offline copy: ${error}`));
+    });
+  }
+
+  function refuse(text) {
+    loading.hidden = true;
+    tell(text);
+  }
+
+  function start() {
+    if (!window.isSecureContext) return refuse(NOT_SECURE);
+    if (!window.crossOriginIsolated) return refuse(NOT_ISOLATED);
+    quietWhileHidden();
+    keepOffline();
+    const script = document.createElement('script');
+    script.src = 'minigames.js';
+    document.body.appendChild(script);
+  }
+
   window.Module = {
     canvas,
+    showPicture,
     arguments: programArguments(),
     preRun: [mountDataFolder, chooseRenderer],
     persistFiles,
@@ -119,4 +195,5 @@
     },
   };
   window.addEventListener('error', (event) => tell(`The game could not start: ${event.message}`));
+  start();
 })();

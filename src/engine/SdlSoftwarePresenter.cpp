@@ -1,11 +1,37 @@
 #include "engine/SdlSoftwarePresenter.h"
 
 #include <algorithm>
+#include <cmath>
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 
 #include "engine/Log.h"
+#include "engine/Screen.h"
 
 namespace eng {
 namespace {
+
+#if defined(__EMSCRIPTEN__)
+// A canvas whose game area has more pixels than the game screen (a phone of three device pixels
+// to a CSS pixel) gets a picture of the game screen's size, which the browser stretches: the art
+// is drawn for the game screen, so the extra pixels would only repeat texels, and the processor
+// fills fewer pixels a frame (a seventh fewer on a phone 390 CSS pixels wide).
+void AtMostGameScreen(int& width, int& height) {
+    const float fit = std::min(static_cast<float>(width) / Screen::width(), static_cast<float>(height) / Screen::height());
+    if (fit <= 1) return;
+    width = std::max(1, static_cast<int>(std::lround(width / fit)));
+    height = std::max(1, static_cast<int>(std::lround(height / fit)));
+}
+
+// The game area of the canvas's picture onto the page's canvas (web/page.js keeps the canvas
+// and draws the bars when the layout changes).
+void ShowInCanvas(const SDL_Surface* picture, const SDL_Rect& area) {
+    EM_ASM({ Module.showPicture(HEAPU8, $0, $1, $2, $3, $4, $5, $6, $7); }, picture->pixels, picture->pitch, picture->w,
+           picture->h, area.x, area.y, area.w, area.h);
+}
+#endif
 
 // Window layouts the frame is drawn into directly: 32 bits with red or blue in the low byte.
 bool RedLow(Uint32 format) { return format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_BGR888; }
@@ -23,8 +49,36 @@ void FillBars(SDL_Surface* surface, const SDL_Rect& area) {
 
 }  // namespace
 
+SdlSoftwarePresenter::~SdlSoftwarePresenter() { SDL_FreeSurface(canvasPicture_); }
+
+SDL_Surface* SdlSoftwarePresenter::Target() const {
+#if defined(__EMSCRIPTEN__)
+    int width = 0, height = 0;
+    SDL_GetWindowSizeInPixels(window_, &width, &height);
+    if (width <= 0 || height <= 0) return nullptr;
+    AtMostGameScreen(width, height);
+    if (canvasPicture_ == nullptr || canvasPicture_->w != width || canvasPicture_->h != height) {
+        SDL_FreeSurface(canvasPicture_);
+        // The canvas's own byte order (RGBA), so the page copies rows without converting.
+        canvasPicture_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
+    }
+    return canvasPicture_;
+#else
+    return SDL_GetWindowSurface(window_);
+#endif
+}
+
+void SdlSoftwarePresenter::Show(const SDL_Rect& area) {
+#if defined(__EMSCRIPTEN__)
+    ShowInCanvas(canvasPicture_, area);
+#else
+    (void)area;
+    SDL_UpdateWindowSurface(window_);
+#endif
+}
+
 bool SdlSoftwarePresenter::OutputSize(int& width, int& height) const {
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    SDL_Surface* surface = Target();
     if (surface == nullptr) return false;
     width = surface->w;
     height = surface->h;
@@ -32,7 +86,7 @@ bool SdlSoftwarePresenter::OutputSize(int& width, int& height) const {
 }
 
 void SdlSoftwarePresenter::Present(const RenderFrame& frame, const SDL_Rect& requested) {
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    SDL_Surface* surface = Target();
     if (surface == nullptr) {
         if (!reported_) Log::Error(std::string("Renderer: the window has no pixels to draw into: ") + SDL_GetError());
         reported_ = true;
@@ -46,7 +100,7 @@ void SdlSoftwarePresenter::Present(const RenderFrame& frame, const SDL_Rect& req
         const bool exact = area.w == frame.width && area.h == frame.height;
         Draw(surface, exact ? frame : FitTo(frame, area.w, area.h), area);
     }
-    SDL_UpdateWindowSurface(window_);
+    Show(area);
 }
 
 void SdlSoftwarePresenter::Draw(SDL_Surface* surface, const RenderFrame& frame, const SDL_Rect& area) {
@@ -66,7 +120,7 @@ void SdlSoftwarePresenter::Draw(SDL_Surface* surface, const RenderFrame& frame, 
 }
 
 Color SdlSoftwarePresenter::ReadPixel(int x, int y) const {
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    SDL_Surface* surface = Target();
     if (surface == nullptr || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return Color::Clear();
     const int bytes = surface->format->BytesPerPixel;
     const uint8_t* p = static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch +

@@ -8,6 +8,9 @@
 // The frame is drawn at the size of the letterboxed area, every quad scaled (fewer pixels to
 // fill when the window is smaller than the game screen, a sharp picture when it is larger);
 // the game screen keeps its size, so layout and input are unchanged.
+// In the browser SDL's window surface has the canvas's CSS size while the canvas holds the
+// device's pixels (two or three to a CSS pixel on a phone): there the frame is drawn into a
+// picture of the canvas's own pixel size, and the page's canvas shows it whole.
 #include <SDL.h>
 
 #include "engine/Math.h"
@@ -22,6 +25,7 @@ public:
     // frame at 918 x 1632 (Game1: 4.5 -> 10 ms), twice the frame, on exactly the machines that
     // have no GPU, for a difference hard to see at phone size. Screenshots filter.
     explicit SdlSoftwarePresenter(SDL_Window* window) : window_(window) { software_.UseFiltering(false); }
+    ~SdlSoftwarePresenter();
     SdlSoftwarePresenter(const SdlSoftwarePresenter&) = delete;
     SdlSoftwarePresenter& operator=(const SdlSoftwarePresenter&) = delete;
 
@@ -35,8 +39,12 @@ public:
 private:
     const RenderFrame& FitTo(const RenderFrame& frame, int width, int height);
     void Draw(SDL_Surface* surface, const RenderFrame& frame, const SDL_Rect& area);
+    // The pixels frames are drawn into: the window's surface, or the browser canvas's picture.
+    SDL_Surface* Target() const;
+    void Show(const SDL_Rect& area);
 
     SDL_Window* window_;
+    mutable SDL_Surface* canvasPicture_ = nullptr;  // the browser's; the window's surface is SDL's
     SoftwareRenderBackend software_;
     RenderFrame scaled_;
     bool reported_ = false;
