@@ -14,15 +14,20 @@ namespace eng {
 namespace {
 
 #if defined(__EMSCRIPTEN__)
-// A canvas whose game area has more pixels than the game screen (a phone of three device pixels
-// to a CSS pixel) gets a picture of the game screen's size, which the browser stretches: the art
-// is drawn for the game screen, so the extra pixels would only repeat texels, and the processor
-// fills fewer pixels a frame (a seventh fewer on a phone 390 CSS pixels wide).
-void AtMostGameScreen(int& width, int& height) {
+// The browser's picture holds at most this share of the game screen's pixels across: a phone
+// of two or three device pixels to a CSS pixel gets a smaller picture, which the browser
+// stretches. At phone size it looks the same (the art is smooth shapes; 810 pixels across a
+// 6-inch phone is still about 300 to the inch), and the processor fills and copies about half
+// the pixels of the full 1080 x 1920 a frame: the difference between 45 and 60 frames a second
+// on a slow phone (docs/web.md).
+constexpr float kBrowserPictureShare = 0.75f;
+
+void AtMostPictureShare(int& width, int& height) {
     const float fit = std::min(static_cast<float>(width) / Screen::width(), static_cast<float>(height) / Screen::height());
-    if (fit <= 1) return;
-    width = std::max(1, static_cast<int>(std::lround(width / fit)));
-    height = std::max(1, static_cast<int>(std::lround(height / fit)));
+    if (fit <= kBrowserPictureShare) return;
+    const float shrink = kBrowserPictureShare / fit;
+    width = std::max(1, static_cast<int>(std::lround(width * shrink)));
+    height = std::max(1, static_cast<int>(std::lround(height * shrink)));
 }
 
 // The game area of the canvas's picture onto the page's canvas (web/page.js keeps the canvas
@@ -56,7 +61,7 @@ SDL_Surface* SdlSoftwarePresenter::Target() const {
     int width = 0, height = 0;
     SDL_GetWindowSizeInPixels(window_, &width, &height);
     if (width <= 0 || height <= 0) return nullptr;
-    AtMostGameScreen(width, height);
+    AtMostPictureShare(width, height);
     if (canvasPicture_ == nullptr || canvasPicture_->w != width || canvasPicture_->h != height) {
         SDL_FreeSurface(canvasPicture_);
         // The canvas's own byte order (RGBA), so the page copies rows without converting.

@@ -24,6 +24,7 @@ const SAVE_FILE = '/data/File.json';  // JsonMgr::kFileName in the data folder
 const KEPT_FILES = [SAVE_FILE, '/data/Settings.json', '/data/Records.json'];
 const UNREADABLE_SUFFIX = '.unreadable';  // JsonMgr::kUnreadableSuffix
 const GAME_SCREEN = { width: 1080, height: 1920 };  // Screen::kDesignWidth, kDesignHeight
+const PICTURE_SHARE = 0.75;  // kBrowserPictureShare in SdlSoftwarePresenter.cpp
 const RATIOS = [1, 2, 2.625, 3];
 const RENDERERS = ['software', 'opengles2'];  // ?renderer= in web/page.js
 const DOWNLOAD_LIMIT = 4.7e6;  // bytes gzipped, docs/web.md
@@ -202,8 +203,8 @@ async function gameArea(page, ratio) {
 }
 
 // At every pixel ratio and with both renderers the menu fills the whole game area, as sharp
-// as the device allows (the engine's picture at most the game screen's size, docs/web.md),
-// and is the same picture in the same place as at ratio 1, where taps land.
+// as the device allows (the engine's picture at most three quarters of the game screen across,
+// docs/web.md), and is the same picture in the same place as at ratio 1, where taps land.
 async function pictureAtEveryRatio(browser) {
   const helper = await browser.newPage();
   for (const renderer of RENDERERS) {
@@ -221,7 +222,8 @@ async function pictureAtEveryRatio(browser) {
       for (let i = 0; i < cells.length; i += 4) if (cells[i] + cells[i + 1] + cells[i + 2] < 30) dark++;
       check(dark === 0, `${what}: the picture fills the game area (${dark} of ${cells.length / 4} cells black)`);
       const device = Math.floor(cssWidth * ratio);
-      const sharp = renderer === 'software' ? Math.min(device, Math.round(device * GAME_SCREEN.width / area.width)) : device;
+      const most = Math.round(device * PICTURE_SHARE * GAME_SCREEN.width / area.width);
+      const sharp = renderer === 'software' ? Math.min(device, most) : device;
       check(Math.abs(canvasPixels - sharp) <= 1, `${what}: the canvas is ${canvasPixels} pixels wide (${sharp} expected)`);
       if (reference === null) {
         reference = cells;
