@@ -106,8 +106,9 @@
   }
 
   // The engine's software renderer hands over each frame here (SdlSoftwarePresenter.cpp): a
-  // picture of the canvas's own pixel size in the program's memory, of which the game area is
-  // copied into the canvas. The black bars around it are drawn when the layout changes.
+  // picture in the program's memory of the canvas's pixel size or smaller (the canvas then
+  // takes the picture's size and the browser stretches it to the screen), of which the game
+  // area is copied into the canvas. The black bars around it are drawn when the layout changes.
   const shown = { context: null, image: null, layout: '' };
   function showPicture(heap, pixels, pitch, width, height, x, y, w, h) {
     if (canvas.width !== width || canvas.height !== height) {

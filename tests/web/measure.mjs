@@ -17,15 +17,31 @@ const SECONDS = 4;
 const server = await serve(source, site);
 const browser = await launch();
 
+// Times from the page's own clock, read every frame: from the moment the page was asked for
+// to the first frame the program ran, and to the first frame of the menu.
+function watchStart() {
+  const marks = (window.startMarks = {});
+  const frame = () => {
+    if (window.Module?.calledRun) {
+      marks.firstFrame ??= performance.now();
+      if (Module.ccall('minigames_scene', 'string') === 'Main') {
+        marks.menu = performance.now();
+        return;
+      }
+    }
+    requestAnimationFrame(frame);
+  };
+  requestAnimationFrame(frame);
+}
+
 async function visit(owner, query = '') {
   const page = await owner.newPage();
   await page.emulate(PHONE);
-  const asked = Date.now();
+  await page.evaluateOnNewDocument(watchStart);
   await page.goto(`${server.url}${query}`);
-  await poll('the first frame', () => scene(page));
-  const firstFrame = Date.now() - asked;
-  await poll('the menu', async () => (await scene(page)) === 'Main' && locate(page, 'Btn_Start_Normal'));
-  return { page, firstFrame, menu: Date.now() - asked };
+  const marks = await poll('the menu', () => page.evaluate(() => (window.startMarks.menu ? window.startMarks : null)));
+  await poll('the menu revealed', async () => (await locate(page, 'Btn_Start_Normal'))?.pressable);
+  return { page, firstFrame: Math.round(marks.firstFrame), menu: Math.round(marks.menu) };
 }
 
 const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
