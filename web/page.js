@@ -99,10 +99,16 @@
     return PROCESSOR_WEBGL.test(name);
   }
 
+  // Chosen while the program downloads, handed to SDL before it starts.
+  let renderer = null;
   function chooseRenderer() {
     const asked = new URLSearchParams(location.search).get('renderer');
-    if (RENDERERS.includes(asked)) ENV.SDL_RENDER_DRIVER = asked;
-    else if (webglDrawnByProcessor()) ENV.SDL_RENDER_DRIVER = 'software';
+    if (RENDERERS.includes(asked)) renderer = asked;
+    else if (webglDrawnByProcessor()) renderer = 'software';
+  }
+
+  function passRenderer() {
+    if (renderer) ENV.SDL_RENDER_DRIVER = renderer;
   }
 
   // The engine's software renderer hands over each frame here (SdlSoftwarePresenter.cpp): a
@@ -170,22 +176,20 @@
     const script = document.createElement('script');
     script.src = 'minigames.js';
     document.body.appendChild(script);
+    chooseRenderer();
   }
 
   window.Module = {
     canvas,
     showPicture,
     arguments: programArguments(),
-    preRun: [mountDataFolder, chooseRenderer],
+    preRun: [mountDataFolder, passRenderer],
     persistFiles,
     print: (line) => console.log(line),
     printErr: (line) => {
       console.warn(line);
       // The program's own refusal (a bad option in the link) ends it: say why on the page.
       if (line.startsWith('minigames: ')) tell(line.slice('minigames: '.length));
-    },
-    setStatus: (text) => {
-      if (!text) loading.hidden = true;
     },
     onRuntimeInitialized: () => {
       loading.hidden = true;
