@@ -155,12 +155,15 @@
     });
   }
 
-  // After one visit the game starts without the network: sw.js keeps this build's files.
+  // After one visit the game starts without the network: sw.js keeps this build's files. It is
+  // registered once the game runs, so that copying them does not slow the start (the browser
+  // also compiles what it copies); the copy mostly comes from the browser's cache by then.
+  const OFFLINE_COPY_DELAY_MS = 1000;
   function keepOffline() {
     if (!navigator.serviceWorker) return;
-    window.addEventListener('load', () => {
+    setTimeout(() => {
       navigator.serviceWorker.register('sw.js').catch((error) => console.warn(`offline copy: ${error}`));
-    });
+    }, OFFLINE_COPY_DELAY_MS);
   }
 
   function refuse(text) {
@@ -172,7 +175,6 @@
     if (!window.isSecureContext) return refuse(NOT_SECURE);
     if (!window.crossOriginIsolated) return refuse(NOT_ISOLATED);
     quietWhileHidden();
-    keepOffline();
     const script = document.createElement('script');
     script.src = 'minigames.js';
     document.body.appendChild(script);
@@ -193,6 +195,7 @@
     },
     onRuntimeInitialized: () => {
       loading.hidden = true;
+      keepOffline();
     },
     onAbort: (what) => {
       loading.hidden = true;

@@ -11,8 +11,9 @@ const PAGE = './';  // the page, whatever options its link carries
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(CACHE);
-    // Past the browser's own cache: the copy must be this build's files, not older ones.
-    await cache.addAll(FILES.map((file) => new Request(file, { cache: 'reload' })));
+    // Each file asked of the server again (a 304 where the browser's cache holds this build's
+    // copy): the copy must be this build's files, not older ones, nor downloaded twice.
+    await cache.addAll(FILES.map((file) => new Request(file, { cache: 'no-cache' })));
     await self.skipWaiting();
   })());
 });

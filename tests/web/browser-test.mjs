@@ -14,7 +14,9 @@
 import { readdirSync, readFileSync, mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { NETWORK_NAME, PHONE, browserFrameRate, launch, locate, phone, poll, scene, serve } from './phone.mjs';
+import {
+  NETWORK_NAME, PHONE, browserFrameRate, launch, locate, offlineCopyReady, phone, poll, scene, serve,
+} from './phone.mjs';
 
 const [sourceFolder, siteFolder, shotFolder = '.'] = process.argv.slice(2);
 const server = await serve(sourceFolder, siteFolder);
@@ -284,9 +286,6 @@ async function transferred(page, load) {
   await cdp.detach();
   return bytes;
 }
-
-const offlineCopyReady = (page) => poll('the offline copy', () => page.evaluate(async () =>
-  (await navigator.serviceWorker.ready).active?.state === 'activated' && navigator.serviceWorker.controller !== null));
 
 // A second visit transfers almost nothing, with the offline copy and, where a browser has
 // none, through the server's validators; the page is installable and looks right installed;

@@ -5,7 +5,7 @@
 // chooses (?renderer= forces a way). Prints; asserts nothing.
 //
 //   node measure.mjs <source folder> <site folder> [GameN ...]
-import { PHONE, browserFrameRate, launch, locate, poll, scene, serve } from './phone.mjs';
+import { PHONE, browserFrameRate, launch, locate, offlineCopyReady, poll, scene, serve } from './phone.mjs';
 
 const [source, site, ...asked] = process.argv.slice(2);
 const GAMES = asked.length ? asked : Array.from({ length: 15 }, (_, i) => `Game${i}`);
@@ -54,7 +54,7 @@ try {
       const { page, firstFrame, menu } = await visit(context);
       into.firstFrame.push(firstFrame);
       into.menu.push(menu);
-      await page.evaluate(async () => navigator.serviceWorker.ready);
+      await offlineCopyReady(page);
       await page.close();
     }
     await context.close();

@@ -68,6 +68,11 @@ export const scene = (page) => page.evaluate(() => window.Module?.calledRun ? Mo
 export const locate = (page, name) =>
   page.evaluate((n) => window.Module?.calledRun ? JSON.parse(Module.ccall('minigames_locate', 'string', ['string'], [n])) : null, name);
 
+// The offline copy installed and answering for the page (sw.js); a bounded wait.
+export const offlineCopyReady = (page) => poll('the offline copy', () => page.evaluate(async () =>
+  (await navigator.serviceWorker.getRegistration())?.active?.state === 'activated' &&
+  navigator.serviceWorker.controller !== null));
+
 // Frames the page shows in that many seconds, a second.
 export function browserFrameRate(page, seconds) {
   return page.evaluate((s) => new Promise((resolve) => {

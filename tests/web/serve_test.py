@@ -5,6 +5,7 @@ seen at once, and https with a certificate made for the test."""
 import gzip
 import http.client
 import os
+import select
 import ssl
 import subprocess
 import sys
@@ -22,7 +23,8 @@ class Server:
     def __init__(self, folder, *extra):
         self.process = subprocess.Popen([sys.executable, SERVE, "--port", "0", *extra, folder],
                                         stdout=subprocess.PIPE, text=True)
-        line = self.process.stdout.readline()  # "serving http://127.0.0.1:PORT/ ..."
+        ready, _, _ = select.select([self.process.stdout], [], [], START_SECONDS)
+        line = self.process.stdout.readline() if ready else ""  # "serving http://127.0.0.1:PORT/ ..."
         if not line.startswith("serving "):
             self.stop()
             raise RuntimeError(f"serve.py did not start: {line!r}")
