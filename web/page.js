@@ -117,6 +117,7 @@
   // area is copied into the canvas. The black bars around it are drawn when the layout changes.
   const shown = { context: null, image: null, layout: '' };
   function showPicture(heap, pixels, pitch, width, height, x, y, w, h) {
+    if (w <= 0 || h <= 0) return;  // a canvas too small to hold the game area
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;

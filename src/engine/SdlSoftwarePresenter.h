@@ -10,7 +10,8 @@
 // the game screen keeps its size, so layout and input are unchanged.
 // In the browser SDL's window surface has the canvas's CSS size while the canvas holds the
 // device's pixels (two or three to a CSS pixel on a phone): there the frame is drawn into a
-// picture of the canvas's own pixel size, and the page's canvas shows it whole.
+// picture of the canvas's pixel size (at most three quarters of the game screen across, the
+// browser stretching it beyond), and the page's canvas shows it whole.
 #include <SDL.h>
 
 #include "engine/Math.h"
