@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "core/SceneKit.h"
+#include "kit/SceneKit.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"

@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "app/Session.h"
-#include "core/DataMgr.h"
-#include "core/PlayerSettings.h"
+#include "core/run/DataMgr.h"
+#include "core/save/PlayerSettings.h"
 #include "engine/EngineHost.h"
 #include "engine/Log.h"
 #include "engine/RenderSystem.h"
-#include "engine/SoftwareRenderBackend.h"
+#include "engine/internal/SoftwareRenderBackend.h"
 #include "platform/Storage.h"
 #include "ui/gameover/GameOverScene.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/AssetPaths.h"
-#include "engine/PixelFile.h"
+#include "engine/internal/PixelFile.h"
 #include "engine/Texture.h"
 
 using namespace eng;

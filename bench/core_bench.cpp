@@ -3,12 +3,12 @@
 
 #include <filesystem>
 
-#include "core/JsonMgr.h"
+#include "core/save/JsonMgr.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/RenderSystem.h"
 #include "engine/Screen.h"
-#include "engine/SoftwareRenderBackend.h"
+#include "engine/internal/SoftwareRenderBackend.h"
 #include "minigames/game00/Game0Scene.h"
 #include "platform/Storage.h"
 #include "services/LongLivedServices.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bot/Game10Solver.h"
-#include "core/SceneKit.h"
+#include "kit/SceneKit.h"
 #include "engine/Sprite.h"
 #include "minigames/game10/Game10Scene.h"
 #include "minigames/game10/Game10_Player.h"

@@ -3,9 +3,9 @@
 #include "StageBench.h"
 #include "bot/BotInput.h"
 #include "bot/Game11Solver.h"
-#include "core/DataMgr.h"
-#include "core/SceneKit.h"
-#include "core/ScenesMgr.h"
+#include "core/run/DataMgr.h"
+#include "kit/SceneKit.h"
+#include "core/run/ScenesMgr.h"
 #include "minigames/game11/Game11Scene.h"
 
 using namespace eng;

@@ -3,7 +3,7 @@
 // cost of loading the scene.
 #include "StageBench.h"
 #include "bot/Game12Solver.h"
-#include "core/DataMgr.h"
+#include "core/run/DataMgr.h"
 #include "minigames/game12/Game12Scene.h"
 
 using namespace eng;

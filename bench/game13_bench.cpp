@@ -2,8 +2,8 @@
 // (headless), with the heap allocations each steady frame makes; and their scene loads.
 #include "StageBench.h"
 #include "bot/Game13Solver.h"
-#include "core/DataMgr.h"
-#include "core/SceneKit.h"
+#include "core/run/DataMgr.h"
+#include "kit/SceneKit.h"
 #include "engine/Input.h"
 #include "minigames/game13/Game13Scene.h"
 #include "minigames/game13/Game13ToyScene.h"

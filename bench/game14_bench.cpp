@@ -2,7 +2,7 @@
 // allocations a steady frame makes, and the cost of loading the scene.
 #include "StageBench.h"
 #include "bot/Game14Solver.h"
-#include "core/DataMgr.h"
+#include "core/run/DataMgr.h"
 #include "minigames/game14/Game14Scene.h"
 
 namespace {

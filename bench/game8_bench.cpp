@@ -2,8 +2,8 @@
 // update only (headless), with the heap allocations its frames make; and the scene load.
 #include "StageBench.h"
 #include "bot/Game8Solver.h"
-#include "core/DataMgr.h"
-#include "core/SceneKit.h"
+#include "core/run/DataMgr.h"
+#include "kit/SceneKit.h"
 #include "minigames/game08/Game8Scene.h"
 
 using namespace eng;

@@ -5,8 +5,8 @@
 
 #include "FrameBench.h"
 #include "BenchGame.h"
-#include "core/DataMgr.h"
-#include "core/SceneKit.h"
+#include "core/run/DataMgr.h"
+#include "kit/SceneKit.h"
 #include "engine/Input.h"
 #include "engine/Sprite.h"
 #include "minigames/game09/Game9Scene.h"

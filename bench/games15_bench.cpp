@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "FrameBench.h"
-#include "core/DataMgr.h"
-#include "core/SceneKit.h"
-#include "core/ScenesMgr.h"
+#include "core/run/DataMgr.h"
+#include "kit/SceneKit.h"
+#include "core/run/ScenesMgr.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"

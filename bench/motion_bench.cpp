@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Animator.h"
-#include "engine/AnimatorSystem.h"
+#include "engine/internal/AnimatorSystem.h"
 #include "engine/Engine.h"
 #include "engine/Tweens.h"
 

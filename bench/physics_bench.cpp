@@ -8,7 +8,7 @@
 #include "engine/BoxCollider2D.h"
 #include "engine/Engine.h"
 #include "engine/Physics2D.h"
-#include "engine/PhysicsWorld.h"
+#include "engine/internal/PhysicsWorld.h"
 #include "engine/RigidBody2D.h"
 #include "engine/Time.h"
 

@@ -4,7 +4,7 @@
 #include "FrameBench.h"
 
 #include "BenchGame.h"
-#include "core/RecordsMgr.h"
+#include "core/records/RecordsMgr.h"
 #include "engine/SceneObject.h"
 #include "ui/menu/MainScene.h"
 #include "ui/menu/UI_Main_Top_Menu.h"

@@ -19,10 +19,10 @@
 #include "engine/RenderSystem.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
-#include "engine/SdlRenderBackend.h"
-#include "engine/SdlWindow.h"
-#include "engine/SoftwareRasterizer.h"
-#include "engine/SoftwareRenderBackend.h"
+#include "engine/internal/SdlRenderBackend.h"
+#include "engine/internal/SdlWindow.h"
+#include "engine/internal/SoftwareRasterizer.h"
+#include "engine/internal/SoftwareRenderBackend.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/Texture.h"
@@ -32,6 +32,9 @@ namespace {
 std::atomic<long> g_allocations{0};
 }  // namespace
 
+// GCC takes the malloc behind the replaced operator new for a mismatch with its free.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
     ++g_allocations;
     if (void* p = std::malloc(n ? n : 1)) return p;
@@ -39,6 +42,7 @@ void* operator new(std::size_t n) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -145,8 +149,10 @@ BENCHMARK(BM_RasterOnly)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillis
 // list to presenting. The video driver is the environment's (SDL_VIDEODRIVER; SDL's dummy
 // driver by default: no GPU, and presenting shows nothing). Arguments: who draws the quads
 // (0: the automatic choice — without a GPU the engine's software renderer, SDL only copying
-// the picture; 1: SDL's renderer, as before there was a choice), and the window's height in
-// pixels.
+// the picture; 1: SDL's renderer, as before there was a choice), the window's height in
+// pixels, and 1 to draw every frame whole (the window uncovered before each: where the engine
+// draws it draws only what changed, and this frame is the same every time) or 0 to draw it as
+// it is (the same frame again).
 void BM_WindowFrame500Sprites30Texts(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     BusyScene scene;
@@ -163,7 +169,15 @@ void BM_WindowFrame500Sprites30Texts(benchmark::State& state) {
     SDL_PumpEvents();
     backend->Draw(RenderSystem::Get().BuildFrame());  // textures uploaded
     long allocations = 0;
+    SDL_Event uncovered{};
+    uncovered.type = SDL_WINDOWEVENT;
+    uncovered.window.event = SDL_WINDOWEVENT_EXPOSED;
+    uncovered.window.windowID = SDL_GetWindowID(window->get());
     for (auto _ : state) {
+        if (state.range(2) == 1) {
+            SDL_PushEvent(&uncovered);
+            SDL_FlushEvent(SDL_WINDOWEVENT);
+        }
         const long before = g_allocations.load();
         backend->Draw(RenderSystem::Get().BuildFrame());
         allocations += g_allocations.load() - before;
@@ -175,7 +189,7 @@ void BM_WindowFrame500Sprites30Texts(benchmark::State& state) {
     state.SetLabel(backend->rendererName() + " " + std::to_string(w) + "x" + std::to_string(h));
 }
 BENCHMARK(BM_WindowFrame500Sprites30Texts)
-    ->ArgsProduct({{0, 1}, {1920, 1632, 918}})
+    ->ArgsProduct({{0, 1}, {1920, 1632, 918}, {1, 0}})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -4,7 +4,8 @@
 // the process's peak memory. Run one case per process for its peak memory to mean anything:
 //   build/bench/bench/run_bench --benchmark_filter='BM_AutoplayedRun/40/0'
 // (/1000/0 the same for a thousand stages). RUN_BENCH_SLOW=<ms> in the environment lists every
-// frame longer than that, with its scene, on standard error.
+// frame longer than that, with its scene, on standard error. BM_OneGameLongPlay/9/10000 plays
+// Game9 alone for 10,000 stages: the house ad's frame and the memory maps, first and last.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <time.h>
@@ -16,17 +17,20 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "app/Session.h"
+#include "online/HouseAdScreen.h"
 #include "engine/Engine.h"
 #include "engine/EngineHost.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/RenderSystem.h"
-#include "engine/SoftwareRenderBackend.h"
+#include "engine/internal/SoftwareRenderBackend.h"
 #include "platform/Storage.h"
 
 using namespace eng;
@@ -45,17 +49,9 @@ double ThreadCpuMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
-// The resident set now, from /proc (statm counts pages).
-double RssMiB() {
-    std::FILE* f = std::fopen("/proc/self/statm", "r");
-    long pages = 0, resident = 0;
-    if (f != nullptr) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
+// The process's peak resident set so far. Read every frame to tell the scene the peak was
+// reached in: one system call, where opening /proc/self/statm each frame cost more than the
+// game's own frame.
 double PeakRssMiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -66,14 +62,19 @@ struct RunFigures {
     std::vector<double> frames;                         // ms, every frame of the run
     std::map<std::string, std::vector<double>> loads;  // ms, the frame each scene was entered in
     std::map<std::string, std::vector<double>> loadsCpu;  // the same frames' processor time
-    std::string fullestScene;                           // the scene the resident set was largest in
+    std::string fullestScene;                           // the scene the peak resident set was reached in
     double fullestMiB = 0;
     double longestMs = 0;
     std::string longestIn;                              // where the longest frame was
 };
 
-// One session as `minigames --headless --autoplay=random --stages N --seed 1` plays it.
-RunFigures PlayRun(long stages, bool draw) {
+// What a frame draws besides its update.
+enum class Drawn { Nothing, List, Pixels };  // the draw list with its texts; that and the pixels
+using FrameSeen = std::function<void(double ms)>;
+
+// One session as `minigames --headless --autoplay=MODE --stages N --seed 1 [--only G]` plays it.
+RunFigures PlayRun(long stages, Drawn draw, AutoplayMode mode = AutoplayMode::Random, std::optional<int> only = {},
+                   const FrameSeen& seen = {}) {
     // A folder of this process's own: two runs side by side must not share (and delete) one.
     const auto data = std::filesystem::temp_directory_path() / ("minigames-run-bench-" + std::to_string(getpid()));
     std::filesystem::remove_all(data);
@@ -82,16 +83,19 @@ RunFigures PlayRun(long stages, bool draw) {
     Random::FixSeed(1);
     AppOptions options;
     options.headless = true;
-    options.autoplay = AutoplayMode::Random;
+    options.autoplay = mode;
+    options.only = only;
     options.stages = stages;
     options.seed = 1;
     EngineHost host(HostOptions{});
     // Drawn, the texts share a frame as they do in the window.
-    if (draw) RenderSystem::Get().textBudget().SetLimit(EngineHost::kTextRenderBudget);
+    if (draw != Drawn::Nothing) RenderSystem::Get().textBudget().SetLimit(EngineHost::kTextRenderBudget);
     Session session(host.engine(), options, [](const std::string&) {});
     session.Prepare();
     session.Start();
     RunFigures figures;
+    const char* slow = std::getenv("RUN_BENCH_SLOW");
+    const double slowMs = slow != nullptr ? std::atof(slow) : 0;
     std::string scene = host.engine().activeScene().name();
     long frames = 0;
     while (!session.Done(frames)) {
@@ -100,10 +104,10 @@ RunFigures PlayRun(long stages, bool draw) {
         if (!host.Step()) break;
         const Clock::time_point updated = Clock::now();
         Clock::time_point built = updated;
-        if (draw) {
+        if (draw != Drawn::Nothing) {
             const RenderFrame& frame = RenderSystem::Get().BuildFrame();
             built = Clock::now();
-            RenderSystem::Get().offscreen().Draw(frame);
+            if (draw == Drawn::Pixels) RenderSystem::Get().offscreen().Draw(frame);
         }
         const double ms = Ms(Clock::now() - start);
         figures.frames.push_back(ms);
@@ -118,15 +122,16 @@ RunFigures PlayRun(long stages, bool draw) {
             figures.longestMs = ms;
             figures.longestIn = (entered ? "entering " : "playing ") + scene;
         }
-        if (std::getenv("RUN_BENCH_SLOW") != nullptr && ms > std::atof(std::getenv("RUN_BENCH_SLOW"))) {
+        if (slow != nullptr && ms > slowMs) {
             std::fprintf(stderr, "frame %ld %.2f ms %s%s (update %.2f, draw list and texts %.2f, raster %.2f)\n", frames,
                          ms, entered ? "entering " : "in ", scene.c_str(), Ms(updated - start), Ms(built - updated),
                          Ms(Clock::now() - built));
         }
-        if (const double rss = RssMiB(); rss > figures.fullestMiB) {
+        if (const double rss = PeakRssMiB(); rss > figures.fullestMiB) {
             figures.fullestMiB = rss;
             figures.fullestScene = scene;
         }
+        if (seen) seen(ms);
         ++frames;
     }
     session.Finish();
@@ -143,7 +148,7 @@ double Percentile(std::vector<double> v, double share) {
 // Arguments: stages, and 1 to draw every frame.
 void BM_AutoplayedRun(benchmark::State& state) {
     RunFigures figures;
-    for (auto _ : state) figures = PlayRun(state.range(0), state.range(1) != 0);
+    for (auto _ : state) figures = PlayRun(state.range(0), state.range(1) != 0 ? Drawn::Pixels : Drawn::Nothing);
     state.counters["frames"] = static_cast<double>(figures.frames.size());
     state.counters["frame_p99_ms"] = Percentile(figures.frames, 0.99);
     state.counters["frame_max_ms"] = Percentile(figures.frames, 1.0);
@@ -167,6 +172,56 @@ BENCHMARK(BM_AutoplayedRun)
     ->Args({10, 1})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+
+// How many memory maps the process has (lines of /proc/self/maps).
+long MapCount() {
+    std::FILE* f = std::fopen("/proc/self/maps", "r");
+    if (f == nullptr) return 0;
+    long lines = 0;
+    for (int c; (c = std::fgetc(f)) != EOF;) lines += c == '\n';
+    std::fclose(f);
+    return lines;
+}
+
+// Long play of one mini-game, every stage won: its stages and the game-over scene between
+// them, the house ad over it after every fifth stage. Each frame is updated and its draw list
+// built (the new texts rendered), not rasterised. What must stay flat from the first stages
+// to the last: the frame the ad opens in, the run's frames, and the process's memory maps.
+// Arguments: the mini-game, stages.
+void BM_OneGameLongPlay(benchmark::State& state) {
+    std::vector<double> adFrames, maps, frames;
+    for (auto _ : state) {
+        bool adShown = false;
+        PlayRun(state.range(1), Drawn::List, AutoplayMode::Win, static_cast<int>(state.range(0)), [&](double ms) {
+            frames.push_back(ms);
+            const bool shown = eng::Find(HouseAdScreen::kFullScreenName) != nullptr;
+            if (shown && !adShown) {
+                adFrames.push_back(ms);
+                maps.push_back(static_cast<double>(MapCount()));
+            }
+            adShown = shown;
+        });
+    }
+    // Medians of the first and the last tenth of the showings (and of the frames).
+    auto tenth = [](const std::vector<double>& v, bool last) {
+        const size_t n = std::max<size_t>(1, v.size() / 10);
+        if (v.empty()) return 0.0;
+        return last ? Percentile({v.end() - static_cast<long>(n), v.end()}, 0.5)
+                    : Percentile({v.begin(), v.begin() + static_cast<long>(n)}, 0.5);
+    };
+    state.counters["ads"] = static_cast<double>(adFrames.size());
+    state.counters["ad_frame_first_ms"] = tenth(adFrames, false);
+    state.counters["ad_frame_last_ms"] = tenth(adFrames, true);
+    state.counters["ad_frame_max_ms"] = Percentile(adFrames, 1.0);
+    state.counters["maps_first"] = maps.empty() ? 0 : maps.front();
+    state.counters["maps_last"] = maps.empty() ? 0 : maps.back();
+    const size_t n = std::max<size_t>(1, frames.size() / 10);
+    if (frames.size() > n) {
+        state.counters["frame_p99_first_ms"] = Percentile({frames.begin(), frames.begin() + static_cast<long>(n)}, 0.99);
+        state.counters["frame_p99_last_ms"] = Percentile({frames.end() - static_cast<long>(n), frames.end()}, 0.99);
+    }
+}
+BENCHMARK(BM_OneGameLongPlay)->Args({9, 10000})->Args({9, 1500})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -34,7 +34,7 @@ endif()
 # --- art ---------------------------------------------------------------------------
 # The packer shares the pixel file's code with the engine. Optimised even in Debug builds:
 # LZ4's tightest level is most of a clean build's baking.
-add_executable(artpack ${CMAKE_SOURCE_DIR}/tools/artpack/main.cpp ${CMAKE_SOURCE_DIR}/src/engine/PixelFile.cpp)
+add_executable(artpack ${CMAKE_SOURCE_DIR}/tools/artpack/main.cpp ${CMAKE_SOURCE_DIR}/src/engine/internal/PixelFile.cpp)
 target_include_directories(artpack PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(artpack PRIVATE PNG::PNG PkgConfig::LZ4)
 target_compile_options(artpack PRIVATE -O2)
@@ -69,7 +69,7 @@ target_link_libraries(soundgen PRIVATE soundgen_core)
 
 # Every clip is baked as Ogg Vorbis: the music a tenth of its 16-bit WAV, the effects a sixth.
 # The sound device streams the music as it plays and decodes the effects on a worker ahead of
-# their first play (engine/MixerAudioBackend.h), so none stalls a frame.
+# their first play (engine/internal/MixerAudioBackend.h), so none stalls a frame.
 file(GLOB MINIGAMES_SOUND_RECIPES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/sound/*.snd)
 set(_sound_outputs "")
 foreach(recipe IN LISTS MINIGAMES_SOUND_RECIPES)
@@ -172,7 +172,7 @@ cmake_language(DEFER CALL _minigames_link_asset_tests)
 # A contact sheet of every baked sprite (not part of `all`):
 #   cmake --build <dir> --target contact_sheet   ->  <dir>/contact_sheet.png
 add_executable(contact_sheet_tool EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/tools/contact_sheet/main.cpp
-               ${CMAKE_SOURCE_DIR}/src/engine/PixelFile.cpp)
+               ${CMAKE_SOURCE_DIR}/src/engine/internal/PixelFile.cpp)
 target_include_directories(contact_sheet_tool PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(contact_sheet_tool PRIVATE SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf PkgConfig::LZ4)
 add_custom_target(contact_sheet

@@ -1,17 +1,23 @@
-# Fails when a source file includes a header of a layer above its own, or when one mini-game's
-# folder includes another's. Run by ctest: cmake -DSOURCE_DIR=<repo> -P cmake/CheckLayers.cmake
+# Fails when a source file includes a header of a layer above its own, when one mini-game's
+# folder includes another's, when a layer other than the engine includes one of the engine's
+# internal headers, or when stage code includes an engine backend.
+# Run by ctest: cmake -DSOURCE_DIR=<repo> -P cmake/CheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)
 # The allowed layers of each layer, its own included (the dependency direction of the build).
 set(allowed_engine engine)
 set(allowed_platform platform engine)
 set(allowed_core core platform engine)
 set(allowed_services services core platform engine)
-set(allowed_minigames minigames services core engine)
-set(allowed_online online services core platform engine)
-set(allowed_ui ui online services core platform engine)
-set(allowed_bot bot minigames ui online services core platform engine)
-set(allowed_app app bot minigames ui online services core platform engine)
-set(layers engine platform core services minigames online ui bot app)
+set(allowed_kit kit services core platform engine)
+set(allowed_minigames minigames kit services core engine)
+set(allowed_online online kit services core platform engine)
+set(allowed_ui ui online kit services core platform engine)
+set(allowed_bot bot minigames kit ui online services core platform engine)
+set(allowed_app app bot minigames kit ui online services core platform engine)
+set(layers engine platform core services kit minigames online ui bot app)
+# What the engine keeps to itself: its internal headers (src/engine/internal/) for every other
+# layer, and its platform backends for the stage code (the program's own start-up opens them).
+set(engine_backends SdlPlatform.h EngineHost.h)
 
 set(faults "")
 foreach(layer IN LISTS layers)
@@ -27,6 +33,10 @@ foreach(layer IN LISTS layers)
       set(path ${CMAKE_MATCH_2})
       if(NOT target IN_LIST allowed_${layer})
         list(APPEND faults "${rel}: ${layer} includes ${target}/${path}")
+      elseif(target STREQUAL "engine" AND NOT layer STREQUAL "engine" AND path MATCHES "^internal/")
+        list(APPEND faults "${rel}: ${layer} includes the engine's own engine/${path}")
+      elseif(layer MATCHES "^(minigames|kit)$" AND target STREQUAL "engine" AND path IN_LIST engine_backends)
+        list(APPEND faults "${rel}: ${layer} includes the engine backend engine/${path}")
       elseif(own_game AND target STREQUAL "minigames" AND NOT path MATCHES "^${own_game}/")
         list(APPEND faults "${rel}: ${own_game} includes another mini-game's minigames/${path}")
       endif()

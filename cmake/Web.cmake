@@ -35,10 +35,10 @@ _web_target(PkgConfig::LZ4 LIBS ${_web_lib}/liblz4.a)  # the art's pixel files
 _web_target(OpenSSL::Crypto LIBS ${_web_lib}/libcrypto.a)
 _web_target(nlohmann_json::nlohmann_json)
 
-# The toolchain's missing library parts (src/engine/StdCompat.h), in every file.
+# The toolchain's missing library parts (src/engine/internal/StdCompat.h), in every file.
 # clang 14 finds the coroutine types in std::experimental and says so on every use, and takes
 # a routine that starts itself again after a wait for an endless recursion.
-add_compile_options("SHELL:-include ${CMAKE_SOURCE_DIR}/src/engine/StdCompat.h"
+add_compile_options("SHELL:-include ${CMAKE_SOURCE_DIR}/src/engine/internal/StdCompat.h"
                     -Wno-deprecated-experimental-coroutine -Wno-infinite-recursion)
 # A routine that resumes another (Routine's symmetric transfer) is a tail call: WebAssembly's
 # tail calls (Chrome 112, Firefox 121, Safari 18.2 and later) keep a long chain off the stack.

@@ -1,5 +1,5 @@
 # Bakes one SVG into the game's pixel file at 1 pixel per SVG pixel: rsvg-convert draws a
-# PNG, artpack packs it (src/engine/PixelFile.h). An SVG whose canvas is HALF_SIZE_CANVAS
+# PNG, artpack packs it (src/engine/internal/PixelFile.h). An SVG whose canvas is HALF_SIZE_CANVAS
 # ("1080x2340": a background filling the screen) is drawn at half size and marked so, and
 # sprites made from it keep the canvas's size. An SVG whose root element carries
 # data-slice="LEFT BOTTOM RIGHT TOP" (pixels) is a nine-slice picture: the border goes into

@@ -111,32 +111,32 @@
     if (renderer) ENV.SDL_RENDER_DRIVER = renderer;
   }
 
-  // The engine's software renderer hands over each frame here (SdlSoftwarePresenter.cpp): a
-  // picture in the program's memory of the canvas's pixel size or smaller (the canvas then
-  // takes the picture's size and the browser stretches it to the screen), of which the game
-  // area is copied into the canvas. The black bars around it are drawn when the layout changes.
-  const shown = { context: null, image: null, layout: '' };
+  // The engine's software renderer hands over here what changed of each frame
+  // (SdlSoftwarePresenter.cpp): a rectangle of a picture in the program's memory of the
+  // canvas's pixel size or smaller (the canvas then takes the picture's size and the browser
+  // stretches it to the screen). The page keeps the whole picture in one ImageData, copies the
+  // rectangle's rows into it and puts that rectangle into the canvas; a canvas whose size was
+  // reset (SDL sets it on every resize) gets the whole picture again.
+  const shown = { context: null, image: null };
   function showPicture(heap, pixels, pitch, width, height, x, y, w, h) {
-    if (w <= 0 || h <= 0) return;  // a canvas too small to hold the game area
-    if (canvas.width !== width || canvas.height !== height) {
+    if (w <= 0 || h <= 0) return;
+    const reset = canvas.width !== width || canvas.height !== height;
+    if (reset) {
       canvas.width = width;
       canvas.height = height;
     }
     shown.context ??= canvas.getContext('2d', { alpha: false });
-    const layout = `${width}x${height} ${x},${y} ${w}x${h}`;
-    if (layout !== shown.layout) {
-      shown.layout = layout;
-      shown.context.fillStyle = '#000';
-      shown.context.fillRect(0, 0, width, height);
-      shown.image = shown.context.createImageData(w, h);
+    if (shown.image?.width !== width || shown.image?.height !== height) {
+      shown.image = shown.context.createImageData(width, height);
     }
     const data = shown.image.data;
     const row = w * 4;
-    for (let r = 0; r < h; r++) {
-      const from = pixels + (y + r) * pitch + x * 4;
-      data.set(heap.subarray(from, from + row), r * row);
+    for (let r = y; r < y + h; r++) {
+      const from = pixels + r * pitch + x * 4;
+      data.set(heap.subarray(from, from + row), (r * width + x) * 4);
     }
-    shown.context.putImageData(shown.image, x, y);
+    if (reset) shown.context.putImageData(shown.image, 0, 0);
+    else shown.context.putImageData(shown.image, 0, 0, x, y, w, h);
   }
 
   // Hidden, the game stands still (SDL reports the window hidden) and its sound goes quiet:

@@ -5,10 +5,10 @@
 #include <functional>
 
 #include "app/SceneTable.h"
-#include "core/Catalogue.h"
-#include "core/PracticeMgr.h"
+#include "core/text/Catalogue.h"
+#include "core/MiniGameTable.h"
+#include "core/run/PracticeMgr.h"
 #include "engine/SceneManager.h"
-#include "ui/menu/StoreCatalogue.h"
 
 namespace {
 
@@ -64,13 +64,23 @@ std::string Autoplay(AppOptions& o, const std::string& v) {
     return {};
 }
 
-// "GameN" (or just N) for a mini-game index of the game's fifteen.
-constexpr int kMiniGames = 15;
+// The ends of the mini-game table ("Game0 … Game14"), for the help and the messages.
+const char* MiniGameRange() {
+    static const std::string range =
+        std::string(kMiniGames.front().scene) + " … " + std::string(kMiniGames.back().scene);
+    return range.c_str();
+}
+const char* MiniGameWhat() {
+    static const std::string what = std::string("a mini-game (") + MiniGameRange() + ")";
+    return what.c_str();
+}
+
+// "GameN" (or just N) for a mini-game of the table.
 Handler MiniGame(std::optional<int> AppOptions::*field, const char* name) {
     return [=](AppOptions& o, const std::string& v) {
         const std::string digits = v.rfind("Game", 0) == 0 ? v.substr(4) : v;
         int game = -1;
-        if (!ParseNumber(digits, game) || game < 0 || game >= kMiniGames) return Bad(name, "Game0 … Game14", v);
+        if (!ParseNumber(digits, game) || game < 0 || game >= kMiniGameCount) return Bad(name, MiniGameRange(), v);
         o.*field = game;
         return std::string();
     };
@@ -92,6 +102,8 @@ std::string Band(AppOptions& o, const std::string& v) {
 std::string CheckCombination(const AppOptions& o) {
     if (o.bandGiven && !o.practice) return "--band needs --practice GameN";
     if (o.practice && o.only) return "--practice and --only cannot be used together";
+    // Nobody can touch a headless session: without a player or a limit it would never end.
+    if (o.headless && !o.autoplay && !o.frames && !o.seconds) return "--headless needs --autoplay, --frames or --seconds";
     return {};
 }
 
@@ -138,6 +150,7 @@ const std::vector<OptionSpec>& Specs() {
         {"--hard", nullptr, Flag(&AppOptions::hard)},
         {"--ads-offline", nullptr, Flag(&AppOptions::adsOffline)},
         {"--signin-fail", nullptr, Flag(&AppOptions::signinFail)},
+        {"--print-save", nullptr, Flag(&AppOptions::printSave)},
         {"--data-dir", "a folder",
          [](AppOptions& o, const std::string& v) { return Folder(o.dataDir, "--data-dir", v); }},
         {"--screenshot", "a folder",
@@ -157,8 +170,8 @@ const std::vector<OptionSpec>& Specs() {
          Number(
              &AppOptions::adsFill, "--ads-fill", "a share from 0 to 1", +[](double f) { return f >= 0 && f <= 1; })},
         {"--autoplay", "a mode (win, lose or random)", Autoplay},
-        {"--only", "a mini-game (Game0 … Game14)", MiniGame(&AppOptions::only, "--only")},
-        {"--practice", "a mini-game (Game0 … Game14)", MiniGame(&AppOptions::practice, "--practice")},
+        {"--only", MiniGameWhat(), MiniGame(&AppOptions::only, "--only")},
+        {"--practice", MiniGameWhat(), MiniGame(&AppOptions::practice, "--practice")},
         {"--band", "a band (1, 2, 3, 4 or hard)", Band},
         {"--colour-filter", "a filter (deuteranopia, protanopia, tritanopia or grey)", ColourFilterOption},
         {"--lang", "a language code (en, ko)", Language},
@@ -203,8 +216,8 @@ std::string MiniGameList() {
     eng::SceneManager scenes;
     RegisterScenes(scenes);
     std::string text = "Mini-games (for --only and --practice):\n";
-    for (const store::Entry& entry : store::kEntries) {
-        const std::string name = "Game" + std::to_string(entry.game);
+    for (const MiniGameRow& entry : kMiniGames) {
+        const std::string name = std::string(entry.scene);
         text += "  " + name + std::string(8 - name.size(), ' ') + Tr(entry.title) + ": " +
                 Tr(entry.blurb) + (scenes.Has(name) ? "" : " (not in this build)") + "\n";
     }
@@ -217,7 +230,8 @@ std::string UsageText() {
     return "usage: minigames [options]\n"
            "  --data-dir DIR        folder of the save file (default: the per-user data folder)\n"
            "  --seed N              seed every random draw, so a run can be reproduced\n"
-           "  --headless            no window, no sound device, fixed 1/60 s frames as fast as possible\n"
+           "  --headless            no window, no sound device, fixed 1/60 s frames as fast as possible;\n"
+           "                        with --autoplay, --frames or --seconds (nothing else ends it)\n"
            "  --frames N            stop after N frames\n"
            "  --seconds T           stop after T seconds of game time\n"
            "  --autoplay=MODE       the autoplayer plays: MODE is win, lose or random; one line per stage\n"
@@ -225,7 +239,7 @@ std::string UsageText() {
            "  --only GameN          the rotation hands out only that mini-game (purchases unchanged)\n"
            "  --hard                hard difficulty for this session, locked or not (nothing is unlocked)\n"
            "  --practice GameN      start straight in practice of that mini-game (the save is untouched)\n"
-           "  --band B              its band: 1, 2, 3 or 4 (played as at stage 1, 10, 20 or 30) or hard;\n"
+           "  --band B              its band: 1, 2, 3 or 4 (played as at stage 1, 11, 21 or 30) or hard;\n"
            "                        default 1\n"
            "  --stages N            stop after N stages\n"
            "  --screenshot DIR      write PNGs of every scene at its characteristic moments into DIR\n"
@@ -235,6 +249,8 @@ std::string UsageText() {
            "  --colour-filter KIND  draw the screenshots through a colour-vision simulation: KIND is\n"
            "                        deuteranopia, protanopia, tritanopia or grey\n"
            "  --lang CODE           the language of this session (en, ko); the stored choice is kept\n"
+           "  --print-save          print the save's coins, best stage and best score, change nothing,\n"
+           "                        and exit (status 1 when the save cannot be read)\n"
            "  --help                this text\n" +
            MiniGameList() +
            "In the window: mouse or touch; F11 toggles fullscreen. Esc opens the pause panel during a stage\n"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bot/SceneReading.h"
-#include "core/SceneKit.h"
+#include "kit/SceneKit.h"
 #include "engine/Engine.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneManager.h"

@@ -1,7 +1,9 @@
 #include "app/SceneTable.h"
 
+#include <string>
 #include <string_view>
 
+#include "core/MiniGameTable.h"
 #include "engine/SceneManager.h"
 #include "minigames/game00/Game0Scene.h"
 #include "minigames/game01/Game1Scene.h"
@@ -28,25 +30,21 @@
 // The practice grid offers the toy by this name.
 static_assert(std::string_view(kGame13ToySceneName) == practicetext::kToySceneName);
 
+namespace {
+// The scene builders, in the order of kMiniGames.
+constexpr auto kBuilders = MiniGameColumn(
+    BuildGame0Scene, BuildGame1Scene, BuildGame2Scene, BuildGame3Scene, BuildGame4Scene, BuildGame5Scene,
+    BuildGame6Scene, BuildGame7Scene, BuildGame8Scene, BuildGame9Scene, BuildGame10Scene, BuildGame11Scene,
+    BuildGame12Scene, BuildGame13Scene, BuildGame14Scene);
+}  // namespace
+
 void RegisterScenes(eng::SceneManager& scenes) {
     scenes.Register(kLogoSceneName, BuildLogoScene);
     scenes.Register(kGameOverSceneName, BuildGameOverScene);
     scenes.Register(kMainSceneName, BuildMainScene);
-    scenes.Register("Game0", WithStageSettings(BuildGame0Scene));
-    scenes.Register("Game1", WithStageSettings(BuildGame1Scene));
-    scenes.Register("Game2", WithStageSettings(BuildGame2Scene));
-    scenes.Register("Game3", WithStageSettings(BuildGame3Scene));
-    scenes.Register("Game4", WithStageSettings(BuildGame4Scene));
-    scenes.Register("Game5", WithStageSettings(BuildGame5Scene));
-    scenes.Register("Game6", WithStageSettings(BuildGame6Scene));
-    scenes.Register("Game7", WithStageSettings(BuildGame7Scene));
-    scenes.Register("Game8", WithStageSettings(BuildGame8Scene));
-    scenes.Register("Game9", WithStageSettings(BuildGame9Scene));
-    scenes.Register("Game10", WithStageSettings(BuildGame10Scene));
-    scenes.Register("Game11", WithStageSettings(BuildGame11Scene));
-    scenes.Register("Game12", WithStageSettings(BuildGame12Scene));
-    scenes.Register("Game13", WithStageSettings(BuildGame13Scene));
+    for (const MiniGameRow& row : kMiniGames) {
+        scenes.Register(std::string(row.scene), WithStageSettings(kBuilders[static_cast<size_t>(row.index)]));
+    }
     // A toy outside the rotation and the store, for a menu that offers it to play with.
     scenes.Register(kGame13ToySceneName, WithStageSettings(BuildGame13ToyScene));
-    scenes.Register("Game14", WithStageSettings(BuildGame14Scene));
 }

@@ -3,9 +3,10 @@
 #include <filesystem>
 
 #include "bot/SceneReading.h"
-#include "core/ActionFeedback.h"
-#include "core/DataMgr.h"
-#include "core/OutcomeStamp.h"
+#include "core/run/DataMgr.h"
+#include "core/run/ScenesMgr.h"
+#include "kit/ActionFeedback.h"
+#include "kit/OutcomeStamp.h"
 #include "engine/Log.h"
 #include "engine/RenderSystem.h"
 #include "engine/Time.h"
@@ -35,12 +36,26 @@ void ScreenshotTaker::LateFrame() {
         TakeAt(kGameOverAt, data != nullptr && data->m_bDie ? "GameOver-lose" : "GameOver-clear");
         if (bot::EndOfRunPanelAtRest()) Take("GameOver-end");
     } else {
+        WatchDecision();
         TakeCard();
         TakeAt(kOpeningAt, scene_ + "-opening");
         TakeAt(kPlayingAt, scene_ + "-playing");
         TakeAction();
         TakeStamp();
     }
+}
+
+// A stage decided before its picture times (a quick clear) is pictured as it is decided,
+// before the stamp and the fade cover it, so the opening and playing pictures always show
+// the stage in play.
+void ScreenshotTaker::WatchDecision() {
+    ScenesMgr* scenes = ScenesMgr::Instance();
+    if (scenes == nullptr || scenes->m_onDeciding) return;
+    scenes->m_onDeciding = [this] {
+        if (scene_.rfind("Game", 0) != 0 || scene_ == kGameOverSceneName) return;
+        Take(scene_ + "-opening");
+        Take(scene_ + "-playing");
+    };
 }
 
 void ScreenshotTaker::TakeAction() {

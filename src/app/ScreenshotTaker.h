@@ -1,7 +1,8 @@
 #pragma once
 // Writes PNGs of every scene at its characteristic moments, off-screen (headless or not):
-// the logo, the menu, each mini-game as it opens, while it is played and with its outcome stamp
-// ("<scene>-clear", "<scene>-miss"), the first answer to a right and to a wrong action
+// the logo, the menu, each mini-game as it opens and while it is played (both taken as the
+// stage is decided where that comes sooner, so they never show its outcome), with its outcome
+// stamp ("<scene>-clear", "<scene>-miss"), the first answer to a right and to a wrong action
 // ("<scene>-right", "<scene>-wrong"), the first-run card ("<scene>-card"), the game-over scene
 // after a clear and after a loss, and the end-of-run panel. Each picture is taken once per
 // session, into <folder>/<moment>.png. The end-of-run panel is taken once its frame has
@@ -46,6 +47,7 @@ public:
 private:
     void TakeAt(double seconds, const std::string& moment);
     void TakeStamp();
+    void WatchDecision();
     void TakeAction();
     void TakeCard();
     void Take(const std::string& moment);

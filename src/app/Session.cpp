@@ -8,10 +8,12 @@
 #include "app/SessionOverrides.h"
 #include "bot/Autoplayer.h"
 #include "bot/RunRecorder.h"
-#include "core/JsonMgr.h"
-#include "core/PlayerSettings.h"
-#include "core/ScenesMgr.h"
+#include "core/UnsavedProgress.h"
+#include "core/run/ScenesMgr.h"
+#include "core/save/JsonMgr.h"
+#include "core/save/PlayerSettings.h"
 #include "engine/Engine.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "online/OnlineSettings.h"
 #include "platform/BackgroundWriter.h"
@@ -36,13 +38,18 @@ bot::Mode BotMode(AutoplayMode mode) {
 Session::Session(eng::Engine& engine, AppOptions options, PrintLine print)
     : engine_(engine), options_(std::move(options)), print_(std::move(print)) {}
 
-std::string Session::Prepare() {
-    RegisterScenes(engine_.scenes());
-    for (const auto& [name, game] : {std::pair{"--only", options_.only}, std::pair{"--practice", options_.practice}}) {
-        if (game && !engine_.scenes().Has(ScenesMgr::MiniGameSceneName(*game))) {
+std::string MissingMiniGame(const AppOptions& options, const eng::SceneManager& scenes) {
+    for (const auto& [name, game] : {std::pair{"--only", options.only}, std::pair{"--practice", options.practice}}) {
+        if (game && !scenes.Has(ScenesMgr::MiniGameSceneName(*game))) {
             return std::string(name) + ": this build has no mini-game " + ScenesMgr::MiniGameSceneName(*game);
         }
     }
+    return {};
+}
+
+std::string Session::Prepare() {
+    RegisterScenes(engine_.scenes());
+    if (std::string missing = MissingMiniGame(options_, engine_.scenes()); !missing.empty()) return missing;
     OnlineSettings online;
     if (options_.adsFill) online.adsFill = static_cast<float>(*options_.adsFill);
     online.adsOffline = options_.adsOffline;
@@ -59,7 +66,11 @@ std::string Session::Prepare() {
         settings.hard = options_.hard;
         settings.seed = options_.seed.value_or(std::random_device{}());
         engine_.AddSystem<bot::Autoplayer>(settings);
-        recorder_->SetListener([this](const bot::StageResult& r) { print_(bot::RunRecorder::StageLine(r)); });
+        // A line reports a stage as done: what it reports is on the disk before it is printed.
+        recorder_->SetListener([this](const bot::StageResult& r) {
+            platform::BackgroundWriter::Flush();
+            print_(bot::RunRecorder::StageLine(r));
+        });
     }
     if (!options_.screenshotDir.empty()) {
         screenshots_ = engine_.AddSystem<ScreenshotTaker>(options_.screenshotDir, options_.colourFilter);
@@ -81,8 +92,7 @@ bool Session::Done(long frames) const {
 
 int Session::Finish() {
     platform::BackgroundWriter::Flush();  // the last saves on the disk, their outcomes known
-    const JsonMgr* json = JsonMgr::Registered();
-    const std::string problem = json != nullptr ? json->SaveProblem() : std::string();
+    const std::string problem = UnsavedProgress::Cause();
     if (options_.autoplay && recorder_ != nullptr) {
         print_(recorder_->RunLine());
         if (!problem.empty()) print_(bot::RunRecorder::NotSavedLine(problem));

@@ -9,11 +9,15 @@
 
 namespace eng {
 class Engine;
+class SceneManager;
 }
 class ScreenshotTaker;
 namespace bot {
 class RunRecorder;
 }
+
+// The error line for an --only or --practice of a mini-game the scene table lacks, else empty.
+std::string MissingMiniGame(const AppOptions& options, const eng::SceneManager& scenes);
 
 class Session {
 public:

@@ -2,8 +2,8 @@
 
 #include "bot/Autoplayer.h"
 #include "bot/SceneReading.h"
-#include "core/PracticeMgr.h"
-#include "core/ScenesMgr.h"
+#include "core/run/PracticeMgr.h"
+#include "core/run/ScenesMgr.h"
 #include "ui/menu/Btn_Game_Start.h"
 #include "ui/menu/MainScene.h"
 #include "ui/practice/UI_PracticeBand.h"

@@ -1,6 +1,6 @@
 #include "bot/Autoplayer.h"
 
-#include "core/Catalogue.h"
+#include "core/text/Catalogue.h"
 #include "bot/SceneReading.h"
 #include "bot/SolverTable.h"
 #include "engine/Log.h"

@@ -1,6 +1,6 @@
 #include "bot/BotInput.h"
 
-#include "core/SceneKit.h"
+#include "kit/SceneKit.h"
 #include "engine/Input.h"
 
 namespace bot {

@@ -17,7 +17,7 @@ bool WellOutside(const Game11_Mgr& game, float value) {
 }  // namespace
 
 bool Game11Solver::Aiming(const Game11_Mgr& game) {
-    return game.m_gSlider != nullptr && !game.m_bIsStop && !game.m_bGameEnd && game.HasNextPlatform();
+    return game.m_gSlider != nullptr && !game.m_bIsStop && !game.Decided() && game.HasNextPlatform();
 }
 
 float Game11Solver::NeedleAfter(const Game11_Mgr& game, int frames) {

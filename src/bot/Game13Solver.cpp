@@ -25,7 +25,7 @@ std::string_view OtherSymbol(std::string_view symbol) {
 void Game13Solver::Step(Goal goal, BotInput& finger) {
     if (!finger.ready()) return;
     const auto* window = eng::FindObjectOfType<Game13_Calculator_Window>();
-    if (window == nullptr || window->m_bGameEnd) return;
+    if (window == nullptr || window->Decided()) return;
     const auto next = static_cast<size_t>(window->m_iTextInd);
     if (next >= window->m_tText.size()) return;
     std::string_view symbol = window->m_tText[next]->text();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Timer.h"
+#include "core/run/Timer.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/CircleCollider2D.h"
@@ -46,8 +46,10 @@ bool Game1Solver::Read(const Game1_Player& player, View& view) {
     view.boxOffset = r.Center() - view.position;
     view.boxHalf = {r.width / 2, r.height / 2};
     const eng::Vec2 half = MainCameraHalfExtents();
-    view.lowest = {Game1_Touch_Move::kSideMargin - half.x, Game1_Touch_Move::kBottomMargin - half.y};
-    view.highest = {half.x - Game1_Touch_Move::kSideMargin, half.y - Game1_Touch_Move::kTopMargin};
+    const auto* drag = player.GetComponent<Game1_Touch_Move>();
+    if (drag == nullptr) return false;
+    view.lowest = {drag->m_fLeftMargin - half.x, drag->m_fBottomMargin - half.y};
+    view.highest = {half.x - drag->m_fRightMargin, half.y - drag->m_fTopMargin};
     view.stones.clear();
     for (const Game1_Monster_Bullet* stone : eng::FindObjectsOfType<Game1_Monster_Bullet>()) {
         view.stones.push_back(DiscOf(*stone, stone->transform().up().xy() * stone->fSpeed));

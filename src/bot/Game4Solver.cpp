@@ -1,6 +1,6 @@
 #include "bot/Game4Solver.h"
 
-#include "core/Timer.h"
+#include "core/run/Timer.h"
 #include "engine/Engine.h"
 #include "engine/Screen.h"
 #include "minigames/game04/Game4_Stem.h"

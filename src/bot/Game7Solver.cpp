@@ -26,7 +26,7 @@ void Game7Solver::Step(Goal goal, BotInput& finger) {
     if (goal == Goal::Lose || !finger.ready()) return;
     const Game7_Control* control = eng::FindObjectOfType<Game7_Control>();
     const eng::Camera* camera = eng::Camera::main();
-    if (control == nullptr || control->m_bGameEnd || camera == nullptr) return;
+    if (control == nullptr || control->Decided() || camera == nullptr) return;
     const eng::Vec2 centre{static_cast<float>(eng::Screen::width()) / 2, static_cast<float>(eng::Screen::height()) / 2};
     float best = std::numeric_limits<float>::max();
     eng::Vec2 target{};

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "core/Timer.h"
+#include "core/run/Timer.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "core/PracticeMgr.h"
+#include "core/run/PracticeMgr.h"
 #include "engine/Engine.h"
 
 namespace bot {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/SceneKit.h"
+#include "kit/SceneKit.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/EventSystem.h"

@@ -15,52 +15,29 @@
 #include "bot/Game12Solver.h"
 #include "bot/Game13Solver.h"
 #include "bot/Game14Solver.h"
+#include "core/MiniGameTable.h"
 
 namespace bot {
 namespace {
-
-struct Entry {
-    std::string_view scene;
-    std::unique_ptr<Solver> (*make)();
-};
 
 template <typename T>
 std::unique_ptr<Solver> Make() {
     return std::make_unique<T>();
 }
 
-const Entry kSolvers[] = {
-    {"Game0", Make<Game0Solver>},
-    {"Game1", Make<Game1Solver>},
-    {"Game2", Make<Game2Solver>},
-    {"Game3", Make<Game3Solver>},
-    {"Game4", Make<Game4Solver>},
-    {"Game5", Make<Game5Solver>},
-    {"Game6", Make<Game6Solver>},
-    {"Game7", Make<Game7Solver>},
-    {"Game8", Make<Game8Solver>},
-    {"Game9", Make<Game9Solver>},
-    {"Game10", Make<Game10Solver>},
-    {"Game11", Make<Game11Solver>},
-    {"Game12", Make<Game12Solver>},
-    {"Game13", Make<Game13Solver>},
-    {"Game14", Make<Game14Solver>},
-};
-
-const Entry* Find(std::string_view scene) {
-    for (const Entry& e : kSolvers) {
-        if (e.scene == scene) return &e;
-    }
-    return nullptr;
-}
+// The solvers, in the order of kMiniGames.
+constexpr auto kSolvers = MiniGameColumn(
+    Make<Game0Solver>, Make<Game1Solver>, Make<Game2Solver>, Make<Game3Solver>, Make<Game4Solver>,
+    Make<Game5Solver>, Make<Game6Solver>, Make<Game7Solver>, Make<Game8Solver>, Make<Game9Solver>,
+    Make<Game10Solver>, Make<Game11Solver>, Make<Game12Solver>, Make<Game13Solver>, Make<Game14Solver>);
 
 }  // namespace
 
 std::unique_ptr<Solver> MakeSolver(std::string_view scene) {
-    const Entry* e = Find(scene);
-    return e != nullptr ? e->make() : nullptr;
+    const MiniGameRow* row = FindMiniGame(scene);
+    return row != nullptr ? kSolvers[static_cast<size_t>(row->index)]() : nullptr;
 }
 
-bool HasSolver(std::string_view scene) { return Find(scene) != nullptr; }
+bool HasSolver(std::string_view scene) { return FindMiniGame(scene) != nullptr; }
 
 }  // namespace bot

@@ -1,12 +1,12 @@
 #include "core/CoreServices.h"
 
-#include "core/Catalogue.h"
-#include "core/DataMgr.h"
-#include "core/JsonMgr.h"
-#include "core/PlayerSettings.h"
-#include "core/PracticeMgr.h"
-#include "core/RecordsMgr.h"
-#include "core/ScenesMgr.h"
+#include "core/text/Catalogue.h"
+#include "core/run/DataMgr.h"
+#include "core/save/JsonMgr.h"
+#include "core/save/PlayerSettings.h"
+#include "core/run/PracticeMgr.h"
+#include "core/records/RecordsMgr.h"
+#include "core/run/ScenesMgr.h"
 #include "engine/Engine.h"
 
 void CreateCoreServices() {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/AnimatorState.h"
+#include "engine/internal/AnimatorState.h"
 #include "engine/Component.h"
 
 namespace eng {

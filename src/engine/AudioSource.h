@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/AudioBackend.h"
+#include "engine/internal/AudioBackend.h"
 #include "engine/Component.h"
 
 namespace eng {

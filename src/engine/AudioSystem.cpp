@@ -4,8 +4,8 @@
 
 #include "engine/AudioClip.h"
 #include "engine/Log.h"
-#include "engine/MixerAudioBackend.h"
-#include "engine/NullAudioBackend.h"
+#include "engine/internal/MixerAudioBackend.h"
+#include "engine/internal/NullAudioBackend.h"
 #include "engine/Time.h"
 
 namespace eng {

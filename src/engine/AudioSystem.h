@@ -6,7 +6,7 @@
 // frame's game time at the start of the frame.
 #include <memory>
 
-#include "engine/AudioBackend.h"
+#include "engine/internal/AudioBackend.h"
 #include "engine/Engine.h"
 
 namespace eng {

@@ -12,7 +12,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Sprite.h"
-#include "engine/UiEvent.h"
+#include "engine/internal/UiEvent.h"
 
 namespace eng {
 

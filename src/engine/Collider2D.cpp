@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "engine/PhysicsWorld.h"
+#include "engine/internal/PhysicsWorld.h"
 #include "engine/RigidBody2D.h"
 #include "engine/SceneObject.h"
 

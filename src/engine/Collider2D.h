@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "engine/Component.h"
-#include "engine/Frame2D.h"
+#include "engine/internal/Frame2D.h"
 #include "engine/Math.h"
 
 class b2Body;

@@ -35,10 +35,22 @@ void Component::StartRoutine(Routine routine) {
 
 void Component::StopAllRoutines() { Engine::Current().scheduler().StopAll(*this); }
 
-void Component::Expose(std::string name, std::function<void()> fn) {
+void Component::ExposeKeyed(std::string name, std::string key, std::function<void()> fn) {
     int i = MethodIndex(name);
-    if (i >= 0) methods_[i].second = std::move(fn);
-    else methods_.emplace_back(std::move(name), std::move(fn));
+    if (i >= 0) {
+        methods_[i].second = std::move(fn);
+        methodKeys_[i] = std::move(key);
+    } else {
+        methods_.emplace_back(std::move(name), std::move(fn));
+        methodKeys_.push_back(std::move(key));
+    }
+}
+
+int Component::MethodIndexOfKey(const std::string& key) const {
+    for (size_t i = 0; i < methodKeys_.size(); ++i) {
+        if (methodKeys_[i] == key) return static_cast<int>(i);
+    }
+    return -1;
 }
 
 int Component::MethodIndex(std::string_view name) const {
@@ -55,14 +67,15 @@ bool Component::CallMethod(std::string_view name) {
     return true;
 }
 
-void Component::Invoke(std::string_view name, float delaySeconds) {
-    int i = MethodIndex(name);
-    if (i < 0) {
+void Component::Invoke(std::string_view name, float delaySeconds) { InvokeAt(MethodIndex(name), name, delaySeconds); }
+
+void Component::InvokeAt(int method, std::string_view name, float delaySeconds) {
+    if (method < 0) {
         Log::Error("Trying to Invoke method: " + DemangledTypeName(typeid(*this)) + "." + std::string(name) +
                    " couldn't be called.");
         return;
     }
-    Engine::Current().scheduler().Invoke(*this, i, delaySeconds);
+    Engine::Current().scheduler().Invoke(*this, method, delaySeconds);
 }
 
 void Component::CancelInvoke() { Engine::Current().scheduler().CancelInvoke(*this, -1); }

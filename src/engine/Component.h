@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -43,12 +44,18 @@ public:
     template <typename T>
     void Expose(std::string name, void (T::*method)()) {
         T* self = static_cast<T*>(this);
-        Expose(std::move(name), std::function<void()>([self, method] { (self->*method)(); }));
+        ExposeKeyed(std::move(name), KeyOf(method), [self, method] { (self->*method)(); });
     }
-    void Expose(std::string name, std::function<void()> fn);
+    void Expose(std::string name, std::function<void()> fn) { ExposeKeyed(std::move(name), {}, std::move(fn)); }
     bool HasMethod(std::string_view name) const { return MethodIndex(name) >= 0; }
     bool CallMethod(std::string_view name);  // false when not exposed
     void Invoke(std::string_view name, float delaySeconds);
+    // The same delayed call named by the exposed method itself (Invoke(&Game9_Control::GameStart,
+    // 2)), so that the compiler checks the name; one not exposed is an error line, as by name.
+    template <typename T>
+    void Invoke(void (T::*method)(), float delaySeconds) {
+        InvokeAt(MethodIndexOfKey(KeyOf(method)), "a method not exposed", delaySeconds);
+    }
     void CancelInvoke();
     void CancelInvoke(std::string_view name);
     bool IsInvoking(std::string_view name) const;
@@ -72,6 +79,16 @@ private:
     friend class Scheduler;
     friend class ContactDispatch;
     int MethodIndex(std::string_view name) const;
+    int MethodIndexOfKey(const std::string& key) const;
+    void ExposeKeyed(std::string name, std::string key, std::function<void()> fn);
+    void InvokeAt(int method, std::string_view name, float delaySeconds);
+    // The identity of a member function: its class and its pointer's bytes.
+    template <typename T>
+    static std::string KeyOf(void (T::*method)()) {
+        std::string key(typeid(T).name());
+        key.append(reinterpret_cast<const char*>(&method), sizeof method);
+        return key;
+    }
 
     SceneObject* object_ = nullptr;
     bool enabled_ = true;
@@ -80,6 +97,7 @@ private:
     bool destroyed_ = false;
     int routineCount_ = 0;
     std::vector<std::pair<std::string, std::function<void()>>> methods_;
+    std::vector<std::string> methodKeys_;  // by the index of methods_; empty for a plain function
 };
 
 // Calls the named method on every component of the object that exposes it; logs an error

@@ -4,9 +4,9 @@
 #include <cassert>
 #include <cmath>
 
-#include "engine/ImageLoaders.h"
+#include "engine/internal/ImageLoaders.h"
 #include "engine/Log.h"
-#include "engine/PixelBuffer.h"
+#include "engine/internal/PixelBuffer.h"
 #include "engine/Time.h"
 
 namespace eng {
@@ -293,7 +293,7 @@ void Engine::ActivatePendingLoad() {
 void Engine::LoadNow(const std::string& name) {
     const SceneBuilder* builder = scenes_.Find(name);
     if (builder == nullptr) return;
-    // The old scene's texels are decoded over by the new scene's art (engine/PixelBuffer.h).
+    // The old scene's texels are decoded over by the new scene's art (engine/internal/PixelBuffer.h).
     PixelRecycling recycling;
     std::vector<Transform*> roots = active_->roots_;
     for (Transform* r : roots) DestroyNow(&r->sceneObject());

@@ -23,7 +23,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
-#include "engine/Scheduler.h"
+#include "engine/internal/Scheduler.h"
 
 namespace eng {
 

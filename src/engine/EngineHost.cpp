@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <thread>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -14,10 +17,11 @@ constexpr bool kHostWaits = true;
 #endif
 
 #include "engine/Log.h"
+#include "engine/internal/MixerAudioBackend.h"
 #include "engine/RenderSystem.h"
 #include "engine/SdlPlatform.h"
-#include "engine/SdlRenderBackend.h"
-#include "engine/SdlWindow.h"
+#include "engine/internal/SdlRenderBackend.h"
+#include "engine/internal/SdlWindow.h"
 
 namespace eng {
 
@@ -44,6 +48,8 @@ EngineHost::EngineHost(const HostOptions& options) : engine_(std::make_unique<En
 
 EngineHost::~EngineHost() = default;
 
+void EngineHost::EndingProcess() { MixerAudioBackend::LeaveDeviceToProcessEnd(); }
+
 void EngineHost::OpenWindow(const HostOptions& options) {
     std::shared_ptr<SdlWindow> window = SdlWindow::Open(options.title, options.screenWidth, options.screenHeight, error_);
     if (!window) return;
@@ -52,6 +58,7 @@ void EngineHost::OpenWindow(const HostOptions& options) {
     const bool engineDraws = backend->drawing() == SdlRenderBackend::Drawing::Engine;
     Log::Info("Renderer: " + backend->rendererName() +
               (engineDraws ? ", no GPU: frames drawn by the engine's software renderer" : ", drawn by the GPU"));
+    backend->ShowOnDraw(false);
     platform_ = engine_->AddSystem<SdlPlatform>(window);
     RenderSystem::Get().SetBackend(std::move(backend));
     RenderSystem::Get().textBudget().SetLimit(kTextRenderBudget);
@@ -68,6 +75,7 @@ bool EngineHost::Step() {
         platform_->PollEvents();
         if (kHostWaits) SDL_Delay(kMinimizedWaitMs);
         lastTick_ = 0;
+        deadline_ = 0;
         return !engine_->quitRequested();
     }
     const uint64_t now = SDL_GetPerformanceCounter();
@@ -75,16 +83,31 @@ bool EngineHost::Step() {
     const float dt = lastTick_ == 0 ? Engine::kHeadlessDelta : static_cast<float>((now - lastTick_) / freq);
     lastTick_ = now;
     engine_->Frame(dt);
-    PaceFrame(now);
+    PaceAndShow();
     return !engine_->quitRequested();
 }
 
-void EngineHost::PaceFrame(uint64_t frameStart) const {
+// The frame is drawn already; it is shown at its deadline, and the next deadline is one period
+// on from this one, not from whenever the work ended: a frame that took longer (a scene
+// change) shortens the wait after it instead of pushing every later present back. A frame
+// that misses its deadline is shown at once and the deadlines start again from it.
+void EngineHost::PaceAndShow() {
+    RenderBackend& backend = RenderSystem::Get().backend();
     const int fps = Screen::targetFrameRate();
-    if (fps <= 0 || !kHostWaits) return;
-    const double elapsed = (SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(SDL_GetPerformanceFrequency());
-    const double wait = 1.0 / fps - elapsed;
-    if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    if (fps <= 0 || !kHostWaits) {
+        backend.Show();
+        return;
+    }
+    const uint64_t freq = SDL_GetPerformanceFrequency();
+    const uint64_t period = freq / static_cast<uint64_t>(fps);
+    uint64_t now = SDL_GetPerformanceCounter();
+    if (deadline_ != 0 && now < deadline_) {
+        const uint64_t ns = (deadline_ - now) * 1'000'000'000ull / freq;
+        std::this_thread::sleep_for(std::chrono::nanoseconds(ns));
+        now = deadline_;
+    }
+    backend.Show();
+    deadline_ = now + period;
 }
 
 }  // namespace eng

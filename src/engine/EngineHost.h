@@ -1,6 +1,7 @@
 #pragma once
 // One call to make a ready engine: in a window (the SDL platform reading events, the SDL
-// renderer drawing every frame, frames paced by the display and the target frame rate) or
+// renderer drawing every frame, each frame shown at a deadline one frame period after the
+// one before, so the display sees even steps whatever a frame's work cost) or
 // headless (no window, no drawing unless a screenshot is asked for, fixed 1/60 s frames as
 // fast as the CPU allows). The game screen is screenWidth x screenHeight pixels in both.
 #include <chrono>
@@ -34,6 +35,10 @@ public:
     Engine& engine() { return *engine_; }
     SdlPlatform* platform() const { return platform_; }
 
+    // The process ends once the host is gone: the sound device is left to the system
+    // (MixerAudioBackend::LeaveDeviceToProcessEnd), so ending takes no wait for it.
+    static void EndingProcess();
+
     // Runs one frame (while the window is minimised: only reads events, and waits a little);
     // false once the engine has been asked to quit.
     bool Step();
@@ -48,11 +53,13 @@ public:
 
 private:
     void OpenWindow(const HostOptions& options);
-    void PaceFrame(uint64_t frameStart) const;
+    // Waits for the frame's deadline, then shows it.
+    void PaceAndShow();
 
     std::unique_ptr<Engine> engine_;
     SdlPlatform* platform_ = nullptr;
     uint64_t lastTick_ = 0;
+    uint64_t deadline_ = 0;  // when the next frame is shown (performance counter); 0: at once
     std::string error_;
 };
 

@@ -8,7 +8,7 @@
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
-#include "engine/UiTree.h"
+#include "engine/internal/UiTree.h"
 
 namespace eng {
 

@@ -7,7 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
-#include "engine/RenderFrame.h"
+#include "engine/internal/RenderFrame.h"
 
 namespace eng {
 

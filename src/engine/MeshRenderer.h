@@ -4,7 +4,7 @@
 // scrolling backgrounds, usually on the sorting layer "BG".
 #include <memory>
 
-#include "engine/Renderer.h"
+#include "engine/internal/Renderer.h"
 #include "engine/Texture.h"
 
 namespace eng {

@@ -7,7 +7,7 @@
 #include "engine/Object.h"
 #include "engine/Path.h"
 #include "engine/SceneObject.h"
-#include "engine/Spline.h"
+#include "engine/internal/Spline.h"
 #include "engine/Tweens.h"
 
 namespace eng {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/Collider2D.h"
-#include "engine/HierarchyOrder.h"
-#include "engine/PhysicsWorld.h"
+#include "engine/internal/HierarchyOrder.h"
+#include "engine/internal/PhysicsWorld.h"
 #include "engine/SceneObject.h"
 
 namespace eng {

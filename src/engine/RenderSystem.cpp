@@ -4,13 +4,13 @@
 
 #include "engine/Camera.h"
 #include "engine/Graphic.h"
-#include "engine/NullRenderBackend.h"
-#include "engine/Renderer.h"
+#include "engine/internal/NullRenderBackend.h"
+#include "engine/internal/Renderer.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
-#include "engine/SoftwareRenderBackend.h"
+#include "engine/internal/SoftwareRenderBackend.h"
 #include "engine/Transform.h"
-#include "engine/UiTree.h"
+#include "engine/internal/UiTree.h"
 
 namespace eng {
 

@@ -10,9 +10,9 @@
 
 #include "engine/ColourFilter.h"
 #include "engine/Engine.h"
-#include "engine/RenderBackend.h"
-#include "engine/RenderFrame.h"
-#include "engine/TextBudget.h"
+#include "engine/internal/RenderBackend.h"
+#include "engine/internal/RenderFrame.h"
+#include "engine/internal/TextBudget.h"
 
 namespace eng {
 

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "engine/Collider2D.h"
-#include "engine/Frame2D.h"
-#include "engine/PhysicsWorld.h"
+#include "engine/internal/Frame2D.h"
+#include "engine/internal/PhysicsWorld.h"
 #include "engine/SceneObject.h"
 
 namespace eng {

@@ -7,9 +7,9 @@
 #include <box2d/b2_math.h>
 
 #include "engine/Component.h"
-#include "engine/Frame2D.h"
+#include "engine/internal/Frame2D.h"
 #include "engine/Math.h"
-#include "engine/PositionLock.h"
+#include "engine/internal/PositionLock.h"
 
 class b2Body;
 

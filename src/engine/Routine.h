@@ -9,7 +9,7 @@
 // its first wait, and from then on resumes in the routine phase of the frame loop, after
 // Update. It ends with its owner: StopAllRoutines, deactivating the owner's object, or
 // destroying it. A wait is never satisfied in the frame it was issued.
-#include "engine/StdCompat.h"  // <coroutine>
+#include "engine/internal/StdCompat.h"  // <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>

@@ -4,7 +4,7 @@
 
 #include "engine/Input.h"
 #include "engine/Screen.h"
-#include "engine/SdlWindow.h"
+#include "engine/internal/SdlWindow.h"
 
 namespace eng {
 

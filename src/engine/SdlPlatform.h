@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/Letterbox.h"
+#include "engine/internal/Letterbox.h"
 
 namespace eng {
 

@@ -5,7 +5,7 @@
 // transform.
 #include <memory>
 
-#include "engine/Renderer.h"
+#include "engine/internal/Renderer.h"
 #include "engine/Sprite.h"
 
 namespace eng {

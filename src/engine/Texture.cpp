@@ -1,11 +1,12 @@
 #include "engine/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
 #include "engine/Log.h"
-#include "engine/PixelFile.h"
+#include "engine/internal/PixelFile.h"
 
 namespace eng {
 namespace {
@@ -13,6 +14,11 @@ namespace {
 // Rounds to nearest as lround does for these non-negative values, without a call per channel:
 // a float layer is converted a texel at a time wherever it was edited.
 uint8_t ToByte(float v) { return static_cast<uint8_t>(mathf::Clamp01(v) * 255.0f + 0.5f); }
+
+uint64_t NextSerial() {
+    static std::atomic<uint64_t> next{1};
+    return next++;
+}
 
 }  // namespace
 
@@ -25,7 +31,7 @@ TexelRect TexelRect::Union(const TexelRect& o) const {
 }
 
 Texture::Texture(int width, int height, TextureFormat format)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)), format_(format) {
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), format_(format), serial_(NextSerial()) {
     const size_t n = static_cast<size_t>(width_) * height_ * 4;
     if (format_ == TextureFormat::RGBA32) bytes_.assign(n, 0);
     else floats_.assign(n, 0.0f);
@@ -171,6 +177,15 @@ void Texture::Apply() {
     lastApplied_ = pending_;
     pending_ = {};
     ++version_;
+}
+
+bool Texture::Opaque() const {
+    if (opaqueVersion_ != version_) {
+        opaqueVersion_ = version_;
+        opaque_ = format_ == TextureFormat::RGBA32;
+        for (size_t i = 3; opaque_ && i < bytes_.size(); i += 4) opaque_ = bytes_[i] == 0xff;
+    }
+    return opaque_;
 }
 
 TexelRect Texture::StaleRegion(uint64_t version) const {

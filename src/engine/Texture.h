@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "engine/PixelBuffer.h"
+#include "engine/internal/PixelBuffer.h"
 
 namespace eng {
 
@@ -34,7 +34,7 @@ public:
     // Straight-alpha RGBA bytes, rows from the top as in an image file.
     static std::shared_ptr<Texture> FromRgba(int width, int height, const uint8_t* rgba, int pitch);
     static std::shared_ptr<Texture> FromArgb(int width, int height, const uint32_t* argb, int pitch);
-    // A baked pixel file (engine/PixelFile.h). Null when there is none; null with an error
+    // A baked pixel file (engine/internal/PixelFile.h). Null when there is none; null with an error
     // line when it is damaged or larger than pixelfile::kMaxSide either way.
     static std::shared_ptr<Texture> LoadBaked(const std::string& file);
 
@@ -70,6 +70,12 @@ public:
 
     // ---- renderer side ----
     uint64_t version() const { return version_; }
+    // Unique to this texture for the life of the process (an address may be reused by the
+    // next texture; this never is): with version(), names exactly what a frame showed.
+    uint64_t serial() const { return serial_; }
+    // Every texel fully opaque (an RGBA32 texture; float ones say no). Worked out at the
+    // first question after each Apply, stopping at the first texel that is not.
+    bool Opaque() const;
     // What a copy made at `version` must refresh to be current (empty: nothing).
     TexelRect StaleRegion(uint64_t version) const;
     // Straight RGBA bytes of a region (storage order) into out, rows `pitch` bytes apart.
@@ -103,6 +109,9 @@ private:
     TexelRect pending_;                                    // edited since the last Apply
     TexelRect lastApplied_;                                // what the last Apply changed
     uint64_t version_ = 1;
+    uint64_t serial_;
+    mutable uint64_t opaqueVersion_ = 0;  // the version opaque_ was worked out for
+    mutable bool opaque_ = false;
     mutable NativeSlot slots_[2];
 };
 

@@ -13,7 +13,7 @@
 #include "engine/Math.h"
 #include "engine/Sequence.h"
 #include "engine/Tween.h"
-#include "engine/TweenRecord.h"
+#include "engine/internal/TweenRecord.h"
 
 namespace eng {
 

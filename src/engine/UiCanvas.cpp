@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
-#include "engine/UiTree.h"
+#include "engine/internal/UiTree.h"
 
 namespace eng {
 

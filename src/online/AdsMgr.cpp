@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "core/DataMgr.h"
-#include "core/ScenesMgr.h"
+#include "core/run/DataMgr.h"
+#include "core/run/ScenesMgr.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "online/SdkFactory.h"

@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "core/Catalogue.h"
-#include "core/SceneKit.h"
+#include "core/text/Catalogue.h"
+#include "core/MiniGameTable.h"
+#include "kit/SceneKit.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
@@ -26,7 +27,6 @@ constexpr eng::Vec2 kBackgroundSize{1080, 2340};
 // Two rows of the store's mini-game thumbnails; each showing starts further along the list.
 constexpr int kThumbColumns = 5;
 constexpr int kThumbRows = 2;
-constexpr int kMiniGames = 15;
 constexpr float kThumbTopY = 60;
 constexpr float kThumbSpacing = 195;
 constexpr eng::Vec2 kThumbSize{170, 170};
@@ -59,6 +59,9 @@ eng::Text* WhiteLabel(const std::string& name, eng::Transform& parent, const std
     return label;
 }
 
+constexpr const char* kBackgroundArt = "UI/Main/Background";
+constexpr const char* kLogoArt = "UI/Logo/Logo";
+
 std::string CountdownText(int secondsLeft) {
     if (secondsLeft <= 0) return Tr(HouseAdScreen::kRewardEarnedKey);
     return Tr("ads.reward_in", {std::to_string(secondsLeft)});
@@ -85,8 +88,10 @@ void HouseAdScreen::BuildFullScreen() {
     fullScreen_ = &layer;
     eng::Transform& t = layer.transform();
 
-    scenekit::CreateImage("AdBackground", t, "UI/Main/Background", {0, 0}, kBackgroundSize)->SetRaycastTarget(false);
-    scenekit::CreateImage("AdLogo", t, "UI/Logo/Logo", kLogoAt, kLogoSize)->SetRaycastTarget(false);
+    eng::Image* background = scenekit::CreateImage("AdBackground", t, kBackgroundArt, {0, 0}, kBackgroundSize);
+    eng::Image* logo = scenekit::CreateImage("AdLogo", t, kLogoArt, kLogoAt, kLogoSize);
+    for (eng::Image* image : {background, logo}) image->SetRaycastTarget(false);
+    largeArt_ = {{background, kBackgroundArt}, {logo, kLogoArt}};
     for (int i = 0; i < kThumbColumns * kThumbRows; ++i) {
         const eng::Vec2 at{(static_cast<float>(i % kThumbColumns) - (kThumbColumns - 1) / 2.0f) * kThumbSpacing,
                            kThumbTopY - static_cast<float>(i / kThumbColumns) * kThumbSpacing};
@@ -159,16 +164,27 @@ void HouseAdScreen::Run(const std::function<void()>& handler) const {
 
 void HouseAdScreen::ShowNextGames() {
     for (size_t i = 0; i < thumbs_.size(); ++i) {
-        const int game = (firstGame_ + static_cast<int>(i)) % kMiniGames;
+        const int game = (firstGame_ + static_cast<int>(i)) % kMiniGameCount;
         if (eng::Image* thumb = thumbs_[i].get()) {
-            thumb->SetSprite(eng::Resources::Load<eng::Sprite>("UI/Store/Game" + std::to_string(game)));
+            thumb->SetSprite(eng::Resources::Load<eng::Sprite>("UI/Store/" + std::string(kMiniGames[static_cast<size_t>(game)].scene)));
         }
     }
-    firstGame_ = (firstGame_ + kThumbColumns) % kMiniGames;
+    firstGame_ = (firstGame_ + kThumbColumns) % kMiniGameCount;
+}
+
+void HouseAdScreen::LetGoFullScreen() {
+    Discard(fullScreen_);
+    countdownPill_ = {};
+    countdown_ = {};
+    thumbs_.clear();
+    largeArt_.clear();
 }
 
 void HouseAdScreen::Open(Format format, Handlers handlers) {
     if (!fullScreen_) BuildFullScreen();
+    for (LargeArt& art : largeArt_) {
+        if (eng::Image* image = art.image.get(); image != nullptr && !image->sprite()) image->SetSprite(scenekit::Art(art.path));
+    }
     handlers_ = std::move(handlers);
     ShowNextGames();
     if (eng::SceneObject* pill = countdownPill_.get()) pill->SetActive(format == Format::Rewarded);
@@ -179,22 +195,27 @@ void HouseAdScreen::ShowCountdown(int secondsLeft) {
     if (eng::Text* countdown = countdown_.get()) countdown->SetText(CountdownText(secondsLeft));
 }
 
-// A closed ad is let go, its art with it: ads come seldom, and the art would otherwise stay
-// decoded for the whole session.
+// A closed ad is hidden and kept, its art decoded and its texts rendered: it comes back after
+// every fifth stage, and building it again each time decoded its art and rendered its long
+// sentences in the frame it opened in (4-8 ms). It is let go when the menu shows (below).
 void HouseAdScreen::Close() {
     handlers_ = {};
-    Discard(fullScreen_);
-    countdownPill_ = {};
-    countdown_ = {};
-    thumbs_.clear();
+    if (eng::SceneObject* layer = fullScreen_.get()) layer->SetActive(false);
+    // Its two full-screen pictures (5 MiB decoded) are not kept: held through the stages they
+    // would lift the run's peak memory over 40 MiB, and fetching them again costs about 1 ms.
+    for (LargeArt& art : largeArt_) {
+        if (eng::Image* image = art.image.get()) image->SetSprite(nullptr);
+    }
 }
 
-// The banner, shown on the menu only, goes the same way when hidden.
+// The banner, shown on the menu only, is let go when hidden. The menu is between runs: a
+// kept full-screen ad, which only a run brings back, is let go when it shows the banner.
 void HouseAdScreen::SetBannerVisible(bool visible) {
     if (!visible) {
         Discard(banner_);
         return;
     }
+    if (eng::SceneObject* layer = fullScreen_.get(); layer != nullptr && !layer->activeSelf()) LetGoFullScreen();
     if (!banner_) BuildBanner();
     if (eng::SceneObject* banner = banner_.get()) banner->SetActive(true);
 }

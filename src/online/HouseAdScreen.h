@@ -7,9 +7,9 @@
 // Objects (for the autoplayer and tests): "AdFullScreen" (active while a full-screen ad is on
 // screen), its close button "AdClose", the call to action "AdPlay", the countdown text
 // "AdCountdown" (rewarded ads only) with its text "AdCountdownLabel", and the banner "AdBanner".
-// The canvas is made when first needed; the full-screen ad and the banner are built each time
-// they are shown and destroyed when closed or hidden: their art is decoded then, and let go
-// again, not kept for the whole session.
+// The canvas is made when first needed. The full-screen ad is built at its first showing and
+// kept hidden when closed, for it comes back every fifth stage of a run; it is let go when the
+// menu shows its banner (between runs). The banner is built when shown and let go when hidden.
 #include <memory>
 #include <utility>
 #include <vector>
@@ -51,6 +51,7 @@ private:
     eng::Transform& CanvasRoot();
     void BuildFullScreen();
     void BuildBanner();
+    void LetGoFullScreen();
     void Run(const std::function<void()>& handler) const;
     void ShowNextGames();
     static void Discard(eng::Ref<eng::SceneObject>& shown);
@@ -61,6 +62,11 @@ private:
     eng::Ref<eng::SceneObject> countdownPill_;
     eng::Ref<eng::Text> countdown_;
     std::vector<eng::Ref<eng::Image>> thumbs_;
+    struct LargeArt {
+        eng::Ref<eng::Image> image;
+        const char* path;
+    };
+    std::vector<LargeArt> largeArt_;  // fetched at each showing, let go at each closing
     int firstGame_ = 0;
     Handlers handlers_;
     static inline bool storeRequested_ = false;

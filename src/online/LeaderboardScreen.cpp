@@ -1,7 +1,7 @@
 #include "online/LeaderboardScreen.h"
 
-#include "core/Catalogue.h"
-#include "core/SceneKit.h"
+#include "core/text/Catalogue.h"
+#include "kit/SceneKit.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"

@@ -1,6 +1,6 @@
 #include "online/OverlayCanvas.h"
 
-#include "core/SceneKit.h"
+#include "kit/SceneKit.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/PlayerSettings.h"
+#include "core/save/PlayerSettings.h"
 #include "engine/Log.h"
 #include "engine/MeshRenderer.h"
 #include "engine/SceneObject.h"

@@ -1,6 +1,6 @@
 #include "services/BG_Scroller.h"
 
-#include "core/PlayerSettings.h"
+#include "core/save/PlayerSettings.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"

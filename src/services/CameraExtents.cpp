@@ -1,6 +1,6 @@
 #include "services/CameraExtents.h"
 
-#include "core/SceneKit.h"
+#include "core/run/Canvas.h"
 #include "engine/Camera.h"
 #include "engine/Log.h"
 
@@ -15,6 +15,5 @@ eng::Vec2 MainCameraHalfExtents() {
 }
 
 float TopBarWorldDepth() {
-    constexpr float kCanvasWidth = 1080;
-    return scenekit::kTopBarDepth * 2 * MainCameraHalfExtents().x / kCanvasWidth;
+    return Canvas::kTopBarDepth * 2 * MainCameraHalfExtents().x / static_cast<float>(Canvas::kReferenceWidth);
 }

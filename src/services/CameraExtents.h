@@ -6,6 +6,6 @@
 
 eng::Vec2 MainCameraHalfExtents();
 
-// The depth of the stage's top bar (scenekit::kTopBarDepth) in world units of the main camera:
+// The depth of the stage's top bar (Canvas::kTopBarDepth) in world units of the main camera:
 // the canvas is 1080 units wide, so its units scale with the view's width.
 float TopBarWorldDepth();

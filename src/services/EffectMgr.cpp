@@ -8,7 +8,7 @@ void EffectMgr::Environment::RandomDelay() { Delay = eng::Random::Range(DelayMin
 
 void EffectMgr::Awake() {
     Expose("GameStart", &EffectMgr::GameStart);
-    Invoke("GameStart", kStartDelay);
+    Invoke(&EffectMgr::GameStart, kStartDelay);
 }
 
 void EffectMgr::GameStart() {

@@ -1,6 +1,6 @@
 #include "services/Object_Shake.h"
 
-#include "core/PlayerSettings.h"
+#include "core/save/PlayerSettings.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"

@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "app/AppOptions.h"
-#include "core/PracticeMgr.h"
+#include "core/MiniGameTable.h"
+#include "core/run/PracticeMgr.h"
 
 namespace {
 
@@ -39,6 +40,9 @@ TEST(AppOptions, NothingGivenIsTheWindowedGame) {
 }
 
 TEST(AppOptions, EachMistakeIsOneClearLine) {
+    // The mini-games are the table's: the first number past it, and its range in the message.
+    const std::string past = "Game" + std::to_string(kMiniGameCount);
+    const std::string range = "Game0 … " + std::string(kMiniGames.back().scene);
     const struct {
         std::vector<std::string> args;
         std::string error;
@@ -51,18 +55,21 @@ TEST(AppOptions, EachMistakeIsOneClearLine) {
         {{"--seconds", "inf"}, "--seconds needs a number of seconds, not 'inf'"},
         {{"--autoplay"}, "--autoplay needs a mode (win, lose or random)"},
         {{"--autoplay=cheat"}, "--autoplay needs win, lose or random, not 'cheat'"},
-        {{"--only", "Game15"}, "--only needs Game0 … Game14, not 'Game15'"},
-        {{"--only", "Gamex"}, "--only needs Game0 … Game14, not 'Gamex'"},
+        {{"--only", past}, "--only needs " + range + ", not '" + past + "'"},
+        {{"--only", "Gamex"}, "--only needs " + range + ", not 'Gamex'"},
         {{"--stages", "0"}, "--stages needs a whole number of stages from 1, not '0'"},
         {{"--ads-fill", "1.5"}, "--ads-fill needs a share from 0 to 1, not '1.5'"},
         {{"--ads-fill=nan"}, "--ads-fill needs a share from 0 to 1, not 'nan'"},
         {{"--data-dir="}, "--data-dir needs a folder"},
         {{"--screenshot"}, "--screenshot needs a folder"},
-        {{"--practice", "Game15"}, "--practice needs Game0 … Game14, not 'Game15'"},
+        {{"--practice", past}, "--practice needs " + range + ", not '" + past + "'"},
         {{"--practice", "Game3", "--band", "0"}, "--band needs 1, 2, 3, 4 or hard, not '0'"},
         {{"--practice", "Game3", "--band=easy"}, "--band needs 1, 2, 3, 4 or hard, not 'easy'"},
         {{"--band", "2"}, "--band needs --practice GameN"},
         {{"--practice", "Game3", "--only", "Game3"}, "--practice and --only cannot be used together"},
+        {{"--headless"}, "--headless needs --autoplay, --frames or --seconds"},
+        {{"--headless", "--screenshot", "shots"}, "--headless needs --autoplay, --frames or --seconds"},
+        {{"--headless", "--stages", "3"}, "--headless needs --autoplay, --frames or --seconds"},
     };
     for (const auto& c : cases) {
         ParsedOptions p = ParseOptions(c.args);

@@ -14,9 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/PixelFile.h"
+#include "engine/internal/PixelFile.h"
+#include "support/Files.h"
 
 namespace {
+
+using testsupport::ReadFile;
 
 namespace fs = std::filesystem;
 
@@ -28,11 +31,6 @@ struct Size {
   int height = 0;
   bool operator==(const Size&) const = default;
 };
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A whole-number attribute of an SVG tag (` width="120"`), if present.
 std::optional<int> Attribute(const std::string& tag, const std::string& name) {

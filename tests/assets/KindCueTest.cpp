@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/PixelFile.h"
+#include "engine/internal/PixelFile.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The count-the-fruit solver reads the board's pictures and plays through taps only.
 #include "bot/Game0Solver.h"
-#include "core/DataMgr.h"
-#include "core/ScenesMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "core/run/ScenesMgr.h"
+#include "core/run/Timer.h"
 #include "engine/Random.h"
 #include "minigames/game00/Game0Scene.h"
 #include "minigames/game00/Game0_Control.h"

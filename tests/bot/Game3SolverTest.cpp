@@ -1,8 +1,8 @@
 // The stacking solver taps only and gets the outcome it is asked for: on normal and on hard,
 // on the design screen and on the narrowest one, where the monsters arrive soonest.
 #include "bot/Game3Solver.h"
-#include "core/DataMgr.h"
-#include "core/ScenesMgr.h"
+#include "core/run/DataMgr.h"
+#include "core/run/ScenesMgr.h"
 #include "engine/Random.h"
 #include "engine/Screen.h"
 #include "minigames/game03/Game3Scene.h"

@@ -6,7 +6,8 @@
 
 #include "app/SceneTable.h"
 #include "bot/SolverTable.h"
-#include "core/OutcomeStamp.h"
+#include "core/MiniGameTable.h"
+#include "kit/OutcomeStamp.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "support/SolverPlay.h"
@@ -29,8 +30,8 @@ bool FaceShown(const OutcomeStamp& stamp, const char* face) {
 
 TEST_F(OutcomeStampTest, EveryMiniGameStampsBothOutcomesOnce) {
     int miniGames = 0;
-    for (int n = 0; n <= 14; ++n) {
-        const std::string scene = "Game" + std::to_string(n);
+    for (const MiniGameRow& row : kMiniGames) {
+        const std::string scene(row.scene);
         if (!engine().scenes().Has(scene)) continue;
         ++miniGames;
         for (bot::Goal goal : {bot::Goal::Win, bot::Goal::Lose}) {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/ImageLoaders.h"
+#include "engine/internal/ImageLoaders.h"
 #include "engine/Resources.h"
 #include "engine/Texture.h"
 #include "support/EngineTest.h"

@@ -1,13 +1,14 @@
 // Pixel blocks freed during a scene load hold the pages the new scene's art is decoded into:
-// one cut from a larger freed block, one put together from several, and outside a load a
-// freed block goes back to the system at once.
+// one cut from a larger freed block; one larger than any grows
+// the largest, and kept pages as heavy as the rest go back; outside a load a freed block goes
+// back at once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 
-#include "engine/PixelBuffer.h"
+#include "engine/internal/PixelBuffer.h"
 
 using namespace eng;
 
@@ -46,21 +47,25 @@ TEST_F(PixelRecyclingTest, ANewBlockIsCutFromTheSmallestFreedBlockThatHoldsIt) {
     FreePixels(rest, kMiB / 2);
 }
 
-TEST_F(PixelRecyclingTest, ABlockLargerThanAnyFreedOneIsMadeOfTheirPagesThenFreshOnes) {
-    uint8_t* oldSevens = Filled(kMiB, 7);
-    uint8_t* oldNines = Filled(2 * kMiB, 9);
+TEST_F(PixelRecyclingTest, ABlockLargerThanAnyKeptOneGrowsTheLargestAndKeptPagesAsHeavyGoBack) {
+    uint8_t* sevens = Filled(kMiB, 7);
+    uint8_t* held = Filled(kMiB, 6);  // between the two, so they are not neighbours
+    uint8_t* nines = Filled(2 * kMiB, 9);
     PixelRecycling load;
-    FreePixels(oldSevens, kMiB);
-    FreePixels(oldNines, 2 * kMiB);
+    FreePixels(sevens, kMiB);
+    FreePixels(nines, 2 * kMiB);
     const size_t bytes = 4 * kMiB;
     auto* block = static_cast<uint8_t*>(AllocatePixels(bytes));
-    const size_t sevens = static_cast<size_t>(std::count(block, block + bytes, uint8_t{7}));
-    const size_t nines = static_cast<size_t>(std::count(block, block + bytes, uint8_t{9}));
-    EXPECT_EQ(sevens, kMiB) << "the freed pages moved over, content and all";
-    EXPECT_EQ(nines, 2 * kMiB);
+    EXPECT_EQ(std::count(block, block + bytes, uint8_t{9}), static_cast<long>(2 * kMiB))
+        << "the largest kept block's pages, content and all";
+    EXPECT_EQ(std::count(block, block + bytes, uint8_t{7}), 0) << "not pieced together from several";
     std::memset(block, 3, bytes);  // every page of it is writable, the fresh ones too
     EXPECT_TRUE(All(block, bytes, 3));
+    uint8_t* next = static_cast<uint8_t*>(AllocatePixels(kMiB));
+    EXPECT_FALSE(All(next, kMiB, 7)) << "kept pages as heavy as the fresh part went back to the system";
+    FreePixels(next, kMiB);
     FreePixels(block, bytes);
+    FreePixels(held, kMiB);
 }
 
 TEST_F(PixelRecyclingTest, OutsideALoadAFreedBlockIsNotHandedOutAgain) {

@@ -13,6 +13,7 @@ public:
     std::vector<std::string> marks;
     int ticks = 0;
     void Tick() { ++ticks; }
+    void Untick() { --ticks; }  // never exposed
 
     Routine Waits(float game, float real) {
         co_await WaitSeconds{game};
@@ -139,6 +140,23 @@ TEST_F(RoutineTest, DelayedCallsFollowGameTimeAndCanBeCancelled) {
     Seconds(2);
     EXPECT_EQ(runner->ticks, 1);
     EXPECT_FALSE(runner->IsInvoking("Tick"));
+}
+
+// A delayed call named by the method is the one exposed under its name: the same call, seen
+// and cancelled by that name; a method never exposed is one error line.
+TEST_F(RoutineTest, ADelayedCallByMethodIsTheExposedOne) {
+    runner->Invoke(&Runner::Tick, 1.0f);
+    EXPECT_TRUE(runner->IsInvoking("Tick"));
+    Seconds(1.1f);
+    EXPECT_EQ(runner->ticks, 1);
+    runner->Invoke(&Runner::Tick, 1.0f);
+    runner->CancelInvoke("Tick");
+    Seconds(2);
+    EXPECT_EQ(runner->ticks, 1);
+    runner->Invoke(&Runner::Untick, 0.1f);
+    Frames(10);
+    EXPECT_EQ(log().Count(LogLevel::Error), 1);
+    EXPECT_EQ(runner->ticks, 1);
 }
 
 TEST_F(RoutineTest, UnknownMethodNamesAreOneErrorLineNeverACrash) {

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <memory>
 
-#include "core/DataMgr.h"
+#include "core/run/DataMgr.h"
 #include "engine/Button.h"
 #include "engine/EventSystem.h"
 #include "engine/Graphic.h"
@@ -164,19 +164,27 @@ TEST_F(AdsMgrTest, AnInterstitialPausesTheGameUntilClosedThenTheNextOneLoads) {
     EXPECT_EQ(log().Count(LogLevel::Error), 0);
 
     const std::weak_ptr<Sprite> art = Find("AdBackground")->GetComponent<Image>()->sprite();
+    const Ref<SceneObject> headline = Find("AdHeadline");
+    ASSERT_TRUE(headline);
 
     TapObject("AdClose");
     EXPECT_FALSE(Shown("AdFullScreen"));
     EXPECT_EQ(Time::timeScale(), 1);
     EXPECT_EQ(Lines("Interstitial ad full screen content closed."), 1);
     Seconds(kAdsReadySeconds);
-    EXPECT_EQ(art.use_count(), 1) << "the closed ad holds none of its art: only the resource cache does";
+    EXPECT_EQ(art.use_count(), 1) << "the closed ad lets its full-screen pictures go: only the resource cache holds them";
     ASSERT_NE(ads().m_InterstitialAd, nullptr);
     EXPECT_NE(ads().m_InterstitialAd.get(), first);
     EXPECT_TRUE(ads().m_InterstitialAd->CanShowAd());
     ads().ShowInterstitialAd();
-    EXPECT_TRUE(Shown("AdFullScreen")) << "built again for the next showing";
+    EXPECT_TRUE(Shown("AdFullScreen")) << "shown again";
     EXPECT_TRUE(Shown("AdBackground"));
+    EXPECT_EQ(Find("AdHeadline"), headline.get()) << "the ad kept, its texts rendered";
+
+    TapObject("AdClose");
+    ads().BannerOnOff(true);  // the menu, between runs
+    Seconds(0.1f);
+    EXPECT_FALSE(headline) << "the menu lets the kept ad go";
 }
 
 TEST_F(AdsMgrTest, TheSceneChangeBehindAnInterstitialWaitsForThePlayerToCloseIt) {

@@ -4,8 +4,9 @@
 // game-over scene and the menu registered as plain scenes.
 #include <string>
 
-#include "core/SceneKit.h"
-#include "core/ScenesMgr.h"
+#include "core/MiniGameTable.h"
+#include "kit/SceneKit.h"
+#include "core/run/ScenesMgr.h"
 #include "engine/Engine.h"
 #include "online/AdsMgr.h"
 #include "online/GameServiceMgr.h"
@@ -25,7 +26,7 @@ protected:
 
     void Start(const OnlineSettings& settings = {}) {
         ConfigureOnline(settings);
-        for (int i = 0; i < 15; ++i) RegisterPlainScene(ScenesMgr::MiniGameSceneName(i));
+        for (int i = 0; i < kMiniGameCount; ++i) RegisterPlainScene(ScenesMgr::MiniGameSceneName(i));
         RegisterPlainScene("GameOver");
         RegisterPlainScene("Main");
         LoadScene("Boot", [] {

@@ -3,11 +3,13 @@
 // writer ends. Without a writer a write is done at once, as the tests of the save rely on.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/BackgroundWriter.h"
@@ -54,7 +56,12 @@ TEST(BackgroundWriterTest, AFailedWriteComesBackWithItsReasonAtTheNextFrame) {
     Outcomes outcomes;
     BackgroundWriter writer;
     BackgroundWriter::Write(folder.path() / "missing" / "File.json", "lost", outcomes.Record());
-    while (outcomes.seen.empty()) writer.LateFrame();
+    // A write that never comes back fails here, not at the suite's timeout.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (outcomes.seen.empty() && std::chrono::steady_clock::now() < deadline) {
+        writer.LateFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     ASSERT_EQ(outcomes.seen.size(), 1u);
     EXPECT_NE(outcomes.seen[0].find("cannot be written"), std::string::npos) << outcomes.seen[0];
 }

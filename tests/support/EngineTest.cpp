@@ -1,11 +1,15 @@
 #include "support/EngineTest.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "engine/Input.h"
 #include "engine/Random.h"
 
 namespace testsupport {
+namespace {
+constexpr uint32_t kSeed = 12345;
+}  // namespace
 
 EngineTest::EngineTest() {
     // As under ctest: no display or sound device is needed or touched.
@@ -13,7 +17,13 @@ EngineTest::EngineTest() {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     log_ = std::make_unique<eng::LogCapture>();
     engine_ = std::make_unique<eng::Engine>();
-    eng::Random::InitState(12345);
+    eng::Random::InitState(kSeed);
+}
+
+void EngineTest::RestartEngine() {
+    engine_.reset();
+    engine_ = std::make_unique<eng::Engine>();
+    eng::Random::InitState(kSeed);
 }
 
 EngineTest::~EngineTest() {

@@ -21,6 +21,9 @@ protected:
 
     void Frames(int n) { engine_->RunFrames(n); }
     void Seconds(float s) { engine_->RunSeconds(s); }
+    // A fresh engine in place of this one, as at the start of the test: for two runs that
+    // must play alike from the same seed.
+    void RestartEngine();
     // Registers a scene under the name and loads it now.
     void LoadScene(const std::string& name, eng::SceneBuilder builder);
 

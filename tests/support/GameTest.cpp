@@ -1,7 +1,9 @@
 #include "support/GameTest.h"
 
 #include "core/CoreServices.h"
-#include "core/SceneKit.h"
+#include "engine/AudioSystem.h"
+#include "engine/internal/NullAudioBackend.h"
+#include "kit/SceneKit.h"
 #include "platform/Storage.h"
 #include "services/LongLivedServices.h"
 
@@ -27,5 +29,10 @@ void GameTest::RegisterPlainScene(const std::string& name) {
 void GameTest::TapUi(eng::SceneObject& uiObject) { Tap(scenekit::ScreenCenter(uiObject)); }
 
 std::string GameTest::ActiveScene() const { return eng::SceneManager::GetActiveScene().name(); }
+
+int GameTest::ClipStarts(std::string_view clip) {
+    const auto* silent = dynamic_cast<const eng::NullAudioBackend*>(&eng::AudioSystem::Get().backend());
+    return silent != nullptr ? silent->Started(clip) : 0;
+}
 
 }  // namespace testsupport

@@ -1,6 +1,7 @@
 #pragma once
 // An engine with the game's long-lived services and a save folder of its own.
 #include <string>
+#include <string_view>
 
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
@@ -20,6 +21,8 @@ protected:
     // A tap on the centre of a UI object, through the input layer.
     void TapUi(eng::SceneObject& uiObject);
     std::string ActiveScene() const;
+    // How often the clip of that name was started so far (the tests' audio is silent).
+    static int ClipStarts(std::string_view clip);
     const TempFolder& dataFolder() const { return data_; }
     std::string SavePath() const { return (data_.path() / "File.json").string(); }
 

@@ -1,10 +1,11 @@
+#include "support/Files.h"
 #include "support/MenuTest.h"
 
 #include <fstream>
 #include <sstream>
 
-#include "core/JsonMgr.h"
-#include "core/SaveCodec.h"
+#include "core/save/JsonMgr.h"
+#include "core/save/SaveCodec.h"
 #include "engine/SceneObject.h"
 #include "minigames/game00/Game0Scene.h"
 #include "platform/BuildSettings.h"
@@ -25,12 +26,9 @@ void MenuTest::SetUp() {
 GameSetting& MenuTest::save() { return JsonMgr::Instance()->m_GameSetting; }
 
 GameSetting MenuTest::SavedRecord() const {
-    std::ifstream in(SavePath(), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
     GameSetting record;
     record.AppendLevelEntries(GameSetting::kLevelEntryCount);
-    EXPECT_EQ(SaveCodec::Decode(text.str(), build_settings::SAVE_KEY, record), SaveStatus::Ok);
+    EXPECT_EQ(SaveCodec::Decode(ReadFile(SavePath()), build_settings::SAVE_KEY, record), SaveStatus::Ok);
     return record;
 }
 

@@ -3,7 +3,7 @@
 // pause panel, and a plain game-over scene, driven by taps on named objects.
 #include <string>
 
-#include "core/GameSetting.h"
+#include "core/save/GameSetting.h"
 #include "support/GameTest.h"
 
 namespace testsupport {

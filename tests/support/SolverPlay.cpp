@@ -4,8 +4,8 @@
 
 #include "bot/SceneReading.h"
 #include "bot/SolverTable.h"
-#include "core/DataMgr.h"
-#include "core/ScenesMgr.h"
+#include "core/run/DataMgr.h"
+#include "core/run/ScenesMgr.h"
 #include "engine/SceneManager.h"
 
 namespace testsupport {

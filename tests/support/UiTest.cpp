@@ -8,7 +8,7 @@
 #include "engine/RectTransform.h"
 #include "engine/RenderSystem.h"
 #include "engine/Screen.h"
-#include "engine/SoftwareRenderBackend.h"
+#include "engine/internal/SoftwareRenderBackend.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "engine/UiCanvas.h"

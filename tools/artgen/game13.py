@@ -1,7 +1,7 @@
 """Game13, key in the code: Yorri's pineapple-yellow keypad (the casing with its leafy tuft),
 the dark display window the code is shown in, the keys (cream digits, orange "*" and "#"),
 the dash under each place of the code, the wall behind; and the aim-and-shoot toy's bow,
-arrow and meadow."""
+arrow, target and meadow."""
 
 import characters
 from palette import CHARACTERS, DETAIL, INK, LEAF, LEAF_SHADE, OUTLINE, PANEL, WHITE
@@ -26,6 +26,8 @@ KEY_LIP_H, KEY_PRESS_LIP = 16, 6
 DASH_W, DASH_H = 64, 14
 BOW_SIZE = 160
 ARROW_W, ARROW_H = 130, 30
+TARGET_SIZE = 180
+TARGET_RED = "#FF6F8E"
 
 
 def casing_drawing(defs):
@@ -158,6 +160,20 @@ def arrow():
     return document(ARROW_W, ARROW_H, [arrow_shapes(defs)], defs)
 
 
+def target():
+    """The toy's target: white and pink rings with a gold bull's-eye, outlined like everything
+    the player acts on."""
+    c = TARGET_SIZE / 2
+    return document(TARGET_SIZE, TARGET_SIZE, [
+        outlined(circle(c, c, c - 10), WHITE),
+        paint(circle(c, c, c - 28), TARGET_RED),
+        paint(circle(c, c, c - 46), WHITE),
+        paint(circle(c, c, c - 62), TARGET_RED),
+        outlined(circle(c, c, c - 76), "#FFD447", width=3),
+        paint(ellipse(c - 30, c - 40, 26, 12), WHITE, opacity="0.5"),
+    ])
+
+
 def meadow():
     """The toy's meadow: a big sky for the arrows to arc across, hills and grass below."""
     w, h = TALL
@@ -183,6 +199,7 @@ def files():
         "Game/Game13/Background": background(),
         "Game/Game13/Bow": bow(),
         "Game/Game13/Arrow": arrow(),
+        "Game/Game13/Target": target(),
         "Game/Game13/Meadow": meadow(),
     }
     for state in ("Normal", "Pressed", "Disabled"):

@@ -1,4 +1,4 @@
-// Packs a baked PNG into the game's pixel file (src/engine/PixelFile.h).
+// Packs a baked PNG into the game's pixel file (src/engine/internal/PixelFile.h).
 //   artpack IN.png OUT.pix [ART_PIXELS_PER_TEXEL [LEFT BOTTOM RIGHT TOP]]
 // ART_PIXELS_PER_TEXEL is 2 for art drawn at half size (default 1); the four numbers are a
 // nine-slice border in texels (default none). Fails, writing nothing, when the PNG cannot be
@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/PixelFile.h"
+#include "engine/internal/PixelFile.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/PixelFile.h"
+#include "engine/internal/PixelFile.h"
 
 namespace fs = std::filesystem;
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/SceneKit.h"
-#include "core/Timer.h"
+#include "kit/SceneKit.h"
+#include "core/run/Timer.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"

@@ -3,9 +3,9 @@
 #include <charconv>
 #include <string>
 
-#include "core/ActionFeedback.h"
-#include "core/DataMgr.h"
-#include "core/Timer.h"
+#include "kit/ActionFeedback.h"
+#include "core/run/DataMgr.h"
+#include "core/run/Timer.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
@@ -20,7 +20,7 @@ constexpr DataMgr::CHARACTER kCharacterByFruit[] = {DataMgr::CHARACTER_KEMLO, Da
 }  // namespace
 
 void Game0_Control::Start() {
-    m_timeout.Subscribe(*m_tTimer, [this] { TimerGameOver(); });
+    SubscribeTimeout();
     InitPicture();
     InitButton();
     GameBalance();
@@ -66,7 +66,7 @@ eng::Routine Game0_Control::SetTentScale(float fTime) {
     PlayEffect("Game0_Tent");
     co_await eng::WaitSeconds{kTentSeconds};
     Init();
-    stagekit::StartCount(*m_tTimer);
+    StartCount();
 }
 
 void Game0_Control::Init() {
@@ -94,7 +94,7 @@ void Game0_Control::Init() {
 }
 
 void Game0_Control::SetFruitCount(int iChildIndex) {
-    if (m_bGameEnd) return;
+    if (Decided()) return;
     if (iChildIndex < 0 || iChildIndex >= static_cast<int>(lBtnTextChild.size()) || !lBtnTextChild[iChildIndex]) {
         return;
     }
@@ -104,13 +104,12 @@ void Game0_Control::SetFruitCount(int iChildIndex) {
     eng::SceneObject& tapped = lBtnTextChild[iChildIndex]->transform().parent()->sceneObject();
     if (answer == m_nFruitCount) {
         ActionFeedback::At(tapped, Verdict::Right);
-        stagekit::ReportClear(*m_tTimer, 0);
+        Clear(0);
     } else {
         ActionFeedback::At(tapped, Verdict::Wrong);
         ShowTrueCount();
-        stagekit::ReportLoss(*m_tTimer);
+        Lose();
     }
-    m_bGameEnd = true;
 }
 
 // A wrong tap or the timeout answers with the truth: the right number lit and the tent lifted
@@ -128,9 +127,9 @@ eng::SceneObject* Game0_Control::AnswerButton(int answer) const {
     return nullptr;
 }
 
-void Game0_Control::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
-
+// The timeout decides the stage (Lose), so the answers go dead as after a tapped one: a late
+// tap would otherwise sound "Clear" and show its tick over the "Fail".
 void Game0_Control::TimerGameOver() {
     ShowTrueCount();
-    stagekit::ReportLoss(*m_tTimer);
+    Lose();
 }

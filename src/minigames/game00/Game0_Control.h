@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "core/DifficultyBand.h"
+#include "kit/DifficultyBand.h"
 #include "engine/Component.h"
 #include "engine/Random.h"
-#include "services/StageTimeout.h"
+#include "kit/StageController.h"
 
 namespace eng {
 class Image;
@@ -17,7 +17,7 @@ class Text;
 }  // namespace eng
 class Timer;
 
-class Game0_Control : public eng::Component {
+class Game0_Control : public eng::Component, public StageController {
 public:
     // Set in the scene.
     eng::SceneObject* m_gFruitBtn = nullptr;
@@ -25,14 +25,12 @@ public:
     eng::SceneObject* m_lTent = nullptr;
     std::vector<std::shared_ptr<eng::Sprite>> m_sFruit;
     eng::Image* m_lFruit = nullptr;
-    Timer* m_tTimer = nullptr;
 
     // Set at run time.
     std::vector<int> m_lPictureChildImage;
     std::vector<eng::Text*> lBtnTextChild;
     int m_nFruitCount = 0;
     int m_iFruitPicture = 0;
-    bool m_bGameEnd = false;
 
     static constexpr int kAnswerButtons = 6;
     static constexpr int kHighestAnswer = 16;
@@ -43,8 +41,7 @@ public:
     static constexpr ByBand<float> kTentTime{1.5f, 1.3f, 1.0f, 0.7f};
 
     void SetFruitCount(int iChildIndex);
-    void SetTimer(bool bTime);
-    void TimerGameOver();
+    void TimerGameOver() override;
     void GameBalance();
     // The button showing the answer, once the answers are dealt; else null.
     eng::SceneObject* AnswerButton(int answer) const;
@@ -69,6 +66,4 @@ private:
     void Init();
     eng::Routine SetTentScale(float fTime);
     void ShowTrueCount();
-
-    StageTimeout m_timeout;
 };

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/SceneKit.h"
-#include "core/Timer.h"
+#include "kit/SceneKit.h"
+#include "core/run/Timer.h"
 #include "engine/Animator.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/CircleCollider2D.h"
@@ -189,6 +189,7 @@ void BuildGame1Scene() {
     player->m_tStarCount = BuildStarCounter(canvas);
     auto* control = eng::CreateObject("Game1_AvoidBullet_Mgr")->AddComponent<Game1_AvoidBullet_Mgr>();
     control->m_tTimer = timer;
+    player->m_sMgr = control;
     scenekit::CreateInstruction(canvas, "instruction.dodge", {0, 120}, scenekit::Gesture::Drag);
     scenekit::CreateFade(canvas);
 }

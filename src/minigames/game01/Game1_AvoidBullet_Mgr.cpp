@@ -1,7 +1,7 @@
 #include "minigames/game01/Game1_AvoidBullet_Mgr.h"
 
-#include "core/DataMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "core/run/Timer.h"
 #include "engine/SceneObject.h"
 #include "engine/Slider.h"
 #include "minigames/game01/Game1_Monster_Bullet.h"
@@ -12,19 +12,19 @@ void Game1_AvoidBullet_Mgr::Awake() { Expose("GameStart", &Game1_AvoidBullet_Mgr
 void Game1_AvoidBullet_Mgr::Start() {
     if (DataMgr* data = DataMgr::Instance()) data->m_eCharacterName = DataMgr::CHARACTER_YORRI;
     GameBalance();
-    m_timeout.Subscribe(*m_tTimer, [this] { TimerGameOver(); });
+    SubscribeTimeout();
     if (auto* slider = m_tTimer->GetComponent<eng::Slider>()) {
         slider->SetMaxValue(kStageSeconds);
         slider->SetValue(kStageSeconds);
     }
-    Invoke("GameStart", kStartDelay);
+    Invoke(&Game1_AvoidBullet_Mgr::GameStart, kStartDelay);
 }
 
 void Game1_AvoidBullet_Mgr::GameBalance() { m_nMonsterCount = kMonsterCount.Current(); }
 
 void Game1_AvoidBullet_Mgr::GameStart() {
     for (int i = 0; i < kWaves; ++i) StartRoutine(CreateMonster(static_cast<float>(i) * kWaveInterval));
-    stagekit::StartCount(*m_tTimer);
+    StartCount();
 }
 
 eng::Routine Game1_AvoidBullet_Mgr::CreateMonster(float fTime) {
@@ -40,6 +40,4 @@ eng::Routine Game1_AvoidBullet_Mgr::CreateMonster(float fTime) {
     }
 }
 
-void Game1_AvoidBullet_Mgr::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
-
-void Game1_AvoidBullet_Mgr::TimerGameOver() { stagekit::ReportLoss(*m_tTimer); }
+void Game1_AvoidBullet_Mgr::TimerGameOver() { Lose(); }

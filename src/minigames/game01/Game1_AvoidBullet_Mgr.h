@@ -1,14 +1,14 @@
 #pragma once
 // Dodge the stones, collect the stars: the stage controller. It owns the timer and sends the
 // stones in four waves; the character decides the outcome by play.
-#include "core/DifficultyBand.h"
+#include "kit/DifficultyBand.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
-#include "services/StageTimeout.h"
+#include "kit/StageController.h"
 
 class Timer;
 
-class Game1_AvoidBullet_Mgr : public eng::Component {
+class Game1_AvoidBullet_Mgr : public eng::Component, public StageController {
 public:
     static constexpr const char* kStonePool = "Game1_Monster_Bullet";
     static constexpr float kStageSeconds = 15.0f;
@@ -18,10 +18,8 @@ public:
 
     int m_nMonsterCount = 0;
     // Set in the scene.
-    Timer* m_tTimer = nullptr;
 
-    void SetTimer(bool bTime);
-    void TimerGameOver();
+    void TimerGameOver() override;
     void GameBalance();
     void GameStart();
     // Stones per wave by stage band; hard plays the top band.
@@ -34,6 +32,4 @@ protected:
 
 private:
     eng::Routine CreateMonster(float fTime);
-
-    StageTimeout m_timeout;
 };

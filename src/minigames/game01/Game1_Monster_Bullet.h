@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/DifficultyBand.h"
+#include "kit/DifficultyBand.h"
 #include "services/Bullet.h"
 
 namespace eng {

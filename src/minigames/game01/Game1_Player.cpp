@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "core/ActionFeedback.h"
-#include "core/ScenesMgr.h"
-#include "core/Timer.h"
+#include "kit/ActionFeedback.h"
+#include "core/run/Timer.h"
 #include "engine/Animator.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
@@ -13,6 +12,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
+#include "minigames/game01/Game1_AvoidBullet_Mgr.h"
 #include "minigames/game01/Game1_Effect_Star.h"
 #include "minigames/game01/Game1_Monster_Bullet.h"
 #include "minigames/game01/Game1_Touch_Move.h"
@@ -70,7 +70,7 @@ void Game1_Player::OnTriggerEnter2D(eng::Collider2D& other) {
 
 void Game1_Player::HitByStone(eng::SceneObject& stone) {
     if (!m_tTimer->m_bTimering) return;
-    m_tTimer->m_bTimering = false;
+    m_tTimer->m_bTimering = false;  // no star counts while it falls
     ActionFeedback::At(sceneObject(), Verdict::Wrong);
     PlayEffect("Game1_Hit");
     if (auto* bullet = stone.GetComponent<Game1_Monster_Bullet>()) {
@@ -80,8 +80,7 @@ void Game1_Player::HitByStone(eng::SceneObject& stone) {
     eng::Tweens::Scale(transform(), {kShrinkScale, kShrinkScale, 1}, kShrinkSeconds);
     eng::Tweens::Jump(transform(), {at.x, -1.0f - m_vParentCenter.y, 0}, kFallJumpHeight, 1, kFallSeconds);
     StopPlaying();
-    if (ScenesMgr* scenes = ScenesMgr::Instance()) scenes->GameOver(true, 0);
-    PlayEffect("Fail");
+    m_sMgr->Lose();
 }
 
 void Game1_Player::PickUpStar(eng::SceneObject& star) {
@@ -94,11 +93,9 @@ void Game1_Player::PickUpStar(eng::SceneObject& star) {
     --m_nStarCount;
     ShowStarCount();
     if (m_nStarCount > m_nMinCount || !m_tTimer->m_bTimering) return;
-    m_tTimer->m_bTimering = false;
     m_nMinCount = kCleared;
     StopPlaying();
-    PlayEffect("Clear");
-    if (ScenesMgr* scenes = ScenesMgr::Instance()) scenes->GameOver(false, m_nStarScore * kPointsPerStar);
+    m_sMgr->Clear(m_nStarScore * kPointsPerStar);
 }
 
 void Game1_Player::ShowBurst(const eng::Transform& star) {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/DifficultyBand.h"
+#include "kit/DifficultyBand.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "services/Player.h"
@@ -14,6 +14,7 @@ class SceneObject;
 class Sprite;
 class Text;
 }  // namespace eng
+class Game1_AvoidBullet_Mgr;
 class Timer;
 
 class Game1_Player : public Player {
@@ -39,6 +40,7 @@ public:
     std::vector<eng::SceneObject*> m_gPlayer_Eye;
     std::vector<std::shared_ptr<eng::Sprite>> m_sprEye;
     Timer* m_tTimer = nullptr;
+    Game1_AvoidBullet_Mgr* m_sMgr = nullptr;  // set in the scene: the stage ends through it
     eng::Text* m_tStarCount = nullptr;
 
     bool SetTimer(bool bTime);

@@ -1,8 +1,11 @@
 #include "minigames/game01/Game1_Touch_Move.h"
 
+#include <algorithm>
+
 #include "engine/Camera.h"
 #include "engine/EventSystem.h"
 #include "engine/SceneObject.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "services/CameraExtents.h"
 
@@ -11,7 +14,19 @@ void Game1_Touch_Move::Awake() { Expose("GameStart", &Game1_Touch_Move::GameStar
 void Game1_Touch_Move::Start() {
     m_vParentCenter = MainCameraHalfExtents();
     m_fTopBar = TopBarWorldDepth();
-    Invoke("GameStart", kInputDelay);
+    FitMarginsToPicture();
+    Invoke(&Game1_Touch_Move::GameStart, kInputDelay);
+}
+
+void Game1_Touch_Move::FitMarginsToPicture() {
+    const auto* picture = GetComponent<eng::SpriteRenderer>();
+    if (picture == nullptr) return;
+    const eng::Rect box = picture->bounds();
+    const eng::Vec3 at = transform().position();
+    m_fLeftMargin = std::max(kSideMargin, at.x - box.x);
+    m_fRightMargin = std::max(kSideMargin, box.x + box.width - at.x);
+    m_fBottomMargin = std::max(kBottomMargin, at.y - box.y);
+    m_fTopMargin = std::max(kTopMargin, box.y + box.height - at.y);
 }
 
 void Game1_Touch_Move::GameStart() { m_bUITouchCheck = true; }
@@ -68,8 +83,8 @@ void Game1_Touch_Move::MoveStep() {
     at = eng::Vec3::Lerp(at, vecCursorPosition, eng::mathf::Clamp01(kFollow * eng::Time::deltaTime()));
     const float cx = m_vParentCenter.x;
     const float cy = m_vParentCenter.y;
-    at.x = eng::mathf::Clamp(at.x, kSideMargin - cx, cx - kSideMargin);
-    at.y = eng::mathf::Clamp(at.y, kBottomMargin - cy, cy - m_fTopBar - kTopMargin);
+    at.x = eng::mathf::Clamp(at.x, m_fLeftMargin - cx, cx - m_fRightMargin);
+    at.y = eng::mathf::Clamp(at.y, m_fBottomMargin - cy, cy - m_fTopBar - m_fTopMargin);
     at.z = 0;
     transform().SetLocalPosition(at);
 }

@@ -13,10 +13,14 @@ public:
     static constexpr float kUICheckSeconds = 0.1f;
     static constexpr float kFollow = 8.0f;        // interpolation factor per second
     static constexpr float kArrived = 1e-10f;     // squared distance
-    // How close to the edges of the view the character may come.
+    // How close to the edges of the view the character's centre may come: the rules' margins,
+    // widened to the character's own picture (taken at its first frame) where that reaches
+    // further, so no part of it goes past the right edge or under the top bar.
     static constexpr float kSideMargin = 0.35f;
     static constexpr float kBottomMargin = 0.55f;
     static constexpr float kTopMargin = 0.55f;  // below the top bar, which nothing enters
+    float m_fLeftMargin = kSideMargin, m_fRightMargin = kSideMargin;
+    float m_fBottomMargin = kBottomMargin, m_fTopMargin = kTopMargin;
 
     eng::Vec3 vecCursorPosition;
     eng::Vec2 m_vParentCenter;
@@ -37,5 +41,6 @@ protected:
 private:
     void TouchStep();
     void MoveStep();
+    void FitMarginsToPicture();
     eng::Routine CheckUI();
 };

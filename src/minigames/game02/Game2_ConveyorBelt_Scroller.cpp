@@ -1,6 +1,6 @@
 #include "minigames/game02/Game2_ConveyorBelt_Scroller.h"
 
-#include "core/DataMgr.h"
+#include "core/run/DataMgr.h"
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"

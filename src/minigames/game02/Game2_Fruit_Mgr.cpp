@@ -1,7 +1,7 @@
 #include "minigames/game02/Game2_Fruit_Mgr.h"
 
-#include "core/ActionFeedback.h"
-#include "core/Timer.h"
+#include "kit/ActionFeedback.h"
+#include "core/run/Timer.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Random.h"
@@ -37,16 +37,16 @@ void Game2_Fruit_Mgr::Start() {
     GameBalance();
     m_tTimer->m_bTimering = false;
     m_vParentCenter = MainCameraHalfExtents();
-    m_timeout.Subscribe(*m_tTimer, [this] { TimerGameOver(); });
+    SubscribeTimeout();
     ShowAnswerSlots();
     StartRoutine(stagekit::AfterReveal([this] { StartParade(); }));
 }
 
 // The whole stage is the parade, so it waits for the scene to be in view.
 void Game2_Fruit_Mgr::StartParade() {
-    for (int i = 0; i < m_nFruitCount; ++i) Invoke("CreateFruit", static_cast<float>(i));
+    for (int i = 0; i < m_nFruitCount; ++i) Invoke(&Game2_Fruit_Mgr::CreateFruit, static_cast<float>(i));
     SetButtonsInteractable(AnswerDelay(), true);
-    Invoke("StartTimer", AnswerDelay());
+    Invoke(&Game2_Fruit_Mgr::StartTimer, AnswerDelay());
 }
 
 void Game2_Fruit_Mgr::CreateFruit() {
@@ -60,17 +60,17 @@ void Game2_Fruit_Mgr::CreateFruit() {
     m_nFruitOrder.push_back(kind);
 }
 
-void Game2_Fruit_Mgr::StartTimer() { stagekit::StartCount(*m_tTimer); }
+void Game2_Fruit_Mgr::StartTimer() { StartCount(); }
 
 void Game2_Fruit_Mgr::BtnSelect(int iIndex) {
-    if (m_nFruitOrder.empty()) return;
+    if (Decided() || m_nFruitOrder.empty()) return;
     eng::SceneObject& pressed = m_gBtn_Fruit->transform().GetChild(iIndex)->sceneObject();
     if (iIndex != m_nFruitOrder.front()) {
         ActionFeedback::At(pressed, Verdict::Wrong);
         ShowDueFruit();
         PlayEffect("Fail");
         SetButtonsInteractable(0, false);
-        m_tTimer->m_bTimering = false;
+        Decide(true);
         StartRoutine(GameOver(true, kReportDelay));
         return;
     }
@@ -83,7 +83,7 @@ void Game2_Fruit_Mgr::BtnSelect(int iIndex) {
         return;
     }
     PlayEffect("Clear");
-    m_tTimer->m_bTimering = false;
+    Decide(false);
     StartRoutine(GameOver(false, kReportDelay));
 }
 
@@ -139,9 +139,7 @@ void Game2_Fruit_Mgr::SetButtonsInteractable(float fTime, bool bInteractable) {
     if (auto* row = m_gBtn_Fruit->GetComponent<Game2_Btn_Fruit>()) row->SetInteractable(fTime, bInteractable);
 }
 
-void Game2_Fruit_Mgr::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
-
 void Game2_Fruit_Mgr::TimerGameOver() {
     if (!m_nFruitOrder.empty()) ShowDueFruit();
-    stagekit::ReportLoss(*m_tTimer);
+    Lose();
 }

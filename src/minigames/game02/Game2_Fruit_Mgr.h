@@ -5,26 +5,25 @@
 #include <deque>
 #include <vector>
 
-#include "core/DifficultyBand.h"
+#include "kit/DifficultyBand.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
-#include "services/StageTimeout.h"
+#include "kit/StageController.h"
 
 namespace eng {
 class SceneObject;
 }
 class Timer;
 
-class Game2_Fruit_Mgr : public eng::Component {
+class Game2_Fruit_Mgr : public eng::Component, public StageController {
 public:
     // Set in the scene.
     std::vector<eng::ObjectTemplate> m_gFruit;         // the parading fruit of each kind
     std::vector<eng::ObjectTemplate> m_gFruit_Select;  // the flying icon of each kind
     eng::SceneObject* m_gBtn_Fruit = nullptr;          // the button row; child i presses kind i
     eng::SceneObject* m_gCanvs = nullptr;              // receives the flying icons
-    Timer* m_tTimer = nullptr;
     // The empty places of the answer row (children shown for the places in play).
     eng::SceneObject* m_gAnswerSlots = nullptr;
 
@@ -64,9 +63,8 @@ public:
     void CreateFruit();
     void StartTimer();
     void BtnSelect(int iIndex);
-    void SetTimer(bool bTime);
-    void TimerGameOver();
-    eng::Routine GameOver(bool bGameOver, float fTime) { return stagekit::ReportAfter(bGameOver, fTime); }
+    void TimerGameOver() override;
+    eng::Routine GameOver(bool bGameOver, float fTime) { return ReportAfter(bGameOver, fTime); }
     // When the buttons come alive and the count starts, from the start of the parade.
     float AnswerDelay() const { return m_nFruitCount + m_fFruitSpeed - kAnswerLead; }
 
@@ -81,6 +79,4 @@ private:
     void ShowDueFruit();
     eng::Vec2 AnswerPlace(int iCountIndex) const;
     void SetButtonsInteractable(float fTime, bool bInteractable);
-
-    StageTimeout m_timeout;
 };

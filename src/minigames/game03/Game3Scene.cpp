@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/SceneKit.h"
-#include "core/Timer.h"
+#include "kit/SceneKit.h"
+#include "core/run/Timer.h"
 #include "engine/Animator.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
@@ -111,12 +111,12 @@ eng::ObjectTemplate MonsterTemplate() {
         int kind = eng::Random::Range(0, previous < 0 ? kMonsterKinds : kMonsterKinds - 1);
         if (previous >= 0 && kind >= previous) ++kind;
         previous = kind;
-        eng::SceneObject* root = eng::CreateObject("Game3_Monster");
+        eng::SceneObject* root = eng::CreateObject(Game3_GameMgr::kMonsterPool);
         root->SetTag("Monster");
         root->transform().SetLocalScale({kMonsterScale, kMonsterScale, 1});
         root->AddComponent<eng::RigidBody2D>()->SetBodyType(eng::RigidBody2D::BodyType::Kinematic);
         root->AddComponent<eng::BoxCollider2D>()->SetSize(kMonsterBox);
-        root->AddComponent<Game3_Monster>()->m_strPoolName = "Game3_Monster";
+        root->AddComponent<Game3_Monster>()->m_strPoolName = Game3_GameMgr::kMonsterPool;
         eng::SpriteRenderer* body = AddDrawing(*root, "Body", {0, 0, 0}, kMonsterOrder);
         body->transform().SetLocalScale({1 / kMonsterScale, 1 / kMonsterScale, 1});
         body->SetSprite(Art("Game/Game3/Monster" + std::to_string(kind)));
@@ -126,7 +126,7 @@ eng::ObjectTemplate MonsterTemplate() {
 
 eng::ObjectTemplate CloudTemplate() {
     return [] {
-        eng::SceneObject* root = eng::CreateObject("Game3_Effect_Cloud");
+        eng::SceneObject* root = eng::CreateObject(Game3_GameMgr::kCloudPool);
         auto* animator = root->AddComponent<eng::Animator>();
         std::vector<std::string> frames;
         for (int i = 0; i < 3; ++i) frames.push_back("Game/Game3/Cloud" + std::to_string(i));
@@ -134,7 +134,7 @@ eng::ObjectTemplate CloudTemplate() {
         animator->AddState(Game3_Effect_Cloud::kEndState, kCloudSeconds, false);
         animator->AddTransition("Puff", Game3_Effect_Cloud::kEndState).ExitTime(1);
         BindFrames(*animator, *AddDrawing(*root, "Puff", {0, kCloudDrawingY, 0}, kCloudOrder), frames);
-        root->AddComponent<Game3_Effect_Cloud>()->m_PoolName = "Game3_Effect_Cloud";
+        root->AddComponent<Game3_Effect_Cloud>()->m_PoolName = Game3_GameMgr::kCloudPool;
         return root;
     };
 }
@@ -143,11 +143,11 @@ void BuildPools(eng::Transform& stack) {
     eng::SceneObject* holder = eng::CreateObject("Game3_Pool", &stack);
     auto* pools = holder->AddComponent<ObjectPoolMgr>();
     PoolObject monsters;
-    monsters.ObjectName = "Game3_Monster";
+    monsters.ObjectName = Game3_GameMgr::kMonsterPool;
     monsters.Template = MonsterTemplate();
     monsters.Count = kMonsterPoolCount;
     PoolObject clouds;
-    clouds.ObjectName = "Game3_Effect_Cloud";
+    clouds.ObjectName = Game3_GameMgr::kCloudPool;
     clouds.Template = CloudTemplate();
     clouds.Count = kCloudPoolCount;
     pools->objectpool = {std::move(monsters), std::move(clouds)};
@@ -237,6 +237,7 @@ void BuildGame3Scene() {
     control->m_PlayerScript = player;
     control->m_tTimer = scenekit::CreateTimerBar(canvas, Game3_GameMgr::kStageSeconds);
     player->m_tTimer = control->m_tTimer;
+    player->m_sGameMgr = control;
     scenekit::CreateInstruction(canvas, "instruction.jump", {0, 120}, scenekit::Gesture::Tap);
     LetTouchesThrough(canvas, "Instruction");
     scenekit::CreateFade(canvas);

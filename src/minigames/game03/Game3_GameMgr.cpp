@@ -1,7 +1,7 @@
 #include "minigames/game03/Game3_GameMgr.h"
 
-#include "core/DataMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "core/run/Timer.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/SceneObject.h"
@@ -12,10 +12,6 @@
 #include "minigames/game03/Game3_Player.h"
 #include "services/ObjectPoolMgr.h"
 
-namespace {
-constexpr const char* kMonsterPool = "Game3_Monster";
-}
-
 void Game3_GameMgr::Awake() { Expose("GameStart", &Game3_GameMgr::GameStart); }
 
 void Game3_GameMgr::Start() {
@@ -25,12 +21,10 @@ void Game3_GameMgr::Start() {
         slider->SetMaxValue(kStageSeconds);
         slider->SetValue(kStageSeconds);
     }
-    Invoke("GameStart", kTimerSoundDelay);
+    Invoke(&Game3_GameMgr::GameStart, kTimerSoundDelay);
 }
 
 void Game3_GameMgr::GameStart() { PlayEffect("Game_Timer_Start"); }
-
-void Game3_GameMgr::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
 
 Game3_Monster* Game3_GameMgr::TakeMonster() {
     ObjectPoolMgr* pools = ObjectPoolMgr::Instance();
@@ -46,8 +40,8 @@ eng::Routine Game3_GameMgr::CreateMonster(float fTime) {
         m_fMonPosY = MonsterScript->Height();
         MonsterScript->sceneObject().SetActive(true);
     }
-    m_tTimer->m_bTimering = true;
-    m_timeout.Subscribe(*m_tTimer, [this] { TimerGameOver(); });
+    SetTimer(true);
+    SubscribeTimeout();
 }
 
 void Game3_GameMgr::Update() {
@@ -82,5 +76,5 @@ void Game3_GameMgr::RiseCamera(const Game3_Monster& monster) {
 void Game3_GameMgr::TimerGameOver() {
     if (MonsterScript != nullptr) MonsterScript->m_bIsStop = true;
     m_PlayerScript->SetEnabled(false);
-    stagekit::ReportClear(*m_tTimer, m_nCount * kPointsPerMonster);
+    Clear(m_nCount * kPointsPerMonster);
 }

@@ -4,7 +4,7 @@
 // difficulty band and stops there, or wherever the character lands on it.
 #include <string>
 
-#include "core/DifficultyBand.h"
+#include "kit/DifficultyBand.h"
 #include "services/Bullet.h"
 
 namespace eng {

@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include "core/ActionFeedback.h"
-#include "core/ScenesMgr.h"
-#include "core/Timer.h"
+#include "kit/ActionFeedback.h"
+#include "core/run/Timer.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
@@ -14,6 +13,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Tweens.h"
 #include "minigames/game03/Game3_Effect_Cloud.h"
+#include "minigames/game03/Game3_GameMgr.h"
 #include "minigames/game03/Game3_Monster.h"
 #include "services/ObjectPoolMgr.h"
 #include "services/SoundMgr.h"
@@ -23,7 +23,6 @@ constexpr const char* kJumpBool = "Jump_C";
 // Shows the falling pose once the character has been knocked off.
 constexpr const char* kFallBool = "Fall_C";
 constexpr const char* kMonsterTag = "Monster";
-constexpr const char* kCloudPool = "Game3_Effect_Cloud";
 
 void SetAnimatorBool(eng::Animator* animator, const char* name, bool value) {
     if (animator != nullptr && animator->GetBool(name) != value) animator->SetBool(name, value);
@@ -117,7 +116,7 @@ void Game3_Player::ContactFromAbove(eng::Collision2D& collision, Game3_Monster* 
 
 void Game3_Player::Landing(Game3_Monster* monster) {
     if (ObjectPoolMgr* pools = ObjectPoolMgr::Instance()) {
-        if (eng::SceneObject* cloud = pools->PopPool(kCloudPool, nullptr)) {
+        if (eng::SceneObject* cloud = pools->PopPool(Game3_GameMgr::kCloudPool, nullptr)) {
             if (auto* effect = cloud->GetComponent<Game3_Effect_Cloud>()) {
                 effect->SetInit(transform().localPosition() + eng::Vec3{0, kCloudRise, 0});
             }
@@ -160,7 +159,5 @@ void Game3_Player::KnockOff(float fTargetX, Game3_Monster* hitter) {
     if (eng::Camera* camera = eng::Camera::main()) camera->SetOrthographicSize(kKnockedOffCameraSize);
     SetAnimatorBool(m_aAnimator, kFallBool, true);
     m_bIsDead = true;
-    if (m_tTimer != nullptr) m_tTimer->m_bTimering = false;
-    if (ScenesMgr* scenes = ScenesMgr::Instance()) scenes->GameOver(true, 0);
-    PlayEffect("Fail");
+    if (m_sGameMgr != nullptr) m_sGameMgr->Lose();
 }

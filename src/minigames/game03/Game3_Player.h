@@ -13,6 +13,7 @@ class Collider2D;
 class RigidBody2D;
 struct Collision2D;
 }  // namespace eng
+class Game3_GameMgr;
 class Game3_Monster;
 class Timer;
 
@@ -24,6 +25,7 @@ public:
     bool m_bIsJumping = false;  // set kLandingDelay into a jump: only then does a landing count
     bool m_bIsDead = false;
     Timer* m_tTimer = nullptr;
+    Game3_GameMgr* m_sGameMgr = nullptr;  // set in the scene: a knock-off loses its stage
 
     static constexpr float kJumpHeight = 1.4f;
     static constexpr float kJumpSeconds = 1.2f;

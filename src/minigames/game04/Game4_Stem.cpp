@@ -1,8 +1,8 @@
 #include "minigames/game04/Game4_Stem.h"
 
-#include "core/ActionFeedback.h"
-#include "core/DataMgr.h"
-#include "core/Timer.h"
+#include "kit/ActionFeedback.h"
+#include "core/run/DataMgr.h"
+#include "core/run/Timer.h"
 #include "engine/EventSystem.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
@@ -23,10 +23,10 @@ void Game4_Stem::Awake() { Expose("StartTimer", &Game4_Stem::StartTimer); }
 void Game4_Stem::Start() {
     if (DataMgr* data = DataMgr::Instance()) data->m_eCharacterName = DataMgr::CHARACTER_NUBBI;
     GameBalance();
-    m_timeout.Subscribe(*m_tTimer, [this] { TimerGameOver(); });
+    SubscribeTimeout();
     const auto& children = transform().children();
     m_tGrapes.assign(children.rbegin(), children.rend());
-    Invoke("StartTimer", kStartDelay);
+    Invoke(&Game4_Stem::StartTimer, kStartDelay);
 }
 
 // Only the maximum: the timer fills the bar when it starts.
@@ -38,7 +38,7 @@ void Game4_Stem::GameBalance() {
 
 void Game4_Stem::StartTimer() {
     m_bStop = false;
-    stagekit::StartCount(*m_tTimer);
+    StartCount();
 }
 
 void Game4_Stem::Update() {
@@ -68,10 +68,8 @@ void Game4_Stem::DropNextBunch() {
     PlayEffect("Game4_Grape");
     if (nGrapesCount != static_cast<int>(m_tGrapes.size())) return;
     m_bStop = true;
-    stagekit::ReportClear(*m_tTimer, 0);
+    Clear(0);
 }
-
-void Game4_Stem::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
 
 // Taps stop with the loss too: a bunch dropped after it would play "Clear" over the "Fail".
 void Game4_Stem::TimerGameOver() {
@@ -80,5 +78,5 @@ void Game4_Stem::TimerGameOver() {
     for (size_t i = static_cast<size_t>(nGrapesCount); i < m_tGrapes.size(); ++i) {
         ActionFeedback::At(m_tGrapes[i]->sceneObject(), Verdict::Due);
     }
-    stagekit::ReportLoss(*m_tTimer);
+    Lose();
 }

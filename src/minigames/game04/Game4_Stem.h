@@ -3,18 +3,17 @@
 // bunch; dropping them all before the short bar runs out clears the stage.
 #include <vector>
 
-#include "core/DifficultyBand.h"
+#include "kit/DifficultyBand.h"
 #include "engine/Component.h"
-#include "services/StageTimeout.h"
+#include "kit/StageController.h"
 
 namespace eng {
 class Transform;
 }
 class Timer;
 
-class Game4_Stem : public eng::Component {
+class Game4_Stem : public eng::Component, public StageController {
 public:
-    Timer* m_tTimer = nullptr;  // set in the scene
 
     std::vector<eng::Transform*> m_tGrapes;  // the stem's children, last first
     int nTouchCount = 0;
@@ -40,8 +39,7 @@ public:
 
     void GameBalance();
     void StartTimer();
-    void SetTimer(bool bTime);
-    void TimerGameOver();
+    void TimerGameOver() override;
 
 protected:
     void Awake() override;
@@ -51,6 +49,4 @@ protected:
 private:
     void Touch();
     void DropNextBunch();
-
-    StageTimeout m_timeout;
 };

@@ -3,8 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "core/SceneKit.h"
-#include "core/Timer.h"
+#include "core/run/Timer.h"
+#include "core/text/Catalogue.h"
+#include "kit/SceneKit.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/CircleCollider2D.h"
@@ -70,6 +71,11 @@ constexpr eng::Vec2 kCounterNumberAt{46, 4};
 constexpr int kCounterFontSize = 64;
 // Play starts at once: the instruction shows over the empty middle of the fall.
 constexpr eng::Vec2 kInstructionAt{0, 60};
+// Under the word, and going with it: where each kind of apple goes, or a first-time player
+// waits with a rotten apple for the time to run out.
+constexpr eng::Vec2 kRuleAt{0, -150};
+constexpr eng::Vec2 kRuleSize{1000, 150};
+constexpr int kRuleFontSize = 56;
 constexpr unsigned kSkyColour = 0x86D3FF;
 
 using scenekit::Art;
@@ -172,6 +178,14 @@ void BuildGame5Scene() {
     catcher->m_tAppleCount = BuildCounter(canvas);
     auto* control = eng::CreateObject("Game5_GameMgr")->AddComponent<Game5_GameMgr>();
     control->m_tTimer = timer;
+    catcher->m_sGameMgr = control;
+    dish->m_sGameMgr = control;
     scenekit::CreateInstruction(canvas, "instruction.drop", kInstructionAt, scenekit::Gesture::Tap);
+    if (eng::Transform* word = canvas.FindChild("Instruction")) {
+        eng::Text* rule = scenekit::CreateText("Rule", *word, Tr("game5.rule"), kRuleFontSize, kRuleAt, kRuleSize);
+        rule->SetColor(eng::Color::Hex(scenekit::kCreamColour));
+        rule->SetOutline(eng::Color::Hex(scenekit::kInkColour), 6);
+        rule->SetRaycastTarget(false);
+    }
     scenekit::CreateFade(canvas);
 }

@@ -1,7 +1,7 @@
 #include "minigames/game05/Game5_GameMgr.h"
 
-#include "core/DataMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "core/run/Timer.h"
 #include "engine/SceneObject.h"
 #include "engine/Slider.h"
 #include "services/SoundMgr.h"
@@ -13,8 +13,8 @@ void Game5_GameMgr::Start() {
         slider->SetMaxValue(kStageSeconds);
         slider->SetValue(kStageSeconds);
     }
-    m_timeout.Subscribe(*m_tTimer, [this] { TimerGameOver(); });
-    stagekit::StartCount(*m_tTimer);
+    SubscribeTimeout();
+    StartCount();
 }
 
 eng::Routine Game5_GameMgr::SoundMachine(float fTime) {
@@ -24,6 +24,4 @@ eng::Routine Game5_GameMgr::SoundMachine(float fTime) {
     }
 }
 
-void Game5_GameMgr::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
-
-void Game5_GameMgr::TimerGameOver() { stagekit::ReportLoss(*m_tTimer); }
+void Game5_GameMgr::TimerGameOver() { Lose(); }

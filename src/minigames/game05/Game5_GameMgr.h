@@ -3,26 +3,22 @@
 // the first frame and the crane's hum; the monster and the plate decide the stage by play.
 #include "engine/Component.h"
 #include "engine/Routine.h"
-#include "services/StageTimeout.h"
+#include "kit/StageController.h"
 
 class Timer;
 
-class Game5_GameMgr : public eng::Component {
+class Game5_GameMgr : public eng::Component, public StageController {
 public:
     static constexpr float kStageSeconds = 15.0f;
     static constexpr float kMachineSeconds = 1.3f;  // between two plays of the hum
 
     // Set in the scene.
-    Timer* m_tTimer = nullptr;
 
-    void SetTimer(bool bTime);
-    void TimerGameOver();
+    void TimerGameOver() override;
 
 protected:
     void Start() override;
 
 private:
     eng::Routine SoundMachine(float fTime);
-
-    StageTimeout m_timeout;
 };

@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "core/ActionFeedback.h"
-#include "core/Timer.h"
+#include "kit/ActionFeedback.h"
+#include "core/run/Timer.h"
 #include "engine/Collider2D.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
+#include "minigames/game05/Game5_GameMgr.h"
 #include "minigames/game05/Game5_Player_Bullet.h"
 #include "services/SoundMgr.h"
-#include "services/StageTimeout.h"
 
 namespace {
 // Where the first three good apples sit in the basket, and their draw order: the third lies
@@ -47,7 +47,7 @@ void Game5_Monster::OnTriggerEnter2D(eng::Collider2D& other) {
     if (apple == nullptr) return;
     if (m_tTimer->m_bTimering) ActionFeedback::AtWorld(caughtAt, apple->m_bDie ? Verdict::Wrong : Verdict::Right);
     if (apple->m_bDie) {
-        if (m_tTimer->m_bTimering) stagekit::ReportLoss(*m_tTimer);
+        if (m_tTimer->m_bTimering) m_sGameMgr->Lose();
     } else {
         AddToPile();
         --m_nCount;
@@ -56,7 +56,7 @@ void Game5_Monster::OnTriggerEnter2D(eng::Collider2D& other) {
     }
     if (m_nCount > m_nMinCount) return;
     m_nMinCount = kCleared;
-    if (m_tTimer->m_bTimering) stagekit::ReportClear(*m_tTimer, m_nAppleScore * kPointsPerApple);
+    if (m_tTimer->m_bTimering) m_sGameMgr->Clear(m_nAppleScore * kPointsPerApple);
 }
 
 // The fourth and later good apples still count, but the basket is full.

@@ -1,13 +1,14 @@
 #pragma once
 // The monster under the walk: every good apple it catches counts down the apples still
 // needed and joins the pile in its basket; a bad one fails the stage.
-#include "core/DifficultyBand.h"
+#include "kit/DifficultyBand.h"
 #include "engine/Component.h"
 #include "engine/Resources.h"
 
 namespace eng {
 class Text;
 }
+class Game5_GameMgr;
 class Timer;
 
 class Game5_Monster : public eng::Component {
@@ -22,6 +23,7 @@ public:
     int m_nAppleScore = 0;
     // Set in the scene.
     Timer* m_tTimer = nullptr;
+    Game5_GameMgr* m_sGameMgr = nullptr;  // set in the scene: the stage ends through it
     eng::Text* m_tAppleCount = nullptr;
     eng::ObjectTemplate gApple;
 

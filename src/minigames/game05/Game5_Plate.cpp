@@ -1,12 +1,12 @@
 #include "minigames/game05/Game5_Plate.h"
 
-#include "core/ActionFeedback.h"
-#include "core/Timer.h"
+#include "kit/ActionFeedback.h"
+#include "core/run/Timer.h"
 #include "engine/Collider2D.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "minigames/game05/Game5_GameMgr.h"
 #include "minigames/game05/Game5_Player_Bullet.h"
-#include "services/StageTimeout.h"
 
 bool Game5_Plate::SetTimer(bool bTime) {
     if (!m_tTimer->m_bTimering) return true;
@@ -20,5 +20,5 @@ void Game5_Plate::OnTriggerEnter2D(eng::Collider2D& other) {
     const Game5_Player_Bullet* apple = Game5_Player_Bullet::TakeBack(other);
     if (apple == nullptr || !m_tTimer->m_bTimering) return;
     ActionFeedback::AtWorld(caughtAt, apple->m_bDie ? Verdict::Right : Verdict::Wrong);
-    if (!apple->m_bDie) stagekit::ReportLoss(*m_tTimer);
+    if (!apple->m_bDie) m_sGameMgr->Lose();
 }

@@ -3,12 +3,14 @@
 // on it fails the stage.
 #include "engine/Component.h"
 
+class Game5_GameMgr;
 class Timer;
 
 class Game5_Plate : public eng::Component {
 public:
     // Set in the scene.
     Timer* m_tTimer = nullptr;
+    Game5_GameMgr* m_sGameMgr = nullptr;  // set in the scene: the stage ends through it
 
     bool SetTimer(bool bTime);
 

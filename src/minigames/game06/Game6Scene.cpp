@@ -1,7 +1,7 @@
 #include "minigames/game06/Game6Scene.h"
 
-#include "core/SceneKit.h"
-#include "core/Timer.h"
+#include "kit/SceneKit.h"
+#include "core/run/Timer.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/RawImage.h"
@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
+#include "engine/Text.h"
 #include "minigames/game06/Game6_Control.h"
 #include "minigames/game06/Scratch.h"
 
@@ -38,6 +39,11 @@ constexpr unsigned kWallColour = 0xBFE4F7;
 // The instruction shows on the wall under the window box: the grime is what is rubbed. It
 // sits high enough that the rubbing hand under its right end stays whole above the bottom edge.
 constexpr eng::Vec2 kInstructionAt{0, -690};
+// How clean the pane is, between the bar and the frame's top (440), so the rubbing hand never
+// covers it.
+constexpr eng::Vec2 kCleanShareAt{0, 560};
+constexpr eng::Vec2 kCleanShareSize{700, 100};
+constexpr int kCleanShareFontSize = 64;
 
 }  // namespace
 
@@ -69,6 +75,10 @@ void BuildGame6Scene() {
     scratch->m_gNubbi_Mouth = &mouth->sceneObject();
     scratch->m_sMouthEnd = eng::Resources::Load<eng::Sprite>("Game/Game6/Mouth_Open");
     scratch->m_ImageScratch = &layer.sceneObject();
+    scratch->m_tCleanShare = scenekit::CreateText("CleanShare", canvas, "", kCleanShareFontSize, kCleanShareAt, kCleanShareSize);
+    scratch->m_tCleanShare->SetFontStyle(eng::FontStyle::Bold);
+    scratch->m_tCleanShare->SetColor(eng::Color::White());
+    scratch->m_tCleanShare->SetOutline(eng::Color::Hex(scenekit::kInkColour), 6);
 
     control->m_tTimer = scenekit::CreateTimerBar(canvas, kSceneBarSeconds);
     scenekit::CreateInstruction(canvas, "instruction.wipe", kInstructionAt, scenekit::Gesture::Rub);

@@ -1,7 +1,7 @@
 #include "minigames/game06/Game6_Control.h"
 
-#include "core/DataMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "core/run/Timer.h"
 #include "engine/SceneObject.h"
 #include "engine/Slider.h"
 #include "services/SoundMgr.h"
@@ -10,8 +10,8 @@ void Game6_Control::Awake() {
     Expose("StartTimer", &Game6_Control::StartTimer);
     GameBalance();
     if (DataMgr* data = DataMgr::Instance()) data->m_eCharacterName = DataMgr::CHARACTER_NUBBI;
-    m_timeout.Subscribe(*m_tTimer, [this] { TimerGameOver(); });
-    Invoke("StartTimer", kStartDelay);
+    SubscribeTimeout();
+    Invoke(&Game6_Control::StartTimer, kStartDelay);
 }
 
 void Game6_Control::GameBalance() {
@@ -22,17 +22,10 @@ void Game6_Control::GameBalance() {
     }
 }
 
-void Game6_Control::StartTimer() { stagekit::StartCount(*m_tTimer); }
+void Game6_Control::StartTimer() { StartCount(); }
 
 void Game6_Control::SetGameClear() {
-    m_bGameEnd = true;
-    m_tTimer->m_bTimering = false;
-    StartRoutine(GameOver(false, kReportDelay));
+    if (Decide(false)) StartRoutine(GameOver(false, kReportDelay));
 }
 
-void Game6_Control::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
-
-void Game6_Control::TimerGameOver() {
-    m_bGameEnd = true;
-    stagekit::ReportLoss(*m_tTimer);
-}
+void Game6_Control::TimerGameOver() { Lose(); }

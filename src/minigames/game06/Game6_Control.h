@@ -1,16 +1,14 @@
 #pragma once
 // Wipe the window: the stage's count and outcome. The rubbing itself is Scratch's.
-#include "core/DifficultyBand.h"
+#include "kit/DifficultyBand.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
-#include "services/StageTimeout.h"
+#include "kit/StageController.h"
 
 class Timer;
 
-class Game6_Control : public eng::Component {
+class Game6_Control : public eng::Component, public StageController {
 public:
-    Timer* m_tTimer = nullptr;  // set in the scene
-    bool m_bGameEnd = false;    // decided (clean or timed out): the rubbing stops
 
     static constexpr float kStartDelay = 0.5f;
     static constexpr float kReportDelay = 1.0f;
@@ -21,13 +19,11 @@ public:
     void GameBalance();
     void StartTimer();
     void SetGameClear();
-    void SetTimer(bool bTime);
-    void TimerGameOver();
-    eng::Routine GameOver(bool bGameOver, float fTime) { return stagekit::ReportAfter(bGameOver, fTime); }
+    void TimerGameOver() override;
+    eng::Routine GameOver(bool bGameOver, float fTime) { return ReportAfter(bGameOver, fTime); }
 
 protected:
     void Awake() override;
 
 private:
-    StageTimeout m_timeout;
 };

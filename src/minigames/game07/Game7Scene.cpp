@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/SceneKit.h"
+#include "kit/SceneKit.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioSource.h"
 #include "engine/CircleCollider2D.h"

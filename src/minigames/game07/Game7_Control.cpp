@@ -1,8 +1,8 @@
 #include "minigames/game07/Game7_Control.h"
 
-#include "core/ActionFeedback.h"
-#include "core/DataMgr.h"
-#include "core/Timer.h"
+#include "kit/ActionFeedback.h"
+#include "core/run/DataMgr.h"
+#include "core/run/Timer.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
@@ -17,8 +17,8 @@ void Game7_Control::Awake() {
     if (DataMgr* data = DataMgr::Instance()) data->m_eCharacterName = DataMgr::CHARACTER_ZUBO;
     GameBalance();
     if (Enemy_Guide_ObjectPool* pool = Enemy_Guide_ObjectPool::Instance()) pool->m_iEnemyCount = m_nEnemyCount;
-    m_timeout.Subscribe(*m_tTimer, [this] { TimerGameOver(); });
-    Invoke("StartTimer", kStartDelay);
+    SubscribeTimeout();
+    Invoke(&Game7_Control::StartTimer, kStartDelay);
 }
 
 void Game7_Control::GameBalance() {
@@ -32,28 +32,23 @@ void Game7_Control::GameBalance() {
 
 // A stage cleared inside its first second keeps its bar still.
 void Game7_Control::StartTimer() {
-    if (!m_bGameEnd) stagekit::StartCount(*m_tTimer);
+    StartCount();
 }
-
-void Game7_Control::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
 
 // The enemies still flying at the timeout are what was left to tap.
 void Game7_Control::TimerGameOver() {
-    m_bGameEnd = true;
     for (const Game7_Enemy* enemy : eng::FindObjectsOfType<Game7_Enemy>()) {
         ActionFeedback::At(enemy->sceneObject(), Verdict::Due);
     }
-    stagekit::ReportLoss(*m_tTimer);
+    Lose();
 }
 
 void Game7_Control::SetEnemyDie() {
-    if (--m_nEnemyCount > 0) return;
-    m_bGameEnd = true;
+    if (--m_nEnemyCount > 0 || !Decide(false)) return;
     if (auto* player = m_gGame7_Player != nullptr ? m_gGame7_Player->GetComponent<Game7_Player>() : nullptr) {
         player->GameEnd();
     }
-    m_tTimer->m_bTimering = false;
-    StartRoutine(stagekit::ReportAfter(false, kClearDelay));
+    StartRoutine(ReportAfter(false, kClearDelay));
 }
 
 bool Game7_Control::TouchTakenThisFrame() const { return m_nHitFrame == eng::Time::frameCount(); }

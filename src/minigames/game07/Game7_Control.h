@@ -3,9 +3,9 @@
 // hit here; the last one wakes the character and clears the stage two seconds later.
 #include <cstdint>
 
-#include "core/DifficultyBand.h"
+#include "kit/DifficultyBand.h"
 #include "engine/Component.h"
-#include "services/StageTimeout.h"
+#include "kit/StageController.h"
 
 namespace eng {
 class SceneObject;
@@ -22,7 +22,7 @@ struct Game7Balance {
 // Stages 10 and 20 play the hardest row: the bands are 1–9, 11–19 and 21–29.
 inline constexpr BandRule kGame7Bands{.edgeStagesHardest = true};
 
-class Game7_Control : public eng::Component {
+class Game7_Control : public eng::Component, public StageController {
 public:
     static constexpr ByBand<Game7Balance> kBalance{{{{4, 6, 6.0f}, {6, 8, 5.0f}, {7, 9, 4.0f}, {9, 10, 4.0f}}}};
     static constexpr float kStartDelay = 1.0f;
@@ -30,14 +30,11 @@ public:
 
     int m_nEnemyCount = 0;
     eng::SceneObject* m_gGame7_Player = nullptr;  // set in the scene
-    Timer* m_tTimer = nullptr;                    // set in the scene
     // The stage is decided: a tap after the timeout removes nothing (no "Clear" over "Fail").
-    bool m_bGameEnd = false;
 
     void GameBalance();
     void StartTimer();
-    void SetTimer(bool bTime);
-    void TimerGameOver();
+    void TimerGameOver() override;
     void SetEnemyDie();
 
     // One touch removes one enemy: the enemies that test it after the first hit of a frame
@@ -50,6 +47,5 @@ protected:
     void Awake() override;
 
 private:
-    StageTimeout m_timeout;
     uint64_t m_nHitFrame = UINT64_MAX;
 };

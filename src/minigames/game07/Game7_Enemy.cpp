@@ -1,6 +1,6 @@
 #include "minigames/game07/Game7_Enemy.h"
 
-#include "core/ActionFeedback.h"
+#include "kit/ActionFeedback.h"
 
 #include <cmath>
 
@@ -74,7 +74,7 @@ void Game7_Enemy::Move() {
 
 // Paused (the settings panel open over the pond), a finger is on the panel, not on a pest.
 void Game7_Enemy::RayCast() {
-    if (m_sGame7_Control == nullptr || m_sGame7_Control->m_bGameEnd || m_sGame7_Control->TouchTakenThisFrame()) return;
+    if (m_sGame7_Control == nullptr || m_sGame7_Control->Decided() || m_sGame7_Control->TouchTakenThisFrame()) return;
     if (eng::Time::timeScale() == 0) return;
     if (!TakeBeganTouch()) return;
     const eng::Camera* camera = eng::Camera::main();

@@ -34,7 +34,7 @@ void Game7_Player::GameEnd() {
     }
     StopAllRoutines();
     PlayEffect("Game7_Ronquido_End");
-    Invoke("ClearSound", kClearSoundDelay);
+    Invoke(&Game7_Player::ClearSound, kClearSoundDelay);
 }
 
 void Game7_Player::ClearSound() { PlayEffect("Clear"); }

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/AnimatorFrames.h"
-#include "core/SceneKit.h"
-#include "core/Timer.h"
+#include "kit/AnimatorFrames.h"
+#include "kit/SceneKit.h"
+#include "core/run/Timer.h"
 #include "engine/Animator.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
@@ -140,6 +140,7 @@ void BuildGame8Scene() {
     player->m_tTimer = timer;
     auto* control = eng::CreateObject("Game8_Mgr")->AddComponent<Game8_Mgr>();
     control->m_tTimer = timer;
+    player->m_sMgr = control;
     control->m_gBackGround = road;
     BuildInstruction(canvas);
     scenekit::CreateFade(canvas);

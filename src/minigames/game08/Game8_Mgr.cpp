@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "core/DataMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "core/run/Timer.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/Slider.h"
@@ -30,8 +30,8 @@ void Game8_Mgr::Start() {
         slider->SetMaxValue(kStageSeconds);
         slider->SetValue(kStageSeconds);
     }
-    m_timeout.Subscribe(*m_tTimer, [this] { TimerGameOver(); });
-    stagekit::StartCount(*m_tTimer);
+    SubscribeTimeout();
+    StartCount();
     StartRoutine(SoundHorn(kHornSeconds));
     StartRoutine(CreateMonster(m_fCreateSpeed));
 }
@@ -41,8 +41,6 @@ void Game8_Mgr::GameBalance() {
     m_fCreateSpeed = band.createSpeed;
     if (m_BG_Scroller != nullptr) m_BG_Scroller->SetBGSpeed(band.roadSpeed);
 }
-
-void Game8_Mgr::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
 
 eng::Routine Game8_Mgr::CreateMonster(float fTime) {
     while (!m_bStopMonster) {
@@ -90,5 +88,5 @@ void Game8_Mgr::TimerGameOver() {
     m_bStopMonster = true;
     for (Game8_Monster* car : m_MonsterList) car->m_bIsDead = true;
     if (m_BG_Scroller != nullptr) m_BG_Scroller->CoroutineAllStop();
-    stagekit::ReportClear(*m_tTimer, m_nCarScore * kPointsPerWave);
+    Clear(m_nCarScore * kPointsPerWave);
 }

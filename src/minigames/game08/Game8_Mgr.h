@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/DifficultyBand.h"
+#include "kit/DifficultyBand.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
-#include "services/StageTimeout.h"
+#include "kit/StageController.h"
 
 namespace eng {
 class SceneObject;
@@ -18,7 +18,7 @@ class BG_Scroller;
 class Game8_Monster;
 class Timer;
 
-class Game8_Mgr : public eng::Component {
+class Game8_Mgr : public eng::Component, public StageController {
 public:
     // The pace of one band.
     struct Balance {
@@ -49,13 +49,11 @@ public:
     std::vector<Game8_Monster*> m_MonsterList;
     int32_t m_nCarScore = 0;
     // Set in the scene.
-    Timer* m_tTimer = nullptr;
     eng::SceneObject* m_gBackGround = nullptr;
     BG_Scroller* m_BG_Scroller = nullptr;
     float m_fCreateSpeed = 0;
 
-    void SetTimer(bool bTime);
-    void TimerGameOver();
+    void TimerGameOver() override;
     void GameBalance();
 
 protected:
@@ -66,6 +64,4 @@ private:
     eng::Routine SoundHorn(float fTime);
     void SendWave();
     void Record(Game8_Monster& car);
-
-    StageTimeout m_timeout;
 };

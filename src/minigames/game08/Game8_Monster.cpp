@@ -1,5 +1,6 @@
 #include "minigames/game08/Game8_Monster.h"
 
+#include "kit/ActionFeedback.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
@@ -42,4 +43,15 @@ void Game8_Monster::Update() {
 void Game8_Monster::PushPool() {
     if (m_bBoxCollider2D != nullptr) m_bBoxCollider2D->SetEnabled(true);
     if (ObjectPoolMgr* pools = ObjectPoolMgr::Instance()) pools->PushPool(m_strPoolName, &sceneObject(), nullptr);
+}
+
+void Game8_Monster::LeaveAfterHit() {
+    ActionFeedback::At(sceneObject(), Verdict::Wrong);
+    if (m_bBoxCollider2D != nullptr) m_bBoxCollider2D->SetEnabled(false);
+    StartRoutine(PushPoolAfter(kHitShownSeconds));
+}
+
+eng::Routine Game8_Monster::PushPoolAfter(float seconds) {
+    co_await eng::WaitSeconds{seconds};
+    PushPool();
 }

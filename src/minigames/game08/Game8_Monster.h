@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Routine.h"
 
 namespace eng {
 class BoxCollider2D;
@@ -42,8 +43,15 @@ public:
     float HarmlessBelow() const { return -(m_vParentCenter.y - 0.25f * m_fOffset); }
     // Back to its pool, able to hit again when it is next sent.
     void PushPool();
+    // The car that hit the character: it stays in view with the hit marked on it, harmless,
+    // and goes back to its pool a moment later (gone at once, nobody saw what hit).
+    void LeaveAfterHit();
+    static constexpr float kHitShownSeconds = 0.6f;
 
 protected:
     void Start() override;
     void Update() override;
+
+private:
+    eng::Routine PushPoolAfter(float seconds);
 };

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/ActionFeedback.h"
-#include "core/Timer.h"
+#include "kit/ActionFeedback.h"
+#include "core/run/Timer.h"
 #include "engine/Animator.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
@@ -13,10 +13,10 @@
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
+#include "minigames/game08/Game8_Mgr.h"
 #include "minigames/game08/Game8_Monster.h"
 #include "services/CameraExtents.h"
 #include "services/SoundMgr.h"
-#include "services/StageTimeout.h"
 
 namespace {
 const std::string kMoveClip = "Game8_PlayerMove";
@@ -68,9 +68,11 @@ void Game8_Player::OnTriggerEnter2D(eng::Collider2D& other) {
     if (other.sceneObject().CompareTag("Monster")) HitByCar(other.sceneObject());
 }
 
+// A car met after the bar ran out (the stage is cleared) changes nothing.
 void Game8_Player::HitByCar(eng::SceneObject& car) {
+    if (m_sMgr->Decided()) return;
     ActionFeedback::At(sceneObject(), Verdict::Wrong);
-    if (auto* monster = car.GetComponent<Game8_Monster>()) monster->PushPool();
+    if (auto* monster = car.GetComponent<Game8_Monster>()) monster->LeaveAfterHit();
     if (auto* box = GetComponent<eng::BoxCollider2D>()) box->SetTrigger(false);
     eng::Tweens::MoveY(transform(), kFallToY, kFallSeconds);
     m_bIsDead = true;
@@ -78,7 +80,7 @@ void Game8_Player::HitByCar(eng::SceneObject& car) {
         m_aAnimator->SetBool(kRunBool, false);
         m_aAnimator->Play(kFallState);
     }
-    stagekit::ReportLoss(*m_tTimer);
+    m_sMgr->Lose();
 }
 
 // Once the bar has run out with the character unhurt, it stops running and cheers.

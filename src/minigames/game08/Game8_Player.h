@@ -11,6 +11,7 @@ class Animator;
 class Collider2D;
 class SceneObject;
 }  // namespace eng
+class Game8_Mgr;
 class Timer;
 
 class Game8_Player : public Player {
@@ -30,6 +31,7 @@ public:
     bool m_bIsDead = false;
     // Set in the scene.
     Timer* m_tTimer = nullptr;
+    Game8_Mgr* m_sMgr = nullptr;  // set in the scene: the stage ends through it
 
     void SetTimer(bool bTime);
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/AnimatorFrames.h"
-#include "core/SceneKit.h"
-#include "core/Timer.h"
+#include "kit/AnimatorFrames.h"
+#include "kit/SceneKit.h"
+#include "core/run/Timer.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -63,7 +63,8 @@ struct Kind {
     const char* character;  // art folder under Character/
     const char* fruit;      // Grape or Pineapple
 };
-constexpr Kind kKinds[] = {{"Game9_Nubbi", "Nubbi", "Grape"}, {"Game9_Yorri", "Yorri", "Pineapple"}};
+constexpr Kind kKinds[] = {{Game9_Control::kPoolNames[Game9_Player::CHARACTER_NUBBI], "Nubbi", "Grape"},
+                           {Game9_Control::kPoolNames[Game9_Player::CHARACTER_YORRI], "Yorri", "Pineapple"}};
 
 void BuildAnimator(eng::Animator& animator, eng::SpriteRenderer& renderer, const std::string& character) {
     const std::string folder = "Character/" + character + "/";

@@ -1,7 +1,7 @@
 #include "minigames/game09/Game9_Control.h"
 
-#include "core/DataMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "core/run/Timer.h"
 #include "engine/Button.h"
 #include "engine/Random.h"
 #include "engine/RectTransform.h"
@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr const char* kPoolName[] = {"Game9_Nubbi", "Game9_Yorri"};
-
 void SetLive(eng::Button* button) {
     if (button != nullptr) button->SetInteractable(true);
 }
@@ -25,13 +23,13 @@ void SetLive(eng::Button* button) {
 void Game9_Control::Awake() { Expose("GameStart", &Game9_Control::GameStart); }
 
 void Game9_Control::Start() {
-    m_timeout.Subscribe(*m_tTimer, [this] { TimerGameOver(); });
+    SubscribeTimeout();
     if (DataMgr* data = DataMgr::Instance()) data->m_eCharacterName = DataMgr::CHARACTER_NUBBI;
     if (m_gGrape_Fill != nullptr) m_rGrape_Fill = &eng::RectTransform::Of(*m_gGrape_Fill);
     if (m_gGlassbottle_Fill != nullptr) m_rPineapple_Fill = &eng::RectTransform::Of(*m_gGlassbottle_Fill);
     GameBalance();
     CreatePlayer();
-    Invoke("GameStart", kStartDelay);
+    Invoke(&Game9_Control::GameStart, kStartDelay);
 }
 
 void Game9_Control::GameBalance() {
@@ -53,7 +51,7 @@ void Game9_Control::CreatePlayer() {
     for (int k = 0; k < m_nEnemyCount && pools != nullptr; ++k) {
         const Game9_Player::PLAYER_CHARACTER kind = DrawKind(k, counts);
         ++counts[kind];
-        m_strObjectPoolName = kPoolName[kind];
+        m_strObjectPoolName = kPoolNames[kind];
         eng::SceneObject* obj = pools->PopPool(m_strObjectPoolName, nullptr);
         if (obj == nullptr) continue;
         obj->SetActive(true);
@@ -79,21 +77,20 @@ Game9_Player::PLAYER_CHARACTER Game9_Control::DrawKind(int k, const int (&counts
 }
 
 void Game9_Control::GameStart() {
-    m_bGameEnd = false;
+    m_bPlaying = true;
     SetLive(m_sGrapeBtn);
     SetLive(m_sPineappleBtn);
-    stagekit::StartCount(*m_tTimer);
+    StartCount();
 }
 
 void Game9_Control::SetBtn(int nCharacter) {
-    if (m_bGameEnd || m_LGame9_Player.empty()) return;
+    if (!m_bPlaying || Decided() || m_LGame9_Player.empty()) return;
     Game9_Player* front = m_LGame9_Player.front();
     if (nCharacter != front->m_eCharacter) {
-        m_bGameEnd = true;
         front->ShowMiss();
         MarkPress(nCharacter, Verdict::Wrong);
         MarkPress(front->m_eCharacter, Verdict::Due);
-        stagekit::ReportLoss(*m_tTimer);
+        Lose();
         return;
     }
     MarkPress(nCharacter, Verdict::Right);
@@ -126,9 +123,7 @@ void Game9_Control::FillCheck(Game9_Player::PLAYER_CHARACTER eCharacter) {
     if (m_rGrape_Fill == nullptr || m_rPineapple_Fill == nullptr) return;
     const bool full = m_rGrape_Fill->sizeDelta().y >= kFillFull && m_rPineapple_Fill->sizeDelta().y >= kFillFull;
     // A stage already lost (a wrong press or the timeout before this last fill) stays lost.
-    if (!full || m_bGameEnd) return;
-    m_bGameEnd = true;
-    stagekit::ReportClear(*m_tTimer, 0);
+    if (full) Clear(0);
 }
 
 void Game9_Control::Raise(eng::RectTransform& fill, int step) {
@@ -136,11 +131,8 @@ void Game9_Control::Raise(eng::RectTransform& fill, int step) {
     if (size.y < kFillTop) fill.SetSizeDelta({size.x, size.y + static_cast<float>(step)});
 }
 
-void Game9_Control::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
-
 // Presses stop with the loss too: a late right press would send one more character running.
 void Game9_Control::TimerGameOver() {
-    m_bGameEnd = true;
     if (!m_LGame9_Player.empty()) MarkPress(m_LGame9_Player.front()->m_eCharacter, Verdict::Due);
-    stagekit::ReportLoss(*m_tTimer);
+    Lose();
 }

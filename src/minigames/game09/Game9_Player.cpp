@@ -1,6 +1,6 @@
 #include "minigames/game09/Game9_Player.h"
 
-#include "core/SceneKit.h"
+#include "kit/SceneKit.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -34,7 +34,7 @@ void Game9_Player::SetMove() {
     if (m_Animator != nullptr) m_Animator->SetBool("Run_R", true);
     if (eng::Transform* bottle = grape ? m_tGlassbottle_Grape : m_tGlassbottle_Pineapple) BuildPath(*bottle);
     GoMove(kRunSeconds);
-    Invoke("FillCheck", kFillDelay);
+    Invoke(&Game9_Player::FillCheck, kFillDelay);
 }
 
 // Sideways along the front row to below the bottle, then up into it.

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/AnimatorFrames.h"
-#include "core/SceneKit.h"
+#include "kit/AnimatorFrames.h"
+#include "kit/SceneKit.h"
 #include "engine/Animator.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"

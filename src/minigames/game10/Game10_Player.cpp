@@ -1,8 +1,8 @@
 #include "minigames/game10/Game10_Player.h"
 
-#include "core/ActionFeedback.h"
-#include "core/DataMgr.h"
-#include "core/Timer.h"
+#include "kit/ActionFeedback.h"
+#include "core/run/DataMgr.h"
+#include "core/run/Timer.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -23,9 +23,12 @@ constexpr bool LeansClockwise(float angle) { return Within(angle, 295, 365); }
 
 }  // namespace
 
+// Every lean past the zone's near edge falls, not only one inside the ten-degree zone: a frame
+// longer than ten degrees' turn (0.13 s at the fastest turn) would otherwise step over the zone
+// and leave the figure standing at a lean no one could hold, to be cleared by the timeout.
 Game10_Player::Fall Game10_Player::FallFor(float angle) {
-    if (angle >= 40 && angle < 50) return {true, 90, -300};
-    if (angle > 310 && angle <= 320) return {true, 210, 300};
+    if (angle >= 40 && angle < 180) return {true, 90, -300};
+    if (angle >= 180 && angle <= 320) return {true, 210, 300};
     return {};
 }
 
@@ -39,8 +42,8 @@ void Game10_Player::Start() {
     GameBalance();
     if (const eng::Camera* camera = eng::Camera::main()) m_fCenter = static_cast<float>(camera->pixelWidth() / 2);
     m_tRectTransform = &eng::RectTransform::Of(sceneObject());
-    m_timeout.Subscribe(*m_tTimer, [this] { TimerGameOver(); });
-    Invoke("GameStart", kStartDelay);
+    SubscribeTimeout();
+    Invoke(&Game10_Player::GameStart, kStartDelay);
 }
 
 void Game10_Player::GameBalance() {
@@ -53,10 +56,8 @@ void Game10_Player::GameStart() {
     m_bGameStart = true;
     m_AnimationName = kFootR;
     m_FootAnimator->SetBool(kFootR, true);
-    stagekit::StartCount(*m_tTimer);
+    StartCount();
 }
-
-void Game10_Player::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
 
 void Game10_Player::Update() {
     if (!m_bGameStart) return;
@@ -154,6 +155,7 @@ void Game10_Player::FallCheck() {
 }
 
 void Game10_Player::PlayerDie(float nLR, float nDieX) {
+    if (!Decide(true)) return;
     ActionFeedback::At(sceneObject(), Verdict::Wrong, ActionCue().Size(kFallMarkSize));
     m_bGameStart = false;
     m_bRotation = false;
@@ -161,12 +163,12 @@ void Game10_Player::PlayerDie(float nLR, float nDieX) {
     eng::Tweens::LocalMoveX(transform(), nDieX, kFallSeconds);
     eng::Tweens::Scale(transform(), eng::Vec3{0, 0, 0}, kFallSeconds);
     PlayEffect("Game11_Fall");
-    m_tTimer->m_bTimering = false;
     StartRoutine(GameOver(true, kReportDelay));
 }
 
 // Still standing: the figure straightens up and the clear is reported a moment later.
 void Game10_Player::TimerGameOver() {
+    Decide(false);
     PlayEffect("Clear");
     m_bGameStart = false;
     if (m_FootAnimator->GetFloat(kReverse) == -1) m_FootAnimator->SetFloat(kReverse, 1);
@@ -174,8 +176,7 @@ void Game10_Player::TimerGameOver() {
     m_FootAnimator->SetBool(kFootL, true);
     m_FootAnimator->SetFloat(kReverse, 1);
     eng::Tweens::Rotate(transform(), {0, 0, 0}, kUprightSeconds);
-    m_tTimer->m_bTimering = false;
     StartRoutine(GameOver(false, kReportDelay));
 }
 
-eng::Routine Game10_Player::GameOver(bool bGameOver, float fTime) { return stagekit::ReportAfter(bGameOver, fTime); }
+eng::Routine Game10_Player::GameOver(bool bGameOver, float fTime) { return ReportAfter(bGameOver, fTime); }

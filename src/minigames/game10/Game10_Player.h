@@ -5,10 +5,10 @@
 // runs out, it has won.
 #include <string_view>
 
-#include "core/DifficultyBand.h"
+#include "kit/DifficultyBand.h"
 #include "engine/Routine.h"
+#include "kit/StageController.h"
 #include "services/Player.h"
-#include "services/StageTimeout.h"
 
 namespace eng {
 class Animator;
@@ -16,7 +16,7 @@ class RectTransform;
 }  // namespace eng
 class Timer;
 
-class Game10_Player : public Player {
+class Game10_Player : public Player, public StageController {
 public:
     // Turning speeds in whole degrees per second, drawn from [from, to) per band.
     struct SpeedRange {
@@ -54,7 +54,6 @@ public:
     float m_fCenter = 0;
     eng::RectTransform* m_tRectTransform = nullptr;
     eng::Animator* m_FootAnimator = nullptr;  // set in the scene
-    Timer* m_tTimer = nullptr;                // set in the scene
 
     float speed() const { return m_fSpeed; }
     // The lean as the engine reports it, in [0, 360).
@@ -62,8 +61,7 @@ public:
 
     void GameBalance();
     void GameStart();
-    void SetTimer(bool bTime);
-    void TimerGameOver();
+    void TimerGameOver() override;
     eng::Routine GameOver(bool bGameOver, float fTime);
 
 protected:
@@ -82,6 +80,4 @@ private:
     void PlayerDie(float nLR, float nDieX);
     // Moves the named foot flag over to `foot` and makes it the current one.
     void SwitchFoot(std::string_view foot);
-
-    StageTimeout m_timeout;
 };

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "core/AnimatorFrames.h"
-#include "core/SceneKit.h"
+#include "kit/AnimatorFrames.h"
+#include "kit/SceneKit.h"
 #include "engine/Animator.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"

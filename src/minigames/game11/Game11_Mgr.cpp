@@ -1,8 +1,8 @@
 #include "minigames/game11/Game11_Mgr.h"
 
-#include "core/DataMgr.h"
-#include "core/SceneKit.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "kit/SceneKit.h"
+#include "core/run/Timer.h"
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
 #include "engine/EventSystem.h"
@@ -32,8 +32,8 @@ void Game11_Mgr::Start() {
         bar->SetMaxValue(kStageSeconds);
         bar->SetValue(kStageSeconds);
     }
-    m_timeout.Subscribe(*m_tTimer, [this] { TimerGameOver(); });
-    stagekit::StartCount(*m_tTimer);
+    SubscribeTimeout();
+    StartCount();
 }
 
 void Game11_Mgr::GameBalance() {
@@ -46,8 +46,6 @@ void Game11_Mgr::GameBalance() {
         image->SetSprite(scenekit::Art(band.sBarSprite));
     }
 }
-
-void Game11_Mgr::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
 
 bool Game11_Mgr::HasNextPlatform() const { return m_nPlayerJumpCount + 1 < static_cast<int>(m_gMonsterList.size()); }
 
@@ -76,7 +74,7 @@ void Game11_Mgr::TouchStop() {
     if (touches.empty()) return;
     m_Touchs = touches.back();
     if (eng::EventSystem::IsPointerOverGameObject(m_Touchs.fingerId)) return;
-    if (m_Touchs.phase != eng::TouchPhase::Began || m_bIsStop || m_bGameEnd) return;
+    if (m_Touchs.phase != eng::TouchPhase::Began || m_bIsStop || Decided()) return;
     // The platforms are laid out a frame after the start: a tap before that has nowhere to go.
     if (!HasNextPlatform()) return;
     const eng::Vec3 next = m_gMonsterList[static_cast<size_t>(m_nPlayerJumpCount + 1)]->transform().localPosition();
@@ -149,17 +147,16 @@ eng::Routine Game11_Mgr::StartTimer(float fTime) {
     co_await eng::WaitSeconds{fTime};
     // A stage the timer decided during the pause stays lost: its count is not restarted and
     // no clear follows the fail.
-    if (m_bGameEnd) co_return;
-    m_tTimer->m_bTimering = true;
+    if (Decided()) co_return;
+    SetTimer(true);
     m_bIsStop = false;
     m_nRandomIndex = eng::Random::Range(0, 2);
     m_gSlider->SetValue(m_nRandomIndex == 1 ? m_gSlider->minValue() : m_gSlider->maxValue());
     m_bIsCheckValue = m_nRandomIndex != 1;
     if (m_nPlayerJumpCount > m_nMonsterCount - 2) {
         m_bIsStop = true;
-        m_bGameEnd = true;
         m_gPlayer->Cheer();
-        stagekit::ReportClear(*m_tTimer, kPointsPerPlatform * m_nPlayerJumpCount);
+        Clear(kPointsPerPlatform * m_nPlayerJumpCount);
     }
 }
 
@@ -167,14 +164,10 @@ eng::Routine Game11_Mgr::DiePlayer(float fTime) {
     co_await eng::WaitSeconds{fTime};
     PlayEffect("Game11_Fall");
     m_gPlayer->Die();
-    Invoke("GameOver", kReportDelay);
+    Invoke(&Game11_Mgr::GameOver, kReportDelay);
 }
 
-void Game11_Mgr::GameOver() {
-    if (m_bGameEnd) return;
-    m_bGameEnd = true;
-    stagekit::ReportLoss(*m_tTimer);
-}
+void Game11_Mgr::GameOver() { Lose(); }
 
 // The timeout ends the stage as a fall does: "Fail", the count stopped, the loss reported.
 void Game11_Mgr::TimerGameOver() { GameOver(); }

@@ -6,12 +6,12 @@
 // stage with 20 points; the 15-second bar running out first loses it.
 #include <vector>
 
-#include "core/ActionFeedback.h"
-#include "core/DifficultyBand.h"
+#include "kit/ActionFeedback.h"
+#include "kit/DifficultyBand.h"
 #include "engine/Component.h"
 #include "engine/Input.h"
 #include "engine/Routine.h"
-#include "services/StageTimeout.h"
+#include "kit/StageController.h"
 
 namespace eng {
 class SceneObject;
@@ -29,7 +29,7 @@ struct Game11_Balance {
     const char* sBarSprite;
 };
 
-class Game11_Mgr : public eng::Component {
+class Game11_Mgr : public eng::Component, public StageController {
 public:
     static constexpr ByBand<Game11_Balance> kBalance{{{
         {3.1f, 6.9f, 9.0f, "Game/Game11/Game11/long_bar0"},
@@ -62,8 +62,6 @@ public:
     int m_nRandomIndex = 0;
     eng::Touch m_Touchs;
     Game11_Player* m_gPlayer = nullptr;  // set in the scene
-    Timer* m_tTimer = nullptr;           // set in the scene
-    bool m_bGameEnd = false;             // an outcome has been reported
 
     // The zone test of a bar value: neither above the zone's top nor below its bottom.
     bool InZone(float fValue) const { return !(fValue > m_fMaxValue) && !(fValue < m_fMinvalue); }
@@ -71,8 +69,7 @@ public:
     bool HasNextPlatform() const;
 
     void GameBalance();
-    void SetTimer(bool bTime);
-    void TimerGameOver();
+    void TimerGameOver() override;
     void GameOver();
 
 protected:
@@ -92,6 +89,4 @@ private:
     eng::Routine CreateMonster(float fTime);
     eng::Routine StartTimer(float fTime);
     eng::Routine DiePlayer(float fTime);
-
-    StageTimeout m_timeout;
 };

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "core/CounterPill.h"
-#include "core/SceneKit.h"
-#include "core/AnimatorFrames.h"
-#include "core/Timer.h"
+#include "kit/CounterPill.h"
+#include "kit/SceneKit.h"
+#include "kit/AnimatorFrames.h"
+#include "core/run/Timer.h"
 #include "engine/Animator.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/CircleCollider2D.h"

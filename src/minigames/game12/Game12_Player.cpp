@@ -1,8 +1,8 @@
 #include "minigames/game12/Game12_Player.h"
 
-#include "core/ActionFeedback.h"
-#include "core/DataMgr.h"
-#include "core/Timer.h"
+#include "kit/ActionFeedback.h"
+#include "core/run/DataMgr.h"
+#include "core/run/Timer.h"
 #include "engine/Animator.h"
 #include "engine/Collider2D.h"
 #include "engine/Engine.h"
@@ -39,8 +39,8 @@ void Game12_Player::Start() {
     m_tChild = transform().GetChild(0);
     if (m_tChild != nullptr) m_Animator = m_tChild->sceneObject().GetComponent<eng::Animator>();
     if (m_gObject_Seesaw != nullptr) m_sSeesaw = m_gObject_Seesaw->GetComponent<Game12_Seesaw>();
-    m_timeout.Subscribe(*m_tTimer, [this] { TimerGameOver(); });
-    Invoke("GameStart", kStartDelay);
+    SubscribeTimeout();
+    Invoke(&Game12_Player::GameStart, kStartDelay);
 }
 
 void Game12_Player::GameBalance() {
@@ -52,10 +52,10 @@ void Game12_Player::GameBalance() {
     }
 }
 
-void Game12_Player::GameStart() { stagekit::StartCount(*m_tTimer); }
+void Game12_Player::GameStart() { StartCount(); }
 
 void Game12_Player::Update() {
-    if (m_bDie) return;
+    if (m_bDie || Decided()) return;
     const float dt = eng::Time::deltaTime();
     if (m_bMove) transform().Translate(transform().rotation() * (m_vDirection * (m_fSpeed * dt)));
     if (dt <= 0) return;
@@ -67,8 +67,7 @@ void Game12_Player::TouchStep() {
     if (eng::Input::touchCount() == 0) return;
     const eng::Touch touch = eng::Input::GetTouch(0);
     if (touch.phase == eng::TouchPhase::Ended) {
-        m_bMove = false;
-        if (m_Animator != nullptr) m_Animator->SetBool(kRunBool, false);
+        StopRunning();
         return;
     }
     if (touch.phase != eng::TouchPhase::Began) return;
@@ -82,17 +81,18 @@ void Game12_Player::TouchStep() {
 }
 
 void Game12_Player::FallCheck() {
-    if (transform().position().y > -m_vCenter.y) return;
+    // The fall decides the stage: the count stops, and the loss is reported when the fall is seen.
+    if (transform().position().y > -m_vCenter.y || !Decide(true)) return;
     m_bDie = true;
     // Where it went over the edge, raised into view.
     ActionFeedback::AtWorld({transform().position().x, kFallMarkRise - m_vCenter.y, 0}, Verdict::Wrong);
     PlayEffect("Game11_Fall");
-    StartRoutine(stagekit::ReportAfter(true, kOutcomeDelay));
+    StartRoutine(ReportAfter(true, kOutcomeDelay));
 }
 
 void Game12_Player::OnTriggerEnter2D(eng::Collider2D& other) {
     eng::SceneObject& object = other.sceneObject();
-    if (!object.CompareTag(kStarTag)) return;
+    if (Decided() || !object.CompareTag(kStarTag)) return;
     auto* star = object.GetComponent<Effect_Star0>();
     if (star == nullptr || star->m_bCollision) return;
     PlayEffect("Game12_Star_Boom");
@@ -105,32 +105,37 @@ void Game12_Player::OnTriggerEnter2D(eng::Collider2D& other) {
         if (m_sSeesaw != nullptr) m_sSeesaw->CreateWeinBeere();
         return;
     }
-    Clear();
+    CollectedAll();
 }
 
-void Game12_Player::Clear() {
+void Game12_Player::CollectedAll() {
+    if (!Decide(false)) return;
     PlayEffect("Clear");
     m_bDie = true;
-    if (m_Animator != nullptr) m_Animator->SetBool(kRunBool, false);
+    StopRunning();
     // Only x is held: the character stays where it stood and still rides the seesaw up and
     // down; its rotation stays frozen so it does not topple on the slope.
     if (m_Rigidbody2D != nullptr) {
         m_Rigidbody2D->SetConstraints(eng::RigidBody2D::kFreezePositionX | eng::RigidBody2D::kFreezeRotation);
     }
-    m_tTimer->m_bTimering = false;
-    StartRoutine(stagekit::ReportAfter(false, kOutcomeDelay));
+    StartRoutine(ReportAfter(false, kOutcomeDelay));
 }
 
 void Game12_Player::ShowCount() {
     if (m_tStarCount != nullptr) m_tStarCount->SetText(std::to_string(nWeinbeereCount));
 }
 
-void Game12_Player::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
+void Game12_Player::StopRunning() {
+    m_bMove = false;
+    if (m_Animator != nullptr) m_Animator->SetBool(kRunBool, false);
+}
 
-// The star still waiting at the timeout is what was left to collect.
+// The character stops where it stands: a star run into after the timeout is not collected.
+// The star still waiting is what was left to collect.
 void Game12_Player::TimerGameOver() {
+    StopRunning();
     for (const Effect_Star0* star : eng::FindObjectsOfType<Effect_Star0>()) {
         if (!star->m_bCollision) ActionFeedback::At(star->sceneObject(), Verdict::Due);
     }
-    stagekit::ReportLoss(*m_tTimer);
+    Lose();
 }

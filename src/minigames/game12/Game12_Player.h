@@ -2,10 +2,10 @@
 // Collect the stars on the seesaw: the character is the stage's controller. A finger held on
 // the right half of the screen runs it right, on the left half left; lifting it stops. Running
 // into a star collects it; the last one clears the stage, dropping to the bottom edge fails it.
-#include "core/DifficultyBand.h"
+#include "kit/DifficultyBand.h"
 #include "engine/Math.h"
+#include "kit/StageController.h"
 #include "services/Player.h"
-#include "services/StageTimeout.h"
 
 namespace eng {
 class Animator;
@@ -18,7 +18,7 @@ class Transform;
 class Game12_Seesaw;
 class Timer;
 
-class Game12_Player : public Player {
+class Game12_Player : public Player, public StageController {
 public:
     struct Balance {
         int stars;
@@ -39,7 +39,6 @@ public:
     eng::Vec3 m_vDirection{1, 0, 0};
     bool m_bDie = false;
     eng::Vec2 m_vCenter{};
-    Timer* m_tTimer = nullptr;                     // set in the scene
     eng::SceneObject* m_gObject_Seesaw = nullptr;  // set in the scene
     Game12_Seesaw* m_sSeesaw = nullptr;
     eng::Text* m_tStarCount = nullptr;  // set in the scene
@@ -51,8 +50,7 @@ public:
 
     void GameBalance();
     void GameStart();
-    void SetTimer(bool bTime);
-    void TimerGameOver();
+    void TimerGameOver() override;
 
 protected:
     void Awake() override;
@@ -64,7 +62,6 @@ private:
     void TouchStep();
     void FallCheck();
     void ShowCount();
-    void Clear();
-
-    StageTimeout m_timeout;
+    void CollectedAll();
+    void StopRunning();
 };

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/SceneKit.h"
+#include "kit/SceneKit.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/HorizontalLayoutGroup.h"
@@ -40,6 +40,9 @@ constexpr eng::Vec2 kSymbolSize{73, 170};
 constexpr int kSymbolFontSize = 112;
 constexpr eng::Vec2 kDashAt{0, -62};
 constexpr eng::Vec2 kDashSize{64, 14};
+constexpr eng::Vec2 kKeyedAt{0, -66};
+constexpr float kKeyedSize = 52;
+constexpr unsigned kKeyedTint = 0x5BD15B;  // the CLEAR! stamp's green
 
 // Big keys, a thumb's width apart, in the order of a phone's keypad.
 constexpr std::string_view kKeyOrder[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "*", "0", "#"};
@@ -63,6 +66,11 @@ eng::SceneObject* CreateSymbol() {
     text->SetColor(eng::Color::Hex(scenekit::kCreamColour));
     text->SetRaycastTarget(false);
     scenekit::CreateImage(Game13_Calculator_Window::kDashName, obj->transform(), "Game/Game13/Dash", kDashAt, kDashSize)->SetRaycastTarget(false);
+    eng::Image* tick = scenekit::CreateImage(Game13_Calculator_Window::kKeyedName, obj->transform(), "UI/Icon/Check",
+                                             kKeyedAt, {kKeyedSize, kKeyedSize});
+    tick->SetRaycastTarget(false);
+    tick->SetColor(eng::Color::Hex(kKeyedTint));
+    tick->sceneObject().SetActive(false);
     return obj;
 }
 

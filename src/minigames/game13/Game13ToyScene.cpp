@@ -2,12 +2,15 @@
 
 #include <string>
 
-#include "core/SceneKit.h"
+#include "engine/CircleCollider2D.h"
+#include "kit/SceneKit.h"
 #include "engine/Engine.h"
 #include "engine/RigidBody2D.h"
 #include "engine/SceneObject.h"
+#include "engine/Text.h"
 #include "minigames/game13/Game13_Arrow.h"
 #include "minigames/game13/Game13_Player.h"
+#include "minigames/game13/Game13_Target.h"
 #include "services/ObjectPoolMgr.h"
 #include "services/Object_Active.h"
 
@@ -24,14 +27,42 @@ constexpr int kYorriOrder = 1;
 constexpr int kBowOrder = 2;
 constexpr int kArrowOrder = 3;
 constexpr unsigned kSkyColour = 0xBFE6FF;
+// The arrow hits with its head; a target takes a hit anywhere on its rings.
+constexpr float kArrowHitRadius = 0.2f;
+constexpr float kTargetRadius = 0.75f;
+constexpr float kTargetScale = 0.9f;
+constexpr int kTargetOrder = 1;
+constexpr int kTargets = 3;
+// The sky right of the bow and below the bar, where the arcs can reach.
+constexpr eng::Rect kSky{-0.5f, -3.0f, 5.0f, 9.0f};
+// The hits, top left under the bar.
+constexpr eng::Vec2 kHitsAt{-200, 700};
+constexpr eng::Vec2 kHitsSize{560, 100};
+constexpr int kHitsFontSize = 64;
 
 eng::SceneObject* CreateArrow() {
     eng::SceneObject* arrow = eng::CreateObject(std::string(Game13_Player::kArrowPool));
     scenekit::WorldSprite(*arrow, "Game/Game13/Arrow", kArrowOrder);
     arrow->AddComponent<eng::RigidBody2D>();
+    auto* head = arrow->AddComponent<eng::CircleCollider2D>();
+    head->SetRadius(kArrowHitRadius);
+    head->SetTrigger(true);
     arrow->AddComponent<Game13_Arrow>();
     arrow->AddComponent<Object_Active>()->m_strObjectPoolName = std::string(Game13_Player::kArrowPool);
     return arrow;
+}
+
+void CreateTarget(Game13_Player& player) {
+    eng::SceneObject* obj = eng::CreateObject("Target");
+    scenekit::WorldSprite(*obj, "Game/Game13/Target", kTargetOrder);
+    obj->transform().SetLocalScale({kTargetScale, kTargetScale, 1});
+    auto* rings = obj->AddComponent<eng::CircleCollider2D>();
+    rings->SetRadius(kTargetRadius);
+    rings->SetTrigger(true);
+    auto* target = obj->AddComponent<Game13_Target>();
+    target->m_sPlayer = &player;
+    target->m_rSky = kSky;
+    target->MoveElsewhere();
 }
 
 }  // namespace
@@ -54,6 +85,10 @@ void BuildGame13ToyScene() {
     player->m_tArrow = &bow->transform();
     eng::Transform& canvas = scenekit::CreateCanvas();
     player->m_tTimer = scenekit::CreateTimerBar(canvas, kToyBarSeconds);
+    for (int i = 0; i < kTargets; ++i) CreateTarget(*player);
+    player->m_tHits = scenekit::CreateText("Hits", canvas, "", kHitsFontSize, kHitsAt, kHitsSize, eng::TextAnchor::MiddleLeft);
+    player->m_tHits->SetColor(eng::Color::Hex(scenekit::kCreamColour));
+    player->m_tHits->SetOutline(eng::Color::Hex(scenekit::kInkColour), 6);
     scenekit::CreateInstruction(canvas, "instruction.shoot");
     scenekit::CreateFade(canvas);
 }

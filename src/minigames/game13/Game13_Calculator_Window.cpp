@@ -1,7 +1,7 @@
 #include "minigames/game13/Game13_Calculator_Window.h"
 
-#include "core/DataMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "core/run/Timer.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
@@ -15,10 +15,10 @@ void Game13_Calculator_Window::Awake() { Expose("GameStart", &Game13_Calculator_
 
 void Game13_Calculator_Window::Start() {
     if (DataMgr* data = DataMgr::Instance()) data->m_eCharacterName = DataMgr::CHARACTER_YORRI;
-    m_timeout.Subscribe(*m_tTimer, [this] { TimerGameOver(); });
+    SubscribeTimeout();
     GameBalance();
     CreateSymbols();
-    Invoke("GameStart", kStartDelay);
+    Invoke(&Game13_Calculator_Window::GameStart, kStartDelay);
 }
 
 // The bar is filled as well as lengthened, so it starts full whichever starts first.
@@ -47,16 +47,16 @@ void Game13_Calculator_Window::CreateSymbols() {
 // A code keyed in full before the count starts has decided the stage: the count then stays
 // still and silent instead of starting over the "Clear".
 void Game13_Calculator_Window::GameStart() {
-    if (!m_bGameEnd) stagekit::StartCount(*m_tTimer);
+    StartCount();
 }
 
 void Game13_Calculator_Window::SetBtnTouch(std::string_view strBtnName) {
-    if (m_bGameEnd) return;
+    if (Decided()) return;
     eng::Text* next = m_tText[static_cast<size_t>(m_iTextInd)];
     if (next->text() != strBtnName) {
         MarkKey(strBtnName, Verdict::Wrong);
         MarkKey(next->text(), Verdict::Due);
-        Decide(true, "Fail");
+        Answer(true, "Fail");
         if (m_sWindowShake != nullptr)
             m_sWindowShake->Shake(Object_Shake::DIRECTION_X, kWrongShake, kWrongShakeSeconds);
         return;
@@ -65,8 +65,9 @@ void Game13_Calculator_Window::SetBtnTouch(std::string_view strBtnName) {
     PlayEffect("Game13_Calculator_Input");
     next->SetColor(kKeyedColour);
     if (eng::Transform* dash = next->transform().FindChild(kDashName)) dash->sceneObject().SetActive(false);
+    if (eng::Transform* tick = next->transform().FindChild(kKeyedName)) tick->sceneObject().SetActive(true);
     ++m_iTextInd;
-    if (m_iTextInd == m_nTextCount) Decide(false, "Clear");
+    if (m_iTextInd == m_nTextCount) Answer(false, "Clear");
 }
 
 // Keys are found by their symbol ("Key_7"), as the scene names them.
@@ -74,23 +75,19 @@ void Game13_Calculator_Window::MarkKey(std::string_view symbol, Verdict verdict)
     if (const eng::SceneObject* key = eng::Find("Key_" + std::string(symbol))) ActionFeedback::At(*key, verdict);
 }
 
-void Game13_Calculator_Window::Decide(bool bGameOver, const char* clip) {
+void Game13_Calculator_Window::Answer(bool bGameOver, const char* clip) {
+    if (!Decide(bGameOver)) return;
     PlayEffect(clip);
-    m_tTimer->m_bTimering = false;
     StartRoutine(GameOver(bGameOver, kReportDelay));
-    m_bGameEnd = true;
 }
-
-void Game13_Calculator_Window::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
 
 // The timeout decides the stage too: a key in the moment before the scene changes is ignored.
 void Game13_Calculator_Window::TimerGameOver() {
-    m_bGameEnd = true;
     if (m_iTextInd < static_cast<int>(m_tText.size()))
         MarkKey(m_tText[static_cast<size_t>(m_iTextInd)]->text(), Verdict::Due);
-    stagekit::ReportLoss(*m_tTimer);
+    Lose();
 }
 
 eng::Routine Game13_Calculator_Window::GameOver(bool bGameOver, float fTime) {
-    return stagekit::ReportAfter(bGameOver, fTime);
+    return ReportAfter(bGameOver, fTime);
 }

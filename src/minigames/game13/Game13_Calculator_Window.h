@@ -8,13 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ActionFeedback.h"
-#include "core/DifficultyBand.h"
+#include "kit/ActionFeedback.h"
+#include "kit/DifficultyBand.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
-#include "services/StageTimeout.h"
+#include "kit/StageController.h"
 
 namespace eng {
 class Text;
@@ -22,7 +22,7 @@ class Text;
 class Object_Shake;
 class Timer;
 
-class Game13_Calculator_Window : public eng::Component {
+class Game13_Calculator_Window : public eng::Component, public StageController {
 public:
     struct Balance {
         int symbols;
@@ -39,23 +39,23 @@ public:
     // (255, 0, 0, 1) as the colour is written: channels above 1 clamp, so opaque red.
     static constexpr eng::Color kKeyedColour{1, 0, 0, 1};
     static constexpr const char* kDashName = "Dash";  // the symbol's child marking a place still to key
+    // The symbol's child that marks a place keyed: a green tick where the dash was, so the
+    // rules' red reads as done, not as a mistake.
+    static constexpr const char* kKeyedName = "Keyed";
     // A wrong key shakes the window sideways, so the miss is seen as well as heard.
     static constexpr float kWrongShake = 18.0f;  // canvas units
     static constexpr float kWrongShakeSeconds = 0.3f;
 
     eng::ObjectTemplate m_gText;  // one symbol: an object with a text component (set in the scene)
-    Timer* m_tTimer = nullptr;    // set in the scene
     std::vector<eng::Text*> m_tText;
     int m_iTextInd = 0;
     int m_nTextCount = 0;
-    bool m_bGameEnd = false;
     Object_Shake* m_sWindowShake = nullptr;  // the window's shake (set in the scene; may be null)
 
     void SetBtnTouch(std::string_view strBtnName);
     void GameStart();
     void GameBalance();
-    void SetTimer(bool bTime);
-    void TimerGameOver();
+    void TimerGameOver() override;
     eng::Routine GameOver(bool bGameOver, float fTime);
 
 protected:
@@ -64,8 +64,6 @@ protected:
 
 private:
     void CreateSymbols();
-    void Decide(bool bGameOver, const char* clip);
+    void Answer(bool bGameOver, const char* clip);
     static void MarkKey(std::string_view symbol, Verdict verdict);
-
-    StageTimeout m_timeout;
 };

@@ -1,27 +1,34 @@
 #include "minigames/game13/Game13_Player.h"
 
-#include "core/ScenesMgr.h"
-#include "core/Timer.h"
+#include "core/run/ScenesMgr.h"
+#include "core/run/Timer.h"
+#include "core/text/Catalogue.h"
+#include "kit/ActionFeedback.h"
+#include <string>
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/RigidBody2D.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/Text.h"
 #include "services/ObjectPoolMgr.h"
+#include "services/SoundMgr.h"
 
 void Game13_Player::Awake() { Expose("GameStart", &Game13_Player::GameStart); }
 
 void Game13_Player::Start() {
     m_Camera = eng::Camera::main();
-    m_timeout.Subscribe(*m_tTimer, [this] { TimerGameOver(); });
-    Invoke("GameStart", kStartDelay);
+    ShowHits();
+    SubscribeTimeout();
+    Invoke(&Game13_Player::GameStart, kStartDelay);
 }
 
-void Game13_Player::GameStart() { m_tTimer->m_bTimering = true; }
+void Game13_Player::GameStart() { SetTimer(true); }
 
-// Nothing aims or shoots while the game is paused: the presses then belong to the pause panel.
+// Nothing aims or shoots while the game is paused (the presses then belong to the pause panel)
+// or once the count has run out.
 void Game13_Player::Update() {
-    if (eng::Time::deltaTime() <= 0 || m_Camera == nullptr) return;
+    if (Decided() || eng::Time::deltaTime() <= 0 || m_Camera == nullptr) return;
     Aim();
     if (PressedThisFrame()) Fire();
 }
@@ -50,10 +57,21 @@ void Game13_Player::Fire() {
     if (auto* body = arrow->GetComponent<eng::RigidBody2D>()) body->SetVelocity(m_tArrow->right().xy() * kArrowSpeed);
 }
 
-void Game13_Player::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
+bool Game13_Player::TargetHit(const eng::SceneObject& target) {
+    if (!m_tTimer->m_bTimering) return false;
+    ++m_nHits;
+    ShowHits();
+    ActionFeedback::At(target, Verdict::Right, ActionCue().Label("+1"));
+    PlayEffect("Game12_Star_Boom");
+    return true;
+}
+
+void Game13_Player::ShowHits() {
+    if (m_tHits != nullptr) m_tHits->SetText(Tr("toy.hits", {std::to_string(m_nHits)}));
+}
 
 // The toy's only ending: the count stops and the loss is reported at once, with no clip.
 void Game13_Player::TimerGameOver() {
-    m_tTimer->m_bTimering = false;
+    if (!Decide(true)) return;
     if (ScenesMgr* scenes = ScenesMgr::Instance()) scenes->GameOver(true, 0);
 }

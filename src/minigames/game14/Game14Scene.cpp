@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "core/AnimatorFrames.h"
-#include "core/SceneKit.h"
-#include "core/Timer.h"
+#include "kit/AnimatorFrames.h"
+#include "kit/SceneKit.h"
+#include "core/run/Timer.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -81,7 +81,7 @@ eng::SceneObject* Drawing(eng::Transform& parent, const std::string& name, const
 
 eng::ObjectTemplate StepTemplate() {
     return [] {
-        eng::SceneObject* step = eng::CreateObject("Game14_Monster");
+        eng::SceneObject* step = eng::CreateObject(Game14_Mgr::kMonsterPool);
         scenekit::WorldSprite(*step, "Game/Game14/Step", kStepOrder);
         step->AddComponent<Game14_Monster>();
         return step;
@@ -90,7 +90,7 @@ eng::ObjectTemplate StepTemplate() {
 
 eng::ObjectTemplate FootholdTemplate() {
     return [] {
-        eng::SceneObject* foothold = eng::CreateObject("Game14_Btn");
+        eng::SceneObject* foothold = eng::CreateObject(Game14_Mgr::kBtnPool);
         foothold->AddComponent<eng::SpriteRenderer>()->SetSortingOrder(kFootholdOrder);
         foothold->AddComponent<Game14_Monster>();
         return foothold;
@@ -100,7 +100,7 @@ eng::ObjectTemplate FootholdTemplate() {
 // The hole starts closed (scale 0) and opens when it is placed.
 eng::ObjectTemplate HoleTemplate() {
     return [] {
-        eng::SceneObject* hole = eng::CreateObject("Game14_Hole");
+        eng::SceneObject* hole = eng::CreateObject(Game14_Mgr::kHolePool);
         hole->transform().SetLocalScale({0, 0, 0});
         Drawing(hole->transform(), "Drawing", "Game/Game14/Hole", {0, kHoleDrawingY, 0}, kHoleOrder);
         hole->AddComponent<Game14_Hole>();
@@ -120,9 +120,9 @@ PoolObject Pool(const char* name, eng::ObjectTemplate made, int count) {
 // and it stands at the world's origin: a step's local height is its world height.
 void BuildColumn() {
     auto* pools = eng::CreateObject("Column")->AddComponent<ObjectPoolMgr>();
-    pools->objectpool.push_back(Pool("Game14_Monster", StepTemplate(), kStepPoolCount));
-    pools->objectpool.push_back(Pool("Game14_Btn", FootholdTemplate(), kStepPoolCount));
-    pools->objectpool.push_back(Pool("Game14_Hole", HoleTemplate(), kHolePoolCount));
+    pools->objectpool.push_back(Pool(Game14_Mgr::kMonsterPool, StepTemplate(), kStepPoolCount));
+    pools->objectpool.push_back(Pool(Game14_Mgr::kBtnPool, FootholdTemplate(), kStepPoolCount));
+    pools->objectpool.push_back(Pool(Game14_Mgr::kHolePool, HoleTemplate(), kHolePoolCount));
 }
 
 void BuildScenery(eng::SceneObject& camera) {

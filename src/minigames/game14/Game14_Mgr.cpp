@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/DataMgr.h"
-#include "core/SceneKit.h"
-#include "core/ScenesMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "kit/SceneKit.h"
+#include "core/run/ScenesMgr.h"
+#include "core/run/Timer.h"
 #include "engine/Camera.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
@@ -22,9 +22,6 @@
 
 namespace {
 
-constexpr const char* kMonsterPool = "Game14_Monster";
-constexpr const char* kBtnPool = "Game14_Btn";
-constexpr const char* kHolePool = "Game14_Hole";
 constexpr const char* kFootholdPaths[Game14_Mgr::kFootholdKinds] = {
     "Game/Game14/Game14_UI/Foothold0", "Game/Game14/Game14_UI/Foothold1", "Game/Game14/Game14_UI/Foothold2"};
 
@@ -45,8 +42,8 @@ void Game14_Mgr::Start() {
         slider->SetMaxValue(kStageSeconds);
         slider->SetValue(kStageSeconds);
     }
-    m_timeout.Subscribe(*m_tTimer, [this] { TimerGameOver(); });
-    stagekit::StartCount(*m_tTimer);
+    SubscribeTimeout();
+    StartCount();
 }
 
 void Game14_Mgr::GameBalance() { m_nMonsterCount = kMonsterCounts.Current(); }
@@ -85,8 +82,10 @@ void Game14_Mgr::PlaceGoalFlag() {
 }
 
 // A press before the column exists, or once the character stands on the top step, has no
-// next step to match and changes nothing.
+// next step to match and changes nothing; nor does one after the stage is decided, even when
+// the jump lock has run out since.
 void Game14_Mgr::BtnSelect(int nIndex) {
+    if (Decided()) return;
     const size_t nextIndex = static_cast<size_t>(m_nPlayerJumpCount) + 1;
     if (nextIndex >= m_gMonsterList.size()) return;
     eng::SceneObject& next = *m_gMonsterList[nextIndex];
@@ -134,7 +133,7 @@ void Game14_Mgr::Fall() {
         hole->GetComponent<Game14_Hole>()->SetInit(at);
     }
     if (auto* buttons = m_gBtn_Jump->GetComponent<Game14_BtnJump>()) buttons->SetInteractable(0, false);
-    stagekit::ReportLoss(*m_tTimer);
+    Lose();
 }
 
 eng::Routine Game14_Mgr::JumpDelay(float fTime) {
@@ -144,17 +143,13 @@ eng::Routine Game14_Mgr::JumpDelay(float fTime) {
 
 eng::Routine Game14_Mgr::Victory(float fTime) {
     co_await eng::WaitSeconds{fTime};
-    stagekit::ReportClear(*m_tTimer, ScoreFor(m_nMonsterCount));
+    Clear(ScoreFor(m_nMonsterCount));
 }
 
-void Game14_Mgr::SetTimer(bool bTime) { m_tTimer->m_bTimering = bTime; }
-
-// The presses stop with the loss: a fall after the bar ran out would sound a second "Fail".
 void Game14_Mgr::TimerGameOver() {
-    m_bIsStop = true;
     const size_t nextIndex = static_cast<size_t>(m_nPlayerJumpCount) + 1;
     if (nextIndex < m_gMonsterList.size()) {
         MarkButton(m_gMonsterList[nextIndex]->GetComponent<Game14_Monster>()->m_BtnIndex, Verdict::Due);
     }
-    stagekit::ReportLoss(*m_tTimer);
+    Lose();
 }

@@ -5,12 +5,12 @@
 // once. Standing on the top step clears the stage with two points a step; the bar is 15 s.
 #include <vector>
 
-#include "core/ActionFeedback.h"
-#include "core/DifficultyBand.h"
+#include "kit/ActionFeedback.h"
+#include "kit/DifficultyBand.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
-#include "services/StageTimeout.h"
+#include "kit/StageController.h"
 
 namespace eng {
 class SceneObject;
@@ -18,7 +18,7 @@ class SceneObject;
 class Game14_Player;
 class Timer;
 
-class Game14_Mgr : public eng::Component {
+class Game14_Mgr : public eng::Component, public StageController {
 public:
     int m_nMonsterCount = 0;
     int m_nPlayerJumpCount = 0;
@@ -28,7 +28,6 @@ public:
     int m_nRandomIndex = 0;
     eng::SceneObject* m_gBtn_Jump = nullptr;  // set in the scene
     Game14_Player* m_gPlayer = nullptr;       // set in the scene
-    Timer* m_tTimer = nullptr;                // set in the scene
     // The flag that marks the top step, so the goal is in sight (set in the scene).
     eng::SceneObject* m_gGoalFlag = nullptr;
 
@@ -37,6 +36,10 @@ public:
     static constexpr int kMostMonsters = 17;
     static constexpr float kStageSeconds = 15.0f;
     static constexpr int kFootholdKinds = 3;
+    // The pools of the steps, their footholds and the hole, as the scene fills them.
+    static constexpr const char* kMonsterPool = "Game14_Monster";
+    static constexpr const char* kBtnPool = "Game14_Btn";
+    static constexpr const char* kHolePool = "Game14_Hole";
     static constexpr float kStepPitch = 2.5f;
     static constexpr float kFirstStepY = -1.5f;
     // The foothold image lies 0.1 above its step's centre, on the step's top face.
@@ -57,8 +60,7 @@ public:
 
     void GameBalance();
     void BtnSelect(int nIndex);
-    void SetTimer(bool bTime);
-    void TimerGameOver();
+    void TimerGameOver() override;
 
 protected:
     void Start() override;
@@ -73,6 +75,4 @@ private:
     void MarkButton(int nIndex, Verdict verdict) const;
     eng::Routine JumpDelay(float fTime);
     eng::Routine Victory(float fTime);
-
-    StageTimeout m_timeout;
 };

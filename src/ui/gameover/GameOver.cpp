@@ -1,6 +1,6 @@
 #include "ui/gameover/GameOver.h"
 
-#include "core/DataMgr.h"
+#include "core/run/DataMgr.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"

@@ -1,10 +1,10 @@
 #include "ui/gameover/GameOverScene.h"
 
-#include "core/Catalogue.h"
+#include "core/text/Catalogue.h"
 
 #include <string>
 
-#include "core/SceneKit.h"
+#include "kit/SceneKit.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
@@ -62,6 +62,9 @@ constexpr eng::Vec2 kHeartRowPlace{0, -150};
 constexpr eng::Vec2 kHeartSize{150, 138};
 constexpr float kHeartPitch = 180;
 constexpr eng::Vec2 kStagePlace{0, 190};
+// A clear's coins, under the panel on the night sky.
+constexpr eng::Vec2 kCoinsPlace{0, -345};
+constexpr int kCoinsFontSize = 64;
 constexpr int kCaptionFontSize = 60;
 
 // The end-of-run panel: a dimmed screen and a frame that slides up from below.
@@ -137,6 +140,7 @@ GameOver_Heart* BuildHeartPanel(eng::Transform& canvas) {
         full->sceneObject().AddComponent<UI_GameOver_FadeInOut>()->m_bImage_Text = true;
     }
     Caption("Stage", p, "", kCaptionFontSize, kStagePlace);
+    Lettered(Caption("Coins", p, "", kCoinsFontSize, kCoinsPlace))->sceneObject().SetActive(false);
     auto* heart = panel->sceneObject().AddComponent<GameOver_Heart>();
     panel->sceneObject().SetActive(false);
     return heart;

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/Catalogue.h"
-#include "core/DataMgr.h"
-#include "core/JsonMgr.h"
+#include "core/text/Catalogue.h"
+#include "core/run/DataMgr.h"
+#include "core/save/JsonMgr.h"
 #include "core/Saturating.h"
-#include "core/ScenesMgr.h"
+#include "core/run/ScenesMgr.h"
 #include "engine/AudioSource.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
@@ -23,6 +23,7 @@ void GameOver_Heart::Awake() {
     if (panel.childCount() > 0) m_tText = panel.GetChild(0)->sceneObject().GetComponent<eng::Text>();
     if (panel.childCount() > 1) m_tHeart = panel.GetChild(1);
     if (panel.childCount() > 2) m_tStage = panel.GetChild(2)->sceneObject().GetComponent<eng::Text>();
+    if (panel.childCount() > 3) m_tCoins = panel.GetChild(3)->sceneObject().GetComponent<eng::Text>();
     Expose("SceneChange", &GameOver_Heart::SceneChange);
 }
 
@@ -46,7 +47,14 @@ void GameOver_Heart::SetDie() {
     DataMgr* data = DataMgr::Instance();
     if (data == nullptr) return;
     const int hearts = data->m_nHeart;
-    if (m_tStage != nullptr) m_tStage->SetText(Tr("gameover.stage", {std::to_string(data->m_nStage)}));
+    // A clear says so: the stage cleared and the coins it just paid, not only the loss's
+    // scene without its lost heart.
+    const std::string stage = std::to_string(data->m_nStage);
+    if (m_tStage != nullptr) m_tStage->SetText(Tr(data->m_bDie ? "gameover.stage" : "gameover.stage_clear", {stage}));
+    if (m_tCoins != nullptr) {
+        m_tCoins->sceneObject().SetActive(!data->m_bDie && data->m_nCoinsEarned > 0);
+        m_tCoins->SetText(Tr("gameover.coins", {std::to_string(data->m_nCoinsEarned)}));
+    }
     HideLostHearts(hearts);
     if (data->m_bDie) {
         if (eng::SceneObject* filled = FilledHeart(hearts - 1)) {
@@ -63,7 +71,7 @@ void GameOver_Heart::SetDie() {
         const int target = SaturatingAdd(data->m_nScore, SaturatingAdd(m_nStageCount, m_nRandomIndex));
         StartRoutine(Count(static_cast<float>(target), current));
     }
-    Invoke("SceneChange", kMoveOnSeconds);
+    Invoke(&GameOver_Heart::SceneChange, kMoveOnSeconds);
 }
 
 eng::Routine GameOver_Heart::Count(float target, float current) {
@@ -114,10 +122,12 @@ void GameOver_Heart::JsonCheck() {
         best[1] = data->m_nStage;
         changed = true;
     }
-    if (best[2] < data->m_nScore) {
+    // The badge stands beside the score: a stage record alone (a first run scoring nothing)
+    // is no new best score.
+    m_bNewBest = best[2] < data->m_nScore;
+    if (m_bNewBest) {
         best[2] = data->m_nScore;
         changed = true;
     }
-    m_bNewBest = changed;
     if (changed) json->Save();
 }

@@ -17,6 +17,7 @@ public:
     eng::Text* m_tText = nullptr;
     eng::Transform* m_tHeart = nullptr;
     eng::Text* m_tStage = nullptr;  // the third child's text: which stage this was
+    eng::Text* m_tCoins = nullptr;  // the fourth child's text: the coins a clear just paid
     int m_nRandomIndex = 0;
     int m_nStageCount = 0;
     eng::SceneObject* m_gGameOver = nullptr;  // set in the scene

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/DataMgr.h"
-#include "core/JsonMgr.h"
-#include "core/ScenesMgr.h"
+#include "core/run/DataMgr.h"
+#include "core/save/JsonMgr.h"
+#include "core/run/ScenesMgr.h"
 #include "engine/Button.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"

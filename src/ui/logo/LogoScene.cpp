@@ -1,6 +1,6 @@
 #include "ui/logo/LogoScene.h"
 
-#include "core/SceneKit.h"
+#include "kit/SceneKit.h"
 #include "engine/Engine.h"
 #include "online/OnlineServices.h"
 #include "services/LongLivedServices.h"

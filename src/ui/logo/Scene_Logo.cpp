@@ -1,6 +1,6 @@
 #include "ui/logo/Scene_Logo.h"
 
-#include "core/ScenesMgr.h"
+#include "core/run/ScenesMgr.h"
 #include "services/SoundMgr.h"
 
 void Scene_Logo::Start() {

@@ -1,8 +1,8 @@
 #include "ui/menu/Btn_BuyGame.h"
 
-#include "core/Catalogue.h"
-#include "core/JsonMgr.h"
-#include "core/RecordsMgr.h"
+#include "core/text/Catalogue.h"
+#include "core/save/JsonMgr.h"
+#include "core/records/RecordsMgr.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Slider.h"
@@ -12,6 +12,7 @@
 #include "ui/menu/UI_Buy.h"
 #include "ui/practice/PracticeText.h"
 #include "ui/settings/LazyPanel.h"
+#include "ui/settings/UiKit.h"
 
 eng::SceneObject& Btn_BuyGame::Child(int index) const { return transform().GetChild(index)->sceneObject(); }
 
@@ -44,7 +45,7 @@ void Btn_BuyGame::ShowRecords() {
     if (record == nullptr || transform().childCount() <= kRecordsChild) return;
     eng::SceneObject& line = Child(kRecordsChild);
     line.SetActive(true);
-    line.GetComponent<eng::Text>()->SetText(practicetext::Summary(record->run));
+    line.GetComponent<eng::Text>()->SetText(practicetext::LabelledSummary(record->run, m_iGameIndex));
 }
 
 void Btn_BuyGame::InitBuy() {
@@ -57,11 +58,32 @@ void Btn_BuyGame::InitBuy() {
 void Btn_BuyGame::OnBtnGameBuy() {
     JsonMgr* json = JsonMgr::Instance();
     if (json == nullptr) return;
-    if (json->m_GameSetting.m_nUserData[0] < m_nPrice) {
+    const int coins = json->m_GameSetting.m_nUserData[0];
+    if (coins < m_nPrice) {
         PlayEffect("Btn_Store_Cancel");
+        ShowShort(m_nPrice - coins);
         return;
     }
     LazyPanel::Open(*m_gPanelBuy);
     PlayEffect("Btn_Store_Buy1");
     m_gPanelBuy->GetComponent<UI_Buy>()->GameBuy(this);
 }
+
+// The button looks pressable at any balance, so a refused tap answers with what is missing.
+void Btn_BuyGame::ShowShort(int missing) {
+    if (m_tShort == nullptr) return;
+    m_tShort->SetText(Tr("store.short", {std::to_string(missing)}));
+    if (m_tBlurb != nullptr) m_tBlurb->sceneObject().SetActive(false);
+    uikit::Pop(m_tShort->transform());
+    uikit::AfterRealTime(m_tShort->transform(), kShortSeconds, [short_ = eng::Ref<eng::Text>(m_tShort),
+                                                                blurb = eng::Ref<eng::Text>(m_tBlurb)] {
+        if (short_) short_->sceneObject().SetActive(false);
+        if (blurb) blurb->sceneObject().SetActive(true);
+    });
+}
+
+void Btn_BuyGame::Celebrate() {
+    if (m_gUnlocked != nullptr) uikit::ShowToast(m_gUnlocked->transform(), kUnlockedSeconds);
+}
+
+std::shared_ptr<eng::Sprite> Btn_BuyGame::Picture() const { return Child(0).GetComponent<eng::Image>()->sprite(); }

@@ -3,13 +3,17 @@
 // mini-game's level and its clears towards the next level; an unpurchased one its price.
 // Children by index: 0 picture, 1 title, 2 level label, 3 level slider (whose child 3 is the
 // clear count), 4 price and buy part, 5 the run records (clear rate and quickest clear),
-// shown beside the level once purchased.
+// shown beside the level once purchased. A price tapped without enough coins says how many
+// are missing in place of the description; a purchase pops an "UNLOCKED!" badge on the row.
+#include <memory>
 #include <string>
 
 #include "engine/Component.h"
 
 namespace eng {
 class SceneObject;
+class Sprite;
+class Text;
 }
 
 class Btn_BuyGame : public eng::Component {
@@ -21,6 +25,15 @@ public:
     int m_nGameLevelCount = 0;
     // The mini-game's name, repeated in the purchase confirmation.
     std::string m_sGameName;
+    // What it is, for the confirmation (the row's description).
+    std::string m_sGameBlurb;
+    eng::Text* m_tBlurb = nullptr;      // the description in the buy part (set by the store)
+    eng::Text* m_tShort = nullptr;      // in its place: the coins still missing (set by the store)
+    eng::SceneObject* m_gUnlocked = nullptr;  // the badge a purchase pops (set by the store)
+
+    // How long the missing coins show, and the badge, in real seconds.
+    static constexpr float kShortSeconds = 2.5f;
+    static constexpr float kUnlockedSeconds = 1.6f;
 
     // Clears needed to leave a level, per level (the save's progression rule).
     static constexpr int kClearsPerLevel = 3;
@@ -28,6 +41,10 @@ public:
 
     void OnBtnGameBuy();
     void InitBuy();
+    // After a purchase: the badge pops on the row.
+    void Celebrate();
+    // The row's picture, for the confirmation.
+    std::shared_ptr<eng::Sprite> Picture() const;
 
 protected:
     void Start() override;
@@ -36,4 +53,5 @@ private:
     eng::SceneObject& Child(int index) const;
     void ShowLevel();
     void ShowRecords();
+    void ShowShort(int missing);
 };

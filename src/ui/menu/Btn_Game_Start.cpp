@@ -1,9 +1,9 @@
 #include "ui/menu/Btn_Game_Start.h"
 
-#include "core/DataMgr.h"
-#include "core/JsonMgr.h"
-#include "core/Scene_Change.h"
-#include "core/ScenesMgr.h"
+#include "core/run/DataMgr.h"
+#include "core/save/JsonMgr.h"
+#include "core/run/Scene_Change.h"
+#include "core/run/ScenesMgr.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/Catalogue.h"
-#include "core/JsonMgr.h"
-#include "core/PracticeMgr.h"
-#include "core/SceneKit.h"
-#include "core/Scene_Change.h"
+#include "core/text/Catalogue.h"
+#include "core/save/JsonMgr.h"
+#include "core/run/PracticeMgr.h"
+#include "kit/SceneKit.h"
+#include "core/run/Scene_Change.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
@@ -20,6 +20,7 @@
 #include "ui/menu/Btn_Game_Start.h"
 #include "ui/menu/Scene_Main.h"
 #include "ui/menu/StorePages.h"
+#include "ui/menu/StoreGoal.h"
 #include "ui/menu/StorePanel.h"
 #include "ui/menu/TopBar.h"
 #include "ui/menu/UI_Buy.h"
@@ -30,6 +31,7 @@
 #include "ui/practice/UI_PracticeBand.h"
 #include "ui/settings/Btn_Game_Settings.h"
 #include "ui/settings/EscapeKey.h"
+#include "ui/settings/AccessPage.h"
 #include "ui/settings/LazyPanel.h"
 #include "ui/settings/SettingsPanel.h"
 #include "ui/settings/UiKit.h"
@@ -55,6 +57,10 @@ constexpr int kLockToastFont = 52;
 constexpr eng::Vec2 kPracticeSize{520, 150};
 constexpr float kPracticeY = -725;
 constexpr int kPracticeFont = 64;
+// The next goal, between the characters and PLAY.
+constexpr float kGoalY = 30;
+constexpr eng::Vec2 kGoalSize{1000, 70};
+constexpr int kGoalFont = 44;
 // Ink at half strength: the label of a disabled button.
 constexpr float kDisabledLabelAlpha = 0.5f;
 
@@ -168,6 +174,13 @@ void ReopenPracticeGrid(UI_Practice& practice) {
     mgr->m_bGridOnMenu = false;
     practice.sceneObject().SetActive(true);
 }
+// The options page the player changed the language or the text size on, open again on the
+// menu built in its new look.
+void ReopenOptions(eng::SceneObject& settings) {
+    if (!AccessPage::TakeReopen()) return;
+    LazyPanel::Open(settings);
+    if (eng::Transform* page = settings.transform().GetChild(0)->FindChild("Page_Access")) page->sceneObject().SetActive(true);
+}
 }  // namespace
 
 void BuildMainScene() {
@@ -177,6 +190,8 @@ void BuildMainScene() {
     scenekit::CreateImage("Logo", canvas, "UI/Logo/Logo", kLogoAt, kLogoSize)->SetRaycastTarget(false);
     eng::SceneObject& mainScene = CreateMenuController();
     CreateStartButtons(canvas, mainScene);
+    mainScene.AddComponent<StoreGoal>()->m_tGoal =
+        uikit::CreateCaption("Store_Goal", canvas, "", kGoalFont, {0, kGoalY}, kGoalSize);
     eng::Button* practiceButton = CreatePracticeButton(canvas);
 
     // Drawn in this order: the practice grid and its band picker, the store and the records,
@@ -199,5 +214,6 @@ void BuildMainScene() {
     BindEscape(mainScene, {&top, &settings, &buy, &practice});
     scenekit::CreateFade(canvas);
     ReopenPracticeGrid(practice);
+    ReopenOptions(settings);
     if (HouseAdScreen::TakeStoreRequest()) LazyPanel::Open(store);
 }

@@ -1,6 +1,6 @@
 #include "ui/menu/Scene_Main.h"
 
-#include "core/JsonMgr.h"
+#include "core/save/JsonMgr.h"
 #include "engine/AudioSource.h"
 #include "online/AdsMgr.h"
 #include "services/SoundMgr.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/Catalogue.h"
-#include "core/SceneKit.h"
-#include "core/ScenesMgr.h"
+#include "core/text/Catalogue.h"
+#include "kit/SceneKit.h"
+#include "core/run/ScenesMgr.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
@@ -15,7 +15,7 @@
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "ui/menu/Btn_BuyGame.h"
-#include "ui/menu/StoreCatalogue.h"
+#include "core/MiniGameTable.h"
 #include "ui/menu/StorePages.h"
 #include "ui/menu/UI_Buy.h"
 #include "ui/menu/UI_Main_Top_Menu.h"
@@ -43,9 +43,12 @@ constexpr int kBlurbFont = 38;
 // A blurb takes two lines under the title, clear of the row's bottom edge.
 constexpr float kBlurbLines = 2.6f;
 constexpr int kLevelFont = 56;
-// Child 5, the run records, right under the level and over the clear count.
-constexpr eng::Vec2 kRecordsAt{285, -2};
+// Child 5, the run records, right under the level and over the clear count, on one line: the
+// labelled figures shrink to the column's width rather than wrap over the count.
+constexpr eng::Vec2 kRecordsAt{263, -2};
+constexpr eng::Vec2 kRecordsSize{330, 44};
 constexpr int kRecordsFont = 30;
+constexpr int kLeastRecordsFont = 20;
 constexpr eng::Vec2 kBarSize{320, 44};
 constexpr float kBarInset = 8;
 constexpr float kBarY = -42;
@@ -54,15 +57,30 @@ constexpr eng::Vec2 kPriceAt{300, -28};
 constexpr eng::Vec2 kPriceSize{260, 120};
 constexpr int kPriceFont = 52;
 
-// Confirmation card.
-constexpr eng::Vec2 kBuyCardSize{760, 560};
-constexpr float kBuyButtonX = 165;
-constexpr float kBuyButtonY = -170;
+// Confirmation card: the name over the picture and what the mini-game is, then the price and
+// the two buttons.
+constexpr eng::Vec2 kBuyCardSize{820, 760};
+constexpr float kBuyButtonX = 175;
+constexpr float kBuyButtonY = -260;
+constexpr float kBuyNameY = 210;
+constexpr eng::Vec2 kBuyPictureAt{-255, 40};
+constexpr float kBuyPictureSize = 200;
+constexpr eng::Vec2 kBuyBlurbAt{95, 40};
+constexpr eng::Vec2 kBuyBlurbSize{440, 220};
+constexpr int kBuyBlurbFont = 36;
+constexpr float kBuyPriceY = -110;
 
 constexpr unsigned kMutedInk = 0x6E5E86;
+// The coins still missing, in the MISS! stamp's deep pink: a refusal, not a description.
+constexpr unsigned kShortInk = 0xC2345A;
+// The purchase's badge, where the price was, under the level that comes up.
+constexpr eng::Vec2 kUnlockedAt{300, -40};
+constexpr eng::Vec2 kUnlockedSize{300, 96};
+constexpr int kUnlockedFont = 46;
+constexpr float kUnlockedTilt = 6;
 
-std::shared_ptr<eng::Sprite> Picture(const store::Entry& entry) {
-    if (auto thumb = eng::Resources::TryLoad<eng::Sprite>("UI/Store/Game" + std::to_string(entry.game))) return thumb;
+std::shared_ptr<eng::Sprite> Picture(const MiniGameRow& entry) {
+    if (auto thumb = eng::Resources::TryLoad<eng::Sprite>("UI/Store/Game" + std::to_string(entry.index))) return thumb;
     static constexpr const char* kNames[] = {"Zubo", "Kemlo", "Nubbi", "Fippa", "Yorri"};
     return eng::Resources::Load<eng::Sprite>(std::string("Character/") + kNames[entry.character] + "/Stand");
 }
@@ -99,7 +117,7 @@ void CreateLevelBar(eng::Transform& row) {
 }
 
 // Child 4: the padlock, the description and the price button.
-void CreateBuyPart(eng::Transform& row, const store::Entry& entry, Btn_BuyGame& buy) {
+void CreateBuyPart(eng::Transform& row, const MiniGameRow& entry, Btn_BuyGame& buy) {
     eng::Transform& part = scenekit::CreateUiObject("Buy", row, {0, 0}, kRowSize).transform();
     scenekit::CreateImage("Lock", part, "UI/Icon/Lock", {kPictureAt.x + 62, kPictureAt.y - 58}, {72, 72})
         ->SetRaycastTarget(false);
@@ -107,11 +125,16 @@ void CreateBuyPart(eng::Transform& row, const store::Entry& entry, Btn_BuyGame& 
     blurb->rectTransform().SetSizeDelta({390, kBlurbFont * kBlurbLines});
     blurb->SetFontStyle(eng::FontStyle::Medium);
     blurb->SetColor(eng::Color::Hex(kMutedInk));
-    eng::Button* price = scenekit::CreateButton("Btn_Buy_Game" + std::to_string(entry.game), part,
+    buy.m_tBlurb = blurb;
+    buy.m_tShort = LeftText("Short", part, "", kBlurbFont, kBarY + 2, 390);
+    buy.m_tShort->rectTransform().SetSizeDelta({390, kBlurbFont * kBlurbLines});
+    buy.m_tShort->SetColor(eng::Color::Hex(kShortInk));
+    buy.m_tShort->sceneObject().SetActive(false);
+    eng::Button* price = scenekit::CreateButton("Btn_Buy_Game" + std::to_string(entry.index), part,
                                                 "UI/Button/Small_Orange", kPriceAt, kPriceSize);
     // A mini-game this build does not have yet is shown but not sold: coins are never spent on
     // a game that could not join the rotation.
-    if (!eng::Engine::Current().scenes().Has(ScenesMgr::MiniGameSceneName(entry.game))) {
+    if (!eng::Engine::Current().scenes().Has(ScenesMgr::MiniGameSceneName(entry.index))) {
         blurb->SetText(Tr("store.soon_blurb"));
         uikit::CreateCaption("Price", price->transform(), Tr("store.soon"), kPriceFont, {0, 6}, {230, 80});
         price->SetInteractable(false);
@@ -122,13 +145,14 @@ void CreateBuyPart(eng::Transform& row, const store::Entry& entry, Btn_BuyGame& 
     price->onClick.AddListener([&buy] { buy.OnBtnGameBuy(); });
 }
 
-Btn_BuyGame* CreateRow(eng::Transform& page, const store::Entry& entry, float y) {
+Btn_BuyGame* CreateRow(eng::Transform& page, const MiniGameRow& entry, float y) {
     eng::Image* row =
-        scenekit::CreateImage("Row_Game" + std::to_string(entry.game), page, "UI/Store/Row", {0, y}, kRowSize);
+        scenekit::CreateImage("Row_Game" + std::to_string(entry.index), page, "UI/Store/Row", {0, y}, kRowSize);
     Btn_BuyGame* buy = row->sceneObject().AddComponent<Btn_BuyGame>();
-    buy->m_iGameIndex = entry.game;
-    buy->m_nPrice = store::Price(entry.game);
+    buy->m_iGameIndex = entry.index;
+    buy->m_nPrice = MiniGamePrice(entry.index);
     buy->m_sGameName = Tr(entry.title);
+    buy->m_sGameBlurb = Tr(entry.blurb);
     eng::Transform& t = row->transform();
 
     eng::Image* picture = scenekit::CreateImage("Picture", t, "", kPictureAt, {kPictureSize, kPictureSize});
@@ -140,10 +164,14 @@ Btn_BuyGame* CreateRow(eng::Transform& page, const store::Entry& entry, float y)
     level->sceneObject().SetActive(false);
     CreateLevelBar(t);
     CreateBuyPart(t, entry, *buy);
-    eng::Text* records = uikit::CreateInkText("Records", t, "", kRecordsFont, kRecordsAt, {260, 44});
+    eng::Text* records = uikit::CreateInkText("Records", t, "", kRecordsFont, kRecordsAt, kRecordsSize);
     records->SetAlignment(eng::TextAnchor::MiddleRight);
+    records->SetSingleLine(true);
+    records->SetShrinkToFit(kLeastRecordsFont);
     records->SetColor(eng::Color::Hex(kMutedInk));
     records->sceneObject().SetActive(false);
+    buy->m_gUnlocked = &uikit::CreateBadge("Unlocked", t, Tr("store.unlocked"), kUnlockedFont, kUnlockedAt, kUnlockedSize);
+    buy->m_gUnlocked->transform().SetLocalEulerAngles({0, 0, kUnlockedTilt});
     return buy;
 }
 
@@ -159,7 +187,7 @@ void CreatePageButtons(eng::Transform& card, StorePages& pages) {
 
 void CreatePages(eng::Transform& card, StorePages& pages, UI_Buy& buy) {
     eng::Transform* page = nullptr;
-    for (int i = 0; i < store::kGameCount; ++i) {
+    for (int i = 0; i < kMiniGameCount; ++i) {
         const int slot = i % StorePages::kRowsPerPage;
         if (slot == 0) {
             page = &scenekit::CreateUiObject("Page" + std::to_string(i / StorePages::kRowsPerPage), card, {0, kPagesY},
@@ -169,7 +197,7 @@ void CreatePages(eng::Transform& card, StorePages& pages, UI_Buy& buy) {
             page->sceneObject().SetActive(pages.m_lPages.size() == 1);
         }
         const float y = ((StorePages::kRowsPerPage - 1) / 2.0f - slot) * kRowPitch;
-        CreateRow(*page, store::kEntries[i], y)->m_gPanelBuy = &buy.sceneObject();
+        CreateRow(*page, kMiniGames[i], y)->m_gPanelBuy = &buy.sceneObject();
     }
     CreatePageButtons(card, pages);
 }
@@ -188,9 +216,15 @@ void FillBuyCard(UI_Buy& buy) {
     eng::Image* card = uikit::CreateCard("Frame", buy.transform(), "Small", kBuyCardSize, {0, 0});
     uikit::AddTitleRibbon(*card, Tr("store.unlock"));
     eng::Transform& t = card->transform();
-    buy.m_tGameName = uikit::CreateInkText("GameName", t, "", 60, {0, 95}, {680, 90});
-    scenekit::CreateImage("Coin", t, "UI/Coin/Coin", {-125, -10}, {100, 100})->SetRaycastTarget(false);
-    buy.m_tPrice = uikit::CreateInkText("Price", t, "", 84, {80, -10}, {260, 110});
+    buy.m_tGameName = uikit::CreateInkText("GameName", t, "", 60, {0, kBuyNameY}, {720, 90});
+    buy.m_iPicture = scenekit::CreateImage("Picture", t, "", kBuyPictureAt, {kBuyPictureSize, kBuyPictureSize});
+    buy.m_iPicture->SetRaycastTarget(false);
+    buy.m_tBlurb = uikit::CreateInkText("Blurb", t, "", kBuyBlurbFont, kBuyBlurbAt, kBuyBlurbSize);
+    buy.m_tBlurb->SetAlignment(eng::TextAnchor::MiddleLeft);
+    buy.m_tBlurb->SetFontStyle(eng::FontStyle::Medium);
+    buy.m_tBlurb->SetColor(eng::Color::Hex(kMutedInk));
+    scenekit::CreateImage("Coin", t, "UI/Coin/Coin", {-125, kBuyPriceY}, {100, 100})->SetRaycastTarget(false);
+    buy.m_tPrice = uikit::CreateInkText("Price", t, "", 84, {80, kBuyPriceY}, {260, 110});
     buy.m_tPrice->SetAlignment(eng::TextAnchor::MiddleLeft);
     uikit::CreateLabelButton("Btn_Buy_Ok", t, "Small_Green", Tr("store.buy"), 52, {-kBuyButtonX, kBuyButtonY}, {260, 120})
         ->onClick.AddListener([&buy] { buy.OnBtnOk(); });

@@ -1,6 +1,6 @@
 #include "ui/menu/TopBar.h"
 
-#include "core/SceneKit.h"
+#include "kit/SceneKit.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"

@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "core/JsonMgr.h"
+#include "core/save/JsonMgr.h"
+#include "core/text/Catalogue.h"
+#include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "services/SoundMgr.h"
@@ -13,6 +15,8 @@ void UI_Buy::GameBuy(Btn_BuyGame* sBuyGame) {
     m_sBuyGame = sBuyGame;
     if (m_tPrice != nullptr) m_tPrice->SetText(std::to_string(sBuyGame->m_nPrice));
     if (m_tGameName != nullptr) m_tGameName->SetText(sBuyGame->m_sGameName);
+    if (m_iPicture != nullptr) m_iPicture->SetSprite(sBuyGame->Picture());
+    if (m_tBlurb != nullptr) m_tBlurb->SetText(sBuyGame->m_sGameBlurb + "\n" + Tr("store.joins"));
 }
 
 void UI_Buy::OnBtnOk() {
@@ -26,6 +30,7 @@ void UI_Buy::OnBtnOk() {
     json->Save();
     if (m_tMoney != nullptr) m_tMoney->SetText(std::to_string(save.m_nUserData[0]));
     sceneObject().SetActive(false);
+    m_sBuyGame->Celebrate();
 }
 
 void UI_Buy::OnBtnCancel() {

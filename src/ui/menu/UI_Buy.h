@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 
 namespace eng {
+class Image;
 class Text;
 }
 
@@ -16,6 +17,9 @@ public:
     Btn_BuyGame* m_sBuyGame = nullptr;
     // The name of the mini-game being bought.
     eng::Text* m_tGameName = nullptr;
+    // Its picture and what it is, and that it joins runs and practice.
+    eng::Image* m_iPicture = nullptr;
+    eng::Text* m_tBlurb = nullptr;
 
     void GameBuy(Btn_BuyGame* sBuyGame);
     void OnBtnOk();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/JsonMgr.h"
+#include "core/save/JsonMgr.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
@@ -16,7 +16,7 @@ void UI_Main_Top_Menu::Awake() {
     JsonMgr* json = JsonMgr::Instance();
     if (m_tMoney != nullptr && json != nullptr) m_tMoney->SetText(std::to_string(json->m_GameSetting.m_nUserData[0]));
     Expose("SetFade", &UI_Main_Top_Menu::SetFade);
-    Invoke("SetFade", kFadeSeconds);
+    Invoke(&UI_Main_Top_Menu::SetFade, kFadeSeconds);
 }
 
 void UI_Main_Top_Menu::SetFade() { m_bFade = true; }

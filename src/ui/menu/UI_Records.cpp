@@ -3,14 +3,14 @@
 #include <array>
 #include <string>
 
-#include "core/Catalogue.h"
-#include "core/JsonMgr.h"
-#include "core/RecordsMgr.h"
+#include "core/text/Catalogue.h"
+#include "core/save/JsonMgr.h"
+#include "core/records/RecordsMgr.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
-#include "ui/menu/StoreCatalogue.h"
+#include "core/MiniGameTable.h"
 #include "ui/menu/UI_Main_Top_Menu.h"
 #include "ui/practice/PracticeText.h"
 #include "ui/settings/UiKit.h"
@@ -61,8 +61,8 @@ void Heads(eng::Transform& card) {
     }
 }
 
-void Row(eng::Transform& card, const store::Entry& entry, const GameRecord& record, float y) {
-    const std::string name = "Records_Game" + std::to_string(entry.game);
+void Row(eng::Transform& card, const MiniGameRow& entry, const GameRecord& record, float y) {
+    const std::string name = "Records_Game" + std::to_string(entry.index);
     eng::Text* title = uikit::CreateInkText(name, card, Tr(entry.title), kTableFont,
                                             {kNameLeft + kNameWidth / 2, y}, {kNameWidth, kTableFont * 1.4f});
     title->SetAlignment(eng::TextAnchor::MiddleLeft);
@@ -72,7 +72,7 @@ void Row(eng::Transform& card, const store::Entry& entry, const GameRecord& reco
         const float* x = &kColumnX[static_cast<size_t>(kind * 3)];
         Cell(card, name + "_Rate" + std::to_string(kind), practicetext::Rate(t), x[0], y, kTableFont);
         Cell(card, name + "_Streak" + std::to_string(kind), practicetext::Streak(t), x[1], y, kTableFont);
-        Cell(card, name + "_Best" + std::to_string(kind), practicetext::Seconds(t.quickestMs), x[2], y, kTableFont);
+        Cell(card, name + "_Best" + std::to_string(kind), practicetext::Quickest(t, entry.index), x[2], y, kTableFont);
     }
 }
 }  // namespace
@@ -86,9 +86,9 @@ void UI_Records::Start() {
     Summary(t);
     Heads(t);
     const RecordsMgr* records = RecordsMgr::Instance();
-    for (const store::Entry& entry : store::kEntries) {
-        const GameRecord* record = records != nullptr ? records->m_Records.Game(entry.game) : nullptr;
-        Row(t, entry, record != nullptr ? *record : GameRecord{}, kFirstRowY - entry.game * kRowPitch);
+    for (const MiniGameRow& entry : kMiniGames) {
+        const GameRecord* record = records != nullptr ? records->m_Records.Game(entry.index) : nullptr;
+        Row(t, entry, record != nullptr ? *record : GameRecord{}, kFirstRowY - entry.index * kRowPitch);
     }
     uikit::CreateInkText("Footnote", t, Tr("records.footnote"), kTableFont - 4, {0, kFootnoteY}, {900, 50})
         ->SetColor(eng::Color::Hex(kMutedInk));

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "core/Catalogue.h"
-#include "core/PracticeMgr.h"
-#include "core/Records.h"
-#include "ui/menu/StoreCatalogue.h"
+#include "core/text/Catalogue.h"
+#include "core/run/PracticeMgr.h"
+#include "core/records/Records.h"
+#include "core/MiniGameTable.h"
 
 namespace practicetext {
 namespace {
@@ -24,26 +24,43 @@ std::string Rate(const TryTally& tally) {
 
 std::string Streak(const TryTally& tally) { return tally.tries == 0 ? kNone : std::to_string(tally.bestStreak); }
 
-std::string Summary(const TryTally& tally) {
+namespace {
+constexpr const char* kDot = " \xC2\xB7 ";
+
+bool LastsOut(int game) {
+    return game >= 0 && game < kMiniGameCount && kMiniGames[static_cast<size_t>(game)].lastsOut;
+}
+}  // namespace
+
+std::string Summary(const TryTally& tally, int game) {
     if (tally.tries == 0) return Tr("practice.new");
-    return Rate(tally) + (tally.quickestMs > 0 ? " \xC2\xB7 " + Seconds(tally.quickestMs) : "");
+    const std::string quickest = Quickest(tally, game);
+    return Rate(tally) + (quickest != kNone ? kDot + quickest : "");
+}
+
+std::string LabelledSummary(const TryTally& tally, int game) {
+    if (tally.tries == 0) return Tr("practice.new");
+    const std::string quickest = Quickest(tally, game);
+    return Tr("store.rate", {Rate(tally)}) + (quickest != kNone ? kDot + Tr("store.quickest", {quickest}) : "");
 }
 
 std::string Seconds(int ms) {
     if (ms <= 0) return kNone;
     char text[32];
-    std::snprintf(text, sizeof text, "%.1fs", ms / 1000.0);
-    return text;
+    std::snprintf(text, sizeof text, "%.1f", ms / 1000.0);
+    return Tr("records.seconds", {text});
 }
 
-std::string TallyLine(const TryTally& tally) {
+std::string Quickest(const TryTally& tally, int game) { return LastsOut(game) ? kNone : Seconds(tally.quickestMs); }
+
+std::string TallyLine(const TryTally& tally, int game) {
     return Tr("practice.tally", {std::to_string(tally.clears), std::to_string(tally.tries),
-                                 std::to_string(tally.bestStreak), Seconds(tally.quickestMs)});
+                                 std::to_string(tally.bestStreak), Quickest(tally, game)});
 }
 
 std::string Title(int game) {
-    if (game < 0 || game >= store::kGameCount) return Tr("practice.toy_title");
-    return Tr(store::kEntries[static_cast<size_t>(game)].title);
+    if (game < 0 || game >= kMiniGameCount) return Tr("practice.toy_title");
+    return Tr(kMiniGames[static_cast<size_t>(game)].title);
 }
 
 }  // namespace practicetext

@@ -16,13 +16,17 @@ std::string BandLabel(int band);
 std::string Rate(const TryTally& tally);
 // The longest streak, or "-" before the first try.
 std::string Streak(const TryTally& tally);
-// "4.1s", or "-" with no clear timed yet.
+// "4.1s" ("4.1초"), or "-" with no clear timed yet.
 std::string Seconds(int ms);
-// A card's or a store row's line: "75% · 5.3s" (clear rate, quickest clear), "75%" without a
-// timed clear, "NEW" before the first try.
-std::string Summary(const TryTally& tally);
+// The quickest clear of mini-game `game`, or "-" for one cleared only by lasting out its bar.
+std::string Quickest(const TryTally& tally, int game);
+// A card's line: "75% · 5.3s" (clear rate, quickest clear), "75%" without a timed clear (or
+// for a mini-game cleared by lasting out), "NEW" before the first try.
+std::string Summary(const TryTally& tally, int game);
+// A store row's line, the same with its words: "clear rate 75% · quickest 5.3s".
+std::string LabelledSummary(const TryTally& tally, int game);
 // "5/7 CLEARED  ·  STREAK 3  ·  BEST 4.1s"
-std::string TallyLine(const TryTally& tally);
+std::string TallyLine(const TryTally& tally, int game);
 // The mini-game's name from the store catalogue ("Monster Stack").
 std::string Title(int game);
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/Catalogue.h"
-#include "core/JsonMgr.h"
-#include "core/PracticeMgr.h"
-#include "core/RecordsMgr.h"
-#include "core/SceneKit.h"
+#include "core/text/Catalogue.h"
+#include "core/save/JsonMgr.h"
+#include "core/run/PracticeMgr.h"
+#include "core/records/RecordsMgr.h"
+#include "kit/SceneKit.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
@@ -16,7 +16,7 @@
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "services/SoundMgr.h"
-#include "ui/menu/StoreCatalogue.h"
+#include "core/MiniGameTable.h"
 #include "ui/menu/StorePages.h"
 #include "ui/menu/UI_Main_Top_Menu.h"
 #include "ui/practice/PracticeText.h"
@@ -70,14 +70,14 @@ void FillLine(eng::Transform& cell, int game) {
         const RecordsMgr* records = RecordsMgr::Instance();
         const GameRecord* record = records != nullptr ? records->m_Records.Game(game) : nullptr;
         const TryTally tally = record != nullptr ? record->run : TryTally{};
-        uikit::CreateInkText("Records", cell, practicetext::Summary(tally), kLineFont, {0, kLineY}, {kCellSize.x, 50});
+        uikit::CreateInkText("Records", cell, practicetext::Summary(tally, game), kLineFont, {0, kLineY}, {kCellSize.x, 50});
         return;
     }
     cell.FindChild("Picture")->sceneObject().GetComponent<eng::Image>()->SetColor(kLockedTint);
     scenekit::CreateImage("Lock", cell, "UI/Icon/Lock", {kPictureAt.x + 55, kPictureAt.y - 55}, {70, 70})
         ->SetRaycastTarget(false);
     scenekit::CreateImage("Coin", cell, "UI/Coin/CoinSmall", {-62, kLineY}, {44, 44})->SetRaycastTarget(false);
-    uikit::CreateInkText("Price", cell, std::to_string(store::Price(game)), kLineFont, {22, kLineY}, {130, 50});
+    uikit::CreateInkText("Price", cell, std::to_string(MiniGamePrice(game)), kLineFont, {22, kLineY}, {130, 50});
 }
 }  // namespace
 
@@ -90,15 +90,15 @@ void UI_Practice::Build() {
     uikit::CreateIconButton("Btn_Practice_Close", t, "RoundSmall_Pink", "Close", uikit::kPageButtonAt,
                             uikit::kPageButtonSize)
         ->onClick.AddListener([this] { Show(false); });
-    for (const store::Entry& entry : store::kEntries) {
-        const std::string picture = "UI/Store/Game" + std::to_string(entry.game);
-        const int game = entry.game;
+    for (const MiniGameRow& entry : kMiniGames) {
+        const std::string picture = "UI/Store/Game" + std::to_string(entry.index);
+        const int game = entry.index;
         eng::Transform& cell = CreateCell(t, "Card_Game" + std::to_string(game), game, picture,
                                           Tr(entry.title), [this, game] { OnCard(game); });
         FillLine(cell, game);
     }
     if (eng::Engine::Current().scenes().Has(practicetext::kToySceneName)) {
-        eng::Transform& toy = CreateCell(t, kToyCardName, store::kGameCount, kToyPicture,
+        eng::Transform& toy = CreateCell(t, kToyCardName, kMiniGameCount, kToyPicture,
                                          practicetext::Title(PracticeMgr::kToyGame), [this] { OnToy(); });
         uikit::CreateInkText("Records", toy, Tr("practice.toy"), kLineFont, {0, kLineY}, {kCellSize.x, 50});
     }

@@ -1,9 +1,9 @@
 #include "ui/practice/UI_PracticeBand.h"
 
-#include "core/Catalogue.h"
-#include "core/PracticeMgr.h"
-#include "core/RecordsMgr.h"
-#include "core/SceneKit.h"
+#include "core/text/Catalogue.h"
+#include "core/run/PracticeMgr.h"
+#include "core/records/RecordsMgr.h"
+#include "kit/SceneKit.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
@@ -86,7 +86,7 @@ void UI_PracticeBand::Open(int game) {
     m_tTitle->SetText(practicetext::Title(game));
     const RecordsMgr* records = RecordsMgr::Instance();
     const GameRecord* record = records != nullptr ? records->m_Records.Game(game) : nullptr;
-    m_tTally->SetText(record != nullptr ? Tr("practice.tally_head", {practicetext::TallyLine(record->practice)}) : "");
+    m_tTally->SetText(record != nullptr ? Tr("practice.tally_head", {practicetext::TallyLine(record->practice, game)}) : "");
     m_tTally->sceneObject().SetActive(record != nullptr && record->practice.tries > 0);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The band picker of a practice mini-game ("Panel_Band"): its name and practice tally, and
-// one button per band — as at stages 1, 10, 20 and 30, and hard, which stays locked (with
+// one button per band — as at stages 1, 11, 21 and 30, and hard, which stays locked (with
 // its padlock) until hard is unlocked for runs. Built when first opened.
 #include <string>
 

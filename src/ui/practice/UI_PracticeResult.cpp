@@ -1,8 +1,8 @@
 #include "ui/practice/UI_PracticeResult.h"
 
-#include "core/Catalogue.h"
-#include "core/PracticeMgr.h"
-#include "core/RecordsMgr.h"
+#include "core/text/Catalogue.h"
+#include "core/run/PracticeMgr.h"
+#include "core/records/RecordsMgr.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
@@ -79,6 +79,6 @@ void UI_PracticeResult::Fill(const PracticeTry& result) {
                      (toy ? "" : "  \xC2\xB7  " + practicetext::BandLabel(result.band)));
     const RecordsMgr* records = toy ? nullptr : RecordsMgr::Instance();
     const GameRecord* record = records != nullptr ? records->m_Records.Game(result.game) : nullptr;
-    m_tTally->SetText(record != nullptr ? practicetext::TallyLine(record->practice) : "");
+    m_tTally->SetText(record != nullptr ? practicetext::TallyLine(record->practice, result.game) : "");
     m_bHarder->SetInteractable(practice != nullptr && practice->CanGoHarder());
 }

@@ -3,7 +3,7 @@
 // practice tally of the mini-game so far, and AGAIN, HARDER and BACK (the practice grid).
 // It sits on every stage scene's canvas and builds its panel when the first try ends; the
 // stage stands still behind it.
-#include "core/PracticeResultView.h"
+#include "core/run/PracticeResultView.h"
 #include "engine/Routine.h"
 
 namespace eng {

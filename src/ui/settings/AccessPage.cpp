@@ -1,10 +1,11 @@
 #include "ui/settings/AccessPage.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "core/Catalogue.h"
-#include "core/DataMgr.h"
-#include "core/PlayerSettings.h"
+#include "core/text/Catalogue.h"
+#include "core/run/DataMgr.h"
+#include "core/save/PlayerSettings.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "services/SoundMgr.h"
@@ -57,5 +58,9 @@ void AccessPage::NextLanguage() {
 
 void AccessPage::RebuildMenu() {
     Show();
-    if (m_sPanel != nullptr) m_sPanel->SetSceneHome();
+    if (m_sPanel == nullptr) return;
+    s_bReopen = true;
+    m_sPanel->SetSceneHome();
 }
+
+bool AccessPage::TakeReopen() { return std::exchange(s_bReopen, false); }

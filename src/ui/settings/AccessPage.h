@@ -25,12 +25,18 @@ public:
     void NextAssist();
     void ToggleLargeText();
     void NextLanguage();
+    // Whether the menu just built must show this page again (a change of the language or the
+    // text size rebuilt it); asking clears it.
+    static bool TakeReopen();
 
 protected:
     void OnEnable() override;
 
 private:
     void Show();
-    // Large text and the language change every text of the menu: it is built again.
+    // Large text and the language change every text of the menu: it is built again, and comes
+    // back with this page open where the player was.
     void RebuildMenu();
+
+    static inline bool s_bReopen = false;
 };

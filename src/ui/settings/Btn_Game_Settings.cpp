@@ -3,10 +3,11 @@
 #include <cstdio>
 #include <string>
 
-#include "core/JsonMgr.h"
-#include "core/PracticeMgr.h"
-#include "core/ScenesMgr.h"
+#include "core/save/JsonMgr.h"
+#include "core/run/PracticeMgr.h"
+#include "core/run/ScenesMgr.h"
 #include "engine/AudioSource.h"
+#include "engine/Graphic.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -33,6 +34,8 @@ eng::Transform& Btn_Game_Settings::Frame() const { return *transform().GetChild(
 void Btn_Game_Settings::Awake() { m_fLocalPostionY = Frame().localPosition().y; }
 
 void Btn_Game_Settings::OnEnable() {
+    if (m_gRestartAsk != nullptr) m_gRestartAsk->SetActive(false);
+    CatchTaps(true);
     eng::Tweens::Kill(Frame());
     eng::Tweens::LocalMoveY(Frame(), 0, kSlideSeconds).SetIgnoreTimeScale();
 }
@@ -78,17 +81,40 @@ void Btn_Game_Settings::SetSound(int nSound) {
     json->Save();
 }
 
+// The game takes the very next tap: time runs again at once and the panel stops catching
+// taps while its frame slides away (quicker than it came), instead of swallowing them for the
+// second of a slide with the game still frozen.
 void Btn_Game_Settings::SetBack() {
     if (m_bScene) return;
     m_bScene = true;
     PlayEffect("Btn_Game_Setting_Out");
     eng::Log::Info(Number(m_fLocalPostionY));
+    eng::Time::setTimeScale(1);
+    CatchTaps(false);
     eng::Tweens::Kill(Frame());
-    eng::Tweens::LocalMoveY(Frame(), m_fLocalPostionY, kSlideSeconds).SetIgnoreTimeScale().OnComplete([this] {
-        eng::Time::setTimeScale(1);
+    eng::Tweens::LocalMoveY(Frame(), m_fLocalPostionY, kCloseSeconds).SetIgnoreTimeScale().OnComplete([this] {
         sceneObject().SetActive(false);
         m_bScene = false;
     });
+}
+
+// Off: every part of the panel that takes taps lets them through (and is remembered); on:
+// those parts take taps again.
+void Btn_Game_Settings::CatchTaps(bool on) {
+    if (on) {
+        for (eng::Graphic* graphic : m_lLetThrough) graphic->SetRaycastTarget(true);
+        m_lLetThrough.clear();
+        return;
+    }
+    LetTapsThrough(transform());
+}
+
+void Btn_Game_Settings::LetTapsThrough(eng::Transform& t) {
+    if (auto* graphic = t.sceneObject().GetComponent<eng::Graphic>(); graphic != nullptr && graphic->raycastTarget()) {
+        graphic->SetRaycastTarget(false);
+        m_lLetThrough.push_back(graphic);
+    }
+    for (int i = 0; i < t.childCount(); ++i) LetTapsThrough(*t.GetChild(i));
 }
 
 bool Btn_Game_Settings::LeaveAllowed() const {
@@ -103,7 +129,7 @@ PracticeMgr* Btn_Game_Settings::Practising() {
 }
 
 void Btn_Game_Settings::SetSceneHome() {
-    if (!LeaveAllowed()) return;
+    if (m_bScene || !LeaveAllowed()) return;
     PlayEffect("Btn_Game_Setting_Home");
     if (PracticeMgr* practice = Practising()) {
         practice->Back();
@@ -125,6 +151,22 @@ void Btn_Game_Settings::SetReStart() {
     ScenesMgr* scenes = ScenesMgr::Instance();
     scenes->m_bSceneChanging = true;
     scenes->GameReStart();
+}
+
+void Btn_Game_Settings::AskReStart() {
+    if (m_bScene) return;
+    if (Practising() != nullptr || m_gRestartAsk == nullptr) {
+        SetReStart();
+        return;
+    }
+    if (!LeaveAllowed()) return;
+    PlayEffect("Btn_Game_Setting_In");
+    m_gRestartAsk->SetActive(true);
+}
+
+void Btn_Game_Settings::CancelReStart() {
+    PlayEffect("Btn_Game_Setting_Out");
+    if (m_gRestartAsk != nullptr) m_gRestartAsk->SetActive(false);
 }
 
 void Btn_Game_Settings::OnApplicationPause(bool paused) {

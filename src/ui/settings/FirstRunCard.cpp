@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/Catalogue.h"
-#include "core/DataMgr.h"
-#include "core/JsonMgr.h"
-#include "core/SceneKit.h"
-#include "core/ScenesMgr.h"
+#include "core/text/Catalogue.h"
+#include "core/run/DataMgr.h"
+#include "core/save/JsonMgr.h"
+#include "kit/SceneKit.h"
+#include "core/run/ScenesMgr.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
@@ -18,7 +18,7 @@
 #include "engine/Time.h"
 #include "engine/Tweens.h"
 #include "services/SoundMgr.h"
-#include "ui/menu/StoreCatalogue.h"
+#include "core/MiniGameTable.h"
 #include "ui/settings/UiKit.h"
 
 namespace {
@@ -47,13 +47,13 @@ int DueGame() {
     DataMgr* data = DataMgr::Instance();
     if (data == nullptr || !data->m_bFirstRun || data->m_lCardShown.contains(data->m_nScene)) return -1;
     const int game = data->m_nScene;
-    if (game < 0 || game >= store::kGameCount) return -1;
+    if (game < 0 || game >= kMiniGameCount) return -1;
     if (eng::SceneManager::GetActiveScene().name() != ScenesMgr::MiniGameSceneName(game)) return -1;
     return game;
 }
 
-void BuildFace(eng::Transform& card, const store::Entry& entry) {
-    if (auto thumb = eng::Resources::TryLoad<eng::Sprite>("UI/Store/Game" + std::to_string(entry.game))) {
+void BuildFace(eng::Transform& card, const MiniGameRow& entry) {
+    if (auto thumb = eng::Resources::TryLoad<eng::Sprite>("UI/Store/Game" + std::to_string(entry.index))) {
         scenekit::CreateImage("Picture", card, "", kThumbAt, kThumbSize)->SetSprite(std::move(thumb));
     }
     uikit::CreateInkText("Name", card, Tr(entry.title), kNameFont, kNameAt, kNameBox);
@@ -69,7 +69,7 @@ void FirstRunCard::BuildIfDue(eng::Transform& canvas) {
     const int game = DueGame();
     if (game < 0) return;
     DataMgr::Instance()->m_lCardShown.insert(game);
-    const store::Entry& entry = store::kEntries[static_cast<size_t>(game)];
+    const MiniGameRow& entry = kMiniGames[static_cast<size_t>(game)];
 
     eng::SceneObject* root = eng::CreateObject(kObjectName, &canvas);
     uikit::AddBackdrop(*root);

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "core/Catalogue.h"
-#include "core/SceneKit.h"
+#include "core/text/Catalogue.h"
+#include "kit/SceneKit.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
@@ -47,15 +47,23 @@ constexpr float kButtonSize = 180;
 constexpr float kCaptionGap = 135;
 constexpr int kCaptionFontSize = 44;
 
-// The second page: four rows of a label on the left and its control on the right.
-constexpr float kAccessTopRowY = 255;
-constexpr float kAccessRowPitch = 135;
+// The second page: four rows of a label on the left and its control on the right; the assist
+// speed's row has a line under it saying what it does and what it costs.
+constexpr float kAccessTopRowY = 290;
+constexpr float kAccessRowPitch = 150;
 constexpr float kAccessLabelX = -150;
-constexpr eng::Vec2 kAccessLabelBox{480, 120};
+constexpr eng::Vec2 kAccessLabelBox{480, 100};
+constexpr float kAssistNoteBelow = 66;
+constexpr eng::Vec2 kAssistNoteBox{780, 44};
+constexpr int kAssistNoteFontSize = 30;
+constexpr unsigned kNoteInk = 0x6E5E86;
 constexpr int kAccessFontSize = 48;
 constexpr eng::Vec2 kValueSize{250, 100};
 constexpr int kValueFontSize = 44;
 constexpr float kDoneY = -330;
+// The restart's question, over the two answers.
+constexpr float kRestartAskY = 120;
+constexpr eng::Vec2 kRestartAskBox{720, 260};
 constexpr float kDoneSize = 150;
 
 // The switch: a button on the track whose child 0 is the knob, built in the on position.
@@ -96,7 +104,23 @@ void CreateActions(eng::Transform& frame, Btn_Game_Settings& panel, SettingsPane
                  [&panel] { panel.SetBack(); });
     CreateAction(frame, "Btn_Home", "Round_Blue", "Home", Tr("settings.home"), 0, [&panel] { panel.SetSceneHome(); });
     CreateAction(frame, "Btn_Restart", "Round_Orange", "Restart", Tr("settings.restart"), kButtonPitch,
+                 [&panel] { panel.AskReStart(); });
+}
+
+// Restarting ends the run: a card over the panel asks first, with the run kept as the
+// nearer choice.
+void CreateRestartAsk(eng::Image& frame, Btn_Game_Settings& panel) {
+    eng::Image* card = uikit::CreateCard("Page_Restart", frame.transform(), "Medium", kFrameSize, {0, 0});
+    eng::Transform& page = card->transform();
+    uikit::AddTitleRibbon(*card, Tr("settings.restart"));
+    uikit::CreateInkText("Restart_Question", page, Tr("settings.restart_ask"), kAccessFontSize, {0, kRestartAskY},
+                         kRestartAskBox);
+    CreateAction(page, "Btn_Restart_No", "Round_Green", "Play", Tr("settings.keep_run"), -kButtonPitch / 2,
+                 [&panel] { panel.CancelReStart(); });
+    CreateAction(page, "Btn_Restart_Yes", "Round_Orange", "Restart", Tr("settings.restart"), kButtonPitch / 2,
                  [&panel] { panel.SetReStart(); });
+    panel.m_gRestartAsk = &card->sceneObject();
+    panel.m_gRestartAsk->SetActive(false);
 }
 
 float AccessRowY(int row) { return kAccessTopRowY - kAccessRowPitch * static_cast<float>(row); }
@@ -126,6 +150,10 @@ eng::SceneObject& CreateAccessPage(eng::Image& frame, Btn_Game_Settings& panel, 
         &CreateSwitch("Switch_Motion", page, AccessRowY(0), [access] { access->ToggleReducedMotion(); });
     CreateAccessLabel(page, "Assist", "settings.assist_speed", 1);
     access->m_tAssist = CreateValueButton(page, "Btn_Assist", 1, [access] { access->NextAssist(); });
+    eng::Text* note = uikit::CreateInkText("Assist_Note", page, Tr("settings.assist_note"), kAssistNoteFontSize,
+                                           {0, AccessRowY(1) - kAssistNoteBelow}, kAssistNoteBox);
+    note->SetFontStyle(eng::FontStyle::Medium);
+    note->SetColor(eng::Color::Hex(kNoteInk));
     if (kind == SettingsPanelKind::Menu) {
         CreateAccessLabel(page, "LargeText", "settings.large_text", 2);
         access->m_tTextKnob =
@@ -167,6 +195,7 @@ void FillSettingsPanel(eng::SceneObject& root, SettingsPanelKind kind) {
     uikit::AddTitleRibbon(*frame, Tr(kind == SettingsPanelKind::Stage ? "settings.paused" : "settings.title"));
     CreateActions(f, *panel, kind);
     CreateMoreButton(f, CreateAccessPage(*frame, *panel, kind));
+    if (kind == SettingsPanelKind::Stage) CreateRestartAsk(*frame, *panel);
 }
 }  // namespace
 

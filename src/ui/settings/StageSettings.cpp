@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "core/ActionFeedback.h"
-#include "core/OutcomeStamp.h"
-#include "core/RunStateBar.h"
+#include "kit/ActionFeedback.h"
+#include "kit/OutcomeStamp.h"
+#include "kit/RunStateBar.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/PlayerSettings.h"
-#include "core/SceneKit.h"
+#include "core/save/PlayerSettings.h"
+#include "kit/SceneKit.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"

@@ -15,7 +15,7 @@
 #include "engine/AudioClip.h"
 #include "engine/AudioSource.h"
 #include "engine/AudioSystem.h"
-#include "engine/ClipDecoder.h"
+#include "engine/internal/ClipDecoder.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "support/EngineTest.h"

@@ -6,7 +6,7 @@
 
 #include "engine/Path.h"
 #include "engine/PathMover.h"
-#include "engine/Spline.h"
+#include "engine/internal/Spline.h"
 #include "support/EngineTest.h"
 
 using namespace eng;

@@ -4,7 +4,7 @@
 
 #include "engine/CircleCollider2D.h"
 #include "engine/Engine.h"
-#include "engine/PhysicsWorld.h"
+#include "engine/internal/PhysicsWorld.h"
 #include "engine/Time.h"
 #include "engine/physics/PhysicsFixture.h"
 

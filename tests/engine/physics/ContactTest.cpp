@@ -2,7 +2,7 @@
 // of body types (including those Box2D itself never pairs), and handlers that destroy,
 // deactivate or move objects while contacts are being delivered.
 #include "engine/Engine.h"
-#include "engine/PhysicsWorld.h"
+#include "engine/internal/PhysicsWorld.h"
 #include "engine/physics/PhysicsFixture.h"
 
 using namespace eng;

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"
-#include "engine/PixelFile.h"
+#include "engine/internal/PixelFile.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 

@@ -4,7 +4,7 @@
 
 #include "DemoScene.h"
 #include "engine/RenderSystem.h"
-#include "engine/SoftwareRenderBackend.h"
+#include "engine/internal/SoftwareRenderBackend.h"
 #include "support/UiTest.h"
 
 namespace {

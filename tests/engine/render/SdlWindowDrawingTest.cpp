@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/EngineHost.h"
 #include "engine/Image.h"
@@ -17,8 +18,8 @@
 #include "engine/RenderSystem.h"
 #include "engine/Screen.h"
 #include "engine/SdlPlatform.h"
-#include "engine/SdlRenderBackend.h"
-#include "engine/SdlWindow.h"
+#include "engine/internal/SdlRenderBackend.h"
+#include "engine/internal/SdlWindow.h"
 #include "engine/SpriteRenderer.h"
 #include "support/UiTest.h"
 
@@ -147,6 +148,42 @@ TEST_P(SdlWindowDrawingTest, BarsAreBlackEvenWhereAnEarlierFrameDrew) {
     Show(1000, 1000);
     EXPECT_TRUE(SameColor(backend_->ReadPixel(-30, 960), {0, 0, 0}));
     EXPECT_TRUE(SameColor(backend_->ReadPixel(10, 960), {1, 1, 1}));
+}
+
+// Where the engine draws, a frame after another is drawn only where it changed: it must show
+// what drawing it whole shows (as after the window is uncovered).
+TEST_P(SdlWindowDrawingTest, AChangedFrameShowsWhatAWholeDrawingShows) {
+    const Color sky{0.2f, 0.4f, 0.8f};
+    AddCamera(sky);
+    SceneObject* o = CreateObject("Sprite");
+    o->AddComponent<SpriteRenderer>()->SetSprite(SolidSprite(100, 100, {1, 0, 0}));
+    AddImage("Bar", canvas(), {0, -700}, {1080, 100}, {0, 1, 0, 0.5f});
+    Show(1000, 1000);  // scaled into the window
+    o->transform().SetPosition({0, 6, 0});
+    RenderSystem::Get().Render();
+    RenderSystem::Get().Render();  // nothing changed
+    EXPECT_TRUE(SameColor(backend_->ReadPixel(540, 960), sky)) << "where the sprite was";
+    EXPECT_TRUE(SameColor(backend_->ReadPixel(540, 960 + 6 * 96), {1, 0, 0})) << "where it is";
+    auto grid = [this] {
+        std::vector<Color> seen;
+        for (int y = 0; y < 1920; y += 24) {
+            for (int x = 0; x < 1080; x += 24) seen.push_back(backend_->ReadPixel(x, y));
+        }
+        return seen;
+    };
+    const std::vector<Color> changed = grid();
+    SDL_Event uncovered{};
+    uncovered.type = SDL_WINDOWEVENT;
+    uncovered.window.event = SDL_WINDOWEVENT_EXPOSED;
+    uncovered.window.windowID = SDL_GetWindowID(window_->get());
+    SDL_PushEvent(&uncovered);
+    RenderSystem::Get().Render();
+    const std::vector<Color> whole = grid();
+    ASSERT_EQ(changed.size(), whole.size());
+    for (size_t i = 0; i < whole.size(); ++i) {
+        const Color a = changed[i], b = whole[i];
+        ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b) << "sample " << i;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWays, SdlWindowDrawingTest, ::testing::Values(Drawing::Sdl, Drawing::Engine),

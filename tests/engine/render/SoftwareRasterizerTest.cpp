@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/SoftwareRasterizer.h"
+#include "engine/internal/SoftwareRasterizer.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/RawImage.h"
 #include "engine/RectTransform.h"
 #include "engine/RenderSystem.h"
-#include "engine/SoftwareRenderBackend.h"
+#include "engine/internal/SoftwareRenderBackend.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Texture.h"
 #include "support/UiTest.h"

@@ -4,7 +4,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
-#include "engine/UiTree.h"
+#include "engine/internal/UiTree.h"
 #include "support/UiTest.h"
 
 namespace {

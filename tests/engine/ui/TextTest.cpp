@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/RenderSystem.h"
-#include "engine/SoftwareRenderBackend.h"
+#include "engine/internal/SoftwareRenderBackend.h"
 #include "engine/Text.h"
 #include "engine/Texture.h"
 #include "support/UiTest.h"

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <set>
 
-#include "core/DataMgr.h"
-#include "core/JsonMgr.h"
-#include "core/ScenesMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "core/save/JsonMgr.h"
+#include "core/run/ScenesMgr.h"
+#include "core/run/Timer.h"
 #include "engine/Button.h"
 #include "engine/Random.h"
 #include "engine/Text.h"
@@ -78,12 +78,18 @@ TEST_F(Game0Test, TheButtonsAreDeadUntilTheTentHasClosed) {
     EXPECT_FALSE(game->m_tTimer->m_bTimering);
 }
 
-TEST_F(Game0Test, TheTimeoutLoses) {
+// After the timeout the answers are dead: the right one tapped then sounds no "Clear" and
+// shows no tick over the loss.
+TEST_F(Game0Test, TheTimeoutLosesAndTheAnswersGoDead) {
     Game0_Control* game = Play(6);
     Seconds(kAnswersLiveAt + 5.0f + 0.05f);
     EXPECT_TRUE(ScenesMgr::Instance()->m_bSceneChanging);
     EXPECT_TRUE(DataMgr::Instance()->m_bDie);
-    EXPECT_FALSE(game->m_bGameEnd);
+    EXPECT_TRUE(game->Decided()) << "the timeout decides the stage too: no answer counts after it";
+    const int clears = ClipStarts("Clear");
+    TapUi(*ButtonFor(*game, false));
+    EXPECT_EQ(ClipStarts("Clear"), clears);
+    EXPECT_TRUE(DataMgr::Instance()->m_bDie);
 }
 
 TEST_F(Game0Test, OfferedAnswersAlwaysHoldTheRightOneAndTheTwoAboveIt) {

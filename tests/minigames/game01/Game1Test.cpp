@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/DataMgr.h"
-#include "core/SceneKit.h"
-#include "core/ScenesMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "kit/SceneKit.h"
+#include "core/run/ScenesMgr.h"
+#include "core/run/Timer.h"
 #include "engine/Animator.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "minigames/game01/Game1Scene.h"
 #include "minigames/game01/Game1_AvoidBullet_Mgr.h"
@@ -171,20 +172,26 @@ TEST_F(Game1Test, AFadingStarPassesThroughALiveOneIsTaken) {
 
 // The play area ends at the top bar: the character never hides under the timer, the star
 // counter or the settings button.
+// Dragged into each corner, the character's whole picture stays in view and below the top
+// bar (the rules' margins, 0.35 and 0.55, are less than the picture's half size).
 TEST_F(Game1Test, TheCharacterGlidesAndStaysInsideThePlayArea) {
     Game1_Player* player = Play(4);
     Seconds(Game1_Touch_Move::kInputDelay + 0.05f);
     const Vec2 half = MainCameraHalfExtents();
-    const float top = half.y - TopBarWorldDepth() - 0.55f;
+    const Game1_Touch_Move& drag = *player->GetComponent<Game1_Touch_Move>();
+    EXPECT_GE(drag.m_fRightMargin, Game1_Touch_Move::kSideMargin);
+    EXPECT_GE(drag.m_fTopMargin, Game1_Touch_Move::kTopMargin);
+    const float top = half.y - TopBarWorldDepth() - drag.m_fTopMargin;
+    const float bottom = drag.m_fBottomMargin - half.y;
     struct Corner {
         Vec2 screen;
         Vec2 clamped;
     };
     const Corner corners[] = {
-        {{0, 0}, {0.35f - half.x, 0.55f - half.y}},
-        {{1079, 0}, {half.x - 0.35f, 0.55f - half.y}},
-        {{0, 1919}, {0.35f - half.x, top}},
-        {{1079, 1919}, {half.x - 0.35f, top}},
+        {{0, 0}, {drag.m_fLeftMargin - half.x, bottom}},
+        {{1079, 0}, {half.x - drag.m_fRightMargin, bottom}},
+        {{0, 1919}, {drag.m_fLeftMargin - half.x, top}},
+        {{1079, 1919}, {half.x - drag.m_fRightMargin, top}},
     };
     for (const Corner& c : corners) {
         const Vec3 before = player->transform().position();
@@ -195,6 +202,11 @@ TEST_F(Game1Test, TheCharacterGlidesAndStaysInsideThePlayArea) {
         StonesParked(90);  // the finger rests: the last target holds
         EXPECT_NEAR(player->transform().position().x, c.clamped.x, 1e-4f);
         EXPECT_NEAR(player->transform().position().y, c.clamped.y, 1e-4f);
+        const Rect picture = player->GetComponent<SpriteRenderer>()->bounds();
+        EXPECT_GE(picture.x, -half.x - 1e-3f);
+        EXPECT_LE(picture.x + picture.width, half.x + 1e-3f) << "never past the right edge";
+        EXPECT_GE(picture.y, -half.y - 1e-3f);
+        EXPECT_LE(picture.y + picture.height, half.y - TopBarWorldDepth() + 1e-3f) << "never under the top bar";
         TouchUp(c.screen);
     }
 }

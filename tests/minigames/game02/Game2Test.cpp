@@ -1,9 +1,9 @@
 // Repeat the fruit order: the parade's timing per band, presses through the input layer,
 // repeated kinds, the outcomes and their single report.
-#include "core/DataMgr.h"
-#include "core/SceneKit.h"
-#include "core/ScenesMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "kit/SceneKit.h"
+#include "core/run/ScenesMgr.h"
+#include "core/run/Timer.h"
 #include "engine/Button.h"
 #include "engine/Input.h"
 #include "engine/Random.h"

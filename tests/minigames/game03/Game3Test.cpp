@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/DataMgr.h"
-#include "core/ScenesMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "core/run/ScenesMgr.h"
+#include "core/run/Timer.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/Random.h"
@@ -152,10 +152,11 @@ TEST_F(Game3Test, AMonsterNotJumpedOverKnocksTheCharacterOff) {
 TEST_F(Game3Test, TheKnockOffThrowsTheCharacterAwayFromTheMonsterAndStopsEverything) {
     Play(5);
     Game3_Monster* monster = nullptr;
-    while (!Decided()) {
+    for (int frame = 0; frame < 60 * 15 && !Decided(); ++frame) {  // the 10 s bar decides it at the latest
         monster = game->MonsterScript;
         Frames(1);
     }
+    ASSERT_TRUE(Decided());
     ASSERT_NE(monster, nullptr);
     const float away = monster->m_nRandomIndex == 1 ? -3.0f : 3.0f;
     const float startY = PlayerAt().y;
@@ -238,7 +239,7 @@ TEST_F(Game3Test, TouchingDownInTheFirstPartOfAJumpIsNoLandingALaterContactIs) {
 TEST_F(Game3Test, AMonsterReachingTheCentreUnderAnAirborneCharacterSendsTheNextAtOnce) {
     Play(10);
     ASSERT_TRUE(JumpAhead(0.35f));
-    while (game->m_nCount == 0 && !Decided()) Frames(1);
+    for (int frame = 0; frame < 60 * 15 && game->m_nCount == 0 && !Decided(); ++frame) Frames(1);
     EXPECT_FALSE(player->m_bIsGrounded) << "sent before the landing";
     EXPECT_TRUE(player->m_bIsJumping);
     Seconds(0.4f);

@@ -3,10 +3,10 @@
 #include <set>
 #include <vector>
 
-#include "core/DataMgr.h"
-#include "core/SceneKit.h"
-#include "core/ScenesMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "kit/SceneKit.h"
+#include "core/run/ScenesMgr.h"
+#include "core/run/Timer.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"

@@ -2,10 +2,11 @@
 // the clean threshold on a layer whose top row the brush cannot reach, and the outcomes.
 #include <memory>
 
-#include "core/DataMgr.h"
-#include "core/SceneKit.h"
-#include "core/ScenesMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "core/run/ScenesMgr.h"
+#include "core/run/Timer.h"
+#include "core/text/Catalogue.h"
+#include "kit/SceneKit.h"
 #include "engine/Image.h"
 #include "engine/RawImage.h"
 #include "engine/RectTransform.h"
@@ -13,6 +14,7 @@
 #include "engine/Screen.h"
 #include "engine/Slider.h"
 #include "engine/Sprite.h"
+#include "engine/Text.h"
 #include "engine/Texture.h"
 #include "minigames/game06/Game6Scene.h"
 #include "minigames/game06/Game6_Control.h"
@@ -67,7 +69,8 @@ TEST_F(Game6Test, WipingTheWholePaneCleansItAndClearsOneSecondLater) {
     Scratch* s = Play();
     WipeAll(*s);
     ASSERT_TRUE(s->m_bGameEnd);
-    EXPECT_GE(s->Count, s->maxcount - Scratch::kCleanMargin);
+    EXPECT_GE(s->Count, s->maxcount - s->CleanMargin());
+    EXPECT_EQ(s->m_tCleanShare->text(), Tr("game6.clean", {"100"}));
     EXPECT_FALSE(s->m_ImageScratch->activeSelf());
     EXPECT_EQ(s->m_gNubbi_Mouth->GetComponent<Image>()->sprite(), s->m_sMouthEnd);
     Timer* timer = FindObjectOfType<Game6_Control>()->m_tTimer;
@@ -149,9 +152,37 @@ TEST_F(Game6Test, TheBarLengthFollowsTheBand) {
     for (const auto& c : cases) EXPECT_FLOAT_EQ(Game6_Control::StageSeconds(c.stage, c.hard), c.seconds) << c.stage;
 }
 
-// A layer of 300 × 121 texels whose top row is opaque: 9,949 opaque texels in a block at the
-// left, one alone in the middle, 50 more at the right. The top row cannot be rubbed, so it
-// must not count; the window is then clean once 9,950 of the 10,000 others are gone.
+// A fast stroke moves several brush widths between two frames: the whole path is cleared, and
+// the share shown rises with it.
+TEST_F(Game6Test, AFastStrokeClearsItsWholePathAndTheShareShowsIt) {
+    Scratch* s = Play();
+    EXPECT_EQ(s->m_tCleanShare->text(), Tr("game6.clean", {"0"}));
+    TouchDown(ScreenOfTexel(*s, 20, 190));
+    TouchMove(ScreenOfTexel(*s, 280, 190));
+    TouchUp(ScreenOfTexel(*s, 280, 190));
+    for (const int x : {60, 100, 150, 200, 240}) EXPECT_EQ(AlphaAt(*s, x, 190), 0) << "column " << x;
+    EXPECT_GT(AlphaAt(*s, 150, 190 + 2 * s->brushSize), 0) << "and no more than the path";
+    const int percent = s->Count * 100 / (s->maxcount - s->CleanMargin());
+    EXPECT_GT(percent, 0);
+    EXPECT_EQ(s->m_tCleanShare->text(), Tr("game6.clean", {std::to_string(percent)}));
+    // A new touch starts a new stroke: nothing is cleared between the last one's end and it.
+    Tap(ScreenOfTexel(*s, 20, 60));
+    EXPECT_GT(AlphaAt(*s, 150, 125), 0);
+}
+
+// What may stay on a clean window: the fixed 50 texels on a small layer, one per cent of a
+// large one (the stage's 300 × 380 layer keeps about 1,100).
+TEST(ScratchMarginTest, TheMarginGrowsWithTheLayer) {
+    const struct {
+        int counted, margin;
+    } cases[] = {{0, 50}, {3000, 50}, {5000, 50}, {9900, 99}, {10000, 100}, {114000, 1140}};
+    for (const auto& c : cases) EXPECT_EQ(Scratch::CleanMarginFor(c.counted), c.margin) << c.counted;
+}
+
+// A layer of 300 × 121 texels whose top row is opaque: 9,899 opaque texels in a block at the
+// left, one alone in the middle, 100 more at the right, and 30 so faint no one can see them.
+// The top row cannot be rubbed and the faint ones cannot be seen, so neither counts; the window
+// is then clean once 9,900 of the 10,000 others are gone.
 class ScratchThresholdTest : public testsupport::GameTest {
 protected:
     static constexpr int kW = 300, kH = 121;
@@ -159,12 +190,13 @@ protected:
         auto t = std::make_shared<Texture>(kW, kH);
         const Color grime{0.5f, 0.4f, 0.3f, 1};
         for (int x = 0; x < kW; ++x) t->SetPixel(x, kH - 1, grime);
-        for (int y = 0; y < 99; ++y) {
+        for (int y = 0; y < 98; ++y) {
             for (int x = 0; x < 100; ++x) t->SetPixel(x, y, grime);
         }
-        for (int x = 0; x < 49; ++x) t->SetPixel(x, 99, grime);
+        for (int x = 0; x < 99; ++x) t->SetPixel(x, 98, grime);
         t->SetPixel(150, 50, grime);
-        for (int x = 250; x < 300; ++x) t->SetPixel(x, 50, grime);
+        for (int x = 200; x < 300; ++x) t->SetPixel(x, 80, grime);
+        for (int x = 150; x < 180; ++x) t->SetPixel(x, 110, Color{0.5f, 0.4f, 0.3f, Scratch::kVisibleAlpha * 0.5f});
         t->Apply();
         return t;
     }
@@ -205,10 +237,10 @@ protected:
     }
 };
 
-// The lone texel and the 50 at the right lie under the cover: the player cannot see them, so
+// The lone texel and the 100 at the right lie under the cover: the player cannot see them, so
 // the block alone makes the window clean (uncovered, the same rubbing leaves it one short).
 TEST_F(CoveredScratchTest, GrimeUnderACoverDoesNotStandBetweenThePlayerAndTheClear) {
-    EXPECT_EQ(scratch->maxcount, 9949);
+    EXPECT_EQ(scratch->maxcount, 9899);
     for (int y = 10; y < kH; y += 20) {
         for (int x = 10; x < 100; x += 20) TapTexel(x, y);
     }
@@ -216,23 +248,26 @@ TEST_F(CoveredScratchTest, GrimeUnderACoverDoesNotStandBetweenThePlayerAndTheCle
     EXPECT_EQ(scratch->foilTex->GetPixel(150, 50).a, 1) << "the hidden grime is still there";
 }
 
-TEST_F(ScratchThresholdTest, CleanWithFiftyTexelsLeftNotWithFiftyOne) {
+TEST_F(ScratchThresholdTest, CleanWithAHundredTexelsLeftNotWithAHundredAndOne) {
     EXPECT_EQ(scratch->maxcount, 10000);
+    TapTexel(160, 110);
+    EXPECT_EQ(scratch->foilTex->GetPixel(165, 110).a, 0) << "the brush clears faint grime";
+    EXPECT_EQ(scratch->Count, 0) << "but it does not count";
     for (int y = 10; y < kH; y += 20) {
         for (int x = 10; x < 100; x += 20) TapTexel(x, y);
     }
-    EXPECT_EQ(scratch->Count, 9949);
+    EXPECT_EQ(scratch->Count, 9899);
     EXPECT_FALSE(scratch->m_bGameEnd);
     TapTexel(150, 50);
-    EXPECT_EQ(scratch->Count, 9950);
+    EXPECT_EQ(scratch->Count, 9900);
     EXPECT_TRUE(scratch->m_bGameEnd);
     EXPECT_FALSE(scratch->m_ImageScratch->activeSelf());
 }
 
 TEST_F(ScratchThresholdTest, ABrushAtTheRightEdgeReachesTheLastColumn) {
-    TapTexel(kW - 1, 50);
-    EXPECT_EQ(scratch->foilTex->GetPixel(kW - 1, 50).a, 0);
-    EXPECT_EQ(scratch->Count, 11) << "columns 289 … 299 of row 50";
+    TapTexel(kW - 1, 80);
+    EXPECT_EQ(scratch->foilTex->GetPixel(kW - 1, 80).a, 0);
+    EXPECT_EQ(scratch->Count, 11) << "columns 289 … 299 of row 80";
 }
 
 }  // namespace

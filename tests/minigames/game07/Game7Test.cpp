@@ -5,9 +5,12 @@
 #include <set>
 #include <vector>
 
-#include "core/DataMgr.h"
-#include "core/ScenesMgr.h"
-#include "core/Timer.h"
+#include "core/records/RecordsMgr.h"
+#include "core/run/DataMgr.h"
+#include "core/run/PracticeMgr.h"
+#include "core/run/ScenesMgr.h"
+#include "core/run/Timer.h"
+#include "kit/ActionFeedback.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -33,7 +36,11 @@ namespace {
 class Game7Test : public testsupport::GameTest {
 protected:
     void SetUp() override {
-        engine().scenes().Register("Game7", BuildGame7Scene);
+        // With the marks every stage scene gets beside its settings button.
+        engine().scenes().Register("Game7", [] {
+            BuildGame7Scene();
+            ActionFeedback::Build(eng::Find("Canvas")->transform());
+        });
         RegisterPlainScene("GameOver");
         StartServices();
     }
@@ -101,6 +108,32 @@ TEST_F(Game7Test, EveryPestTappedWakesTheSleeperAndClearsTwoSecondsAfterTheLastH
     EXPECT_FALSE(DataMgr::Instance()->m_bDie);
 }
 
+// Pests can be hit before the count starts; a stage cleared then has no counted time and is
+// no quickest clear, and one cleared just after the start counts from the start.
+TEST_F(Game7Test, AClearBeforeTheCountIsNoQuickestClear) {
+    for (const float lastHitAt : {0.5f, Game7_Control::kStartDelay + 0.5f}) {
+        DataMgr::Instance()->m_nScene = 7;
+        RecordsMgr::Instance()->m_Records = {};
+        const double start = Time::time();
+        Play(1);
+        Freeze();
+        while (LiveEnemies().size() > 1) TapEnemy(*LiveEnemies().front());
+        Seconds(static_cast<float>(start + lastHitAt - Time::time()));
+        Freeze();
+        TapEnemy(*LiveEnemies().front());
+        Seconds(Game7_Control::kClearDelay + 0.1f);
+        ASSERT_TRUE(Decided());
+        const TryTally& tally = RecordsMgr::Instance()->m_Records.Game(7)->run;
+        EXPECT_EQ(tally.clears, 1);
+        if (lastHitAt < Game7_Control::kStartDelay) {
+            EXPECT_EQ(tally.quickestMs, 0) << "cleared before the count started";
+        } else {
+            EXPECT_NEAR(tally.quickestMs, 500, 40);
+        }
+        Seconds(3);
+    }
+}
+
 TEST_F(Game7Test, TheBarRunningOutLosesAndLaterTapsRemoveNothing) {
     Game7_Control* control = Play(1);
     const int pests = control->m_nEnemyCount;
@@ -110,6 +143,25 @@ TEST_F(Game7Test, TheBarRunningOutLosesAndLaterTapsRemoveNothing) {
     EXPECT_TRUE(DataMgr::Instance()->m_bDie);
     TapEnemy(*LiveEnemies().front());
     EXPECT_EQ(control->m_nEnemyCount, pests - 1);
+}
+
+// Hard mode's nine pests all still flying at the timeout: each gets its own mark, none taken
+// over by the next.
+TEST_F(Game7Test, TheTimeoutMarksEveryPestLeft) {
+    Game7_Control* control = Play(1, true);
+    ASSERT_EQ(control->m_nEnemyCount, 9);
+    Seconds(Game7_Control::kStartDelay + 4.0f + 0.05f);
+    ASSERT_TRUE(Decided());
+    const ActionFeedback* feedback = ActionFeedback::Current();
+    ASSERT_NE(feedback, nullptr);
+    std::set<const SceneObject*> marks;
+    for (int back = 0; back < 9; ++back) {
+        const SceneObject* mark = feedback->LastMark(back);
+        ASSERT_NE(mark, nullptr) << back;
+        EXPECT_TRUE(mark->activeSelf()) << back;
+        marks.insert(mark);
+    }
+    EXPECT_EQ(marks.size(), 9u);
 }
 
 TEST_F(Game7Test, OnlyTheFirstTouchToComeDownInPlayHits) {
@@ -180,6 +232,15 @@ TEST_F(Game7Test, StagesTenAndTwentyPlayTheHardestRow) {
         }
         EXPECT_EQ(*counts.begin(), c.fewest) << "stage " << c.stage << (c.hard ? " hard" : "");
         EXPECT_EQ(*counts.rbegin(), c.most) << "stage " << c.stage << (c.hard ? " hard" : "");
+    }
+}
+
+// Practice's bands 1 … 4 each play their own row here, not the spike of stages 10 and 20
+// twice (which would leave the rows of 11–19 and 21–29 unpractised).
+TEST(Game7PracticeTest, EachPracticeBandPlaysItsOwnRow) {
+    for (int band = 0; band < kBandCount; ++band) {
+        const int stage = PracticeMgr::kBandStages[static_cast<size_t>(band)];
+        EXPECT_EQ(StageBand(stage, false, kGame7Bands), band) << "band " << band + 1 << " at stage " << stage;
     }
 }
 

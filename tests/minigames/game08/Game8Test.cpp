@@ -1,14 +1,15 @@
 // Switch lanes to dodge the cars, played by tapping through the input layer: the pace per
 // band, the waves, the lane rules of the three thirds, the hit, the harmless bottom zone and
 // the clear at the timeout, with every car stopped.
+#include <algorithm>
 #include <map>
 #include <set>
 #include <vector>
 
-#include "core/DataMgr.h"
-#include "core/SceneKit.h"
-#include "core/ScenesMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "kit/SceneKit.h"
+#include "core/run/ScenesMgr.h"
+#include "core/run/Timer.h"
 #include "engine/Animator.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
@@ -228,12 +229,19 @@ TEST_F(Game8Test, RunningIntoACarFailsTheStageAndTheRoadGoesOn) {
     const float y = runner->transform().position().y;
     const std::vector<Game8_Monster*> cars = CarsOnTheRoad(*mgr);
     ASSERT_FALSE(cars.empty());
+    // The car that hit stays in view a moment, harmless, so the player sees what hit.
+    const auto hitter = std::find_if(cars.begin(), cars.end(), [](const Game8_Monster* car) {
+        return !car->m_bBoxCollider2D->enabled();
+    });
+    ASSERT_NE(hitter, cars.end()) << "the car that hit is still on the road";
+    const Game8_Monster* hit = *hitter;
     const float carY = cars.front()->transform().position().y;
     TapAcross(x < 0 ? 0.9f : 0.1f);
     Seconds(0.3f);  // the scene is still covering
     EXPECT_FLOAT_EQ(RunnerX(), x) << "no lane change after the hit";
     EXPECT_LT(runner->transform().position().y, y - 0.3f) << "knocked down toward y -8";
     EXPECT_LT(cars.front()->transform().position().y, carY - 1) << "the cars drive on";
+    EXPECT_TRUE(hit->sceneObject().activeSelf()) << "the hit is still shown while the scene covers";
 }
 
 TEST_F(Game8Test, ACarNearTheBottomEdgeCanNoLongerHitAndComesBackWhole) {

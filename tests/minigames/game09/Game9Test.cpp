@@ -3,9 +3,9 @@
 // pending delivery still does after the stage is lost.
 #include <vector>
 
-#include "core/DataMgr.h"
-#include "core/ScenesMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "core/run/ScenesMgr.h"
+#include "core/run/Timer.h"
 #include "engine/Random.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
@@ -196,7 +196,6 @@ TEST_F(Game9Test, FillsEndingAt364And360BothCountAsFull) {
     for (const int characters : {13, 15}) {
         SCOPED_TRACE(characters);
         Play(1);
-        control->m_bGameEnd = false;
         control->m_nGrapeFillSize = Game9_Control::kFillTop / characters;
         control->m_nGlassbottleFillSize = Game9_Control::kFillTop;
         control->FillCheck(Game9_Player::CHARACTER_YORRI);

@@ -3,13 +3,14 @@
 // the two fall zones and where a fall takes the figure, and the timeout as the clear.
 #include <set>
 
-#include "core/DataMgr.h"
-#include "core/ScenesMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "core/run/ScenesMgr.h"
+#include "core/run/Timer.h"
 #include "engine/Animator.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/Slider.h"
 #include "minigames/game10/Game10Scene.h"
 #include "minigames/game10/Game10_Player.h"
@@ -148,8 +149,9 @@ TEST_F(Game10Test, TheFallZonesHaveTheirExactEdges) {
         float reading;
         bool falls;
     };
-    const Case cases[] = {{0, false},    {39.99f, false}, {40, true},    {49.99f, true}, {50, false},
-                          {310, false}, {310.01f, true}, {320, true},   {320.01f, false}, {359, false}};
+    // Past the zone's far edge still falls: a long frame can step over the zone.
+    const Case cases[] = {{0, false},  {39.99f, false}, {40, true},  {49.99f, true}, {50, true},    {120, true},
+                          {200, true}, {310, true},     {310.01f, true}, {320, true},   {320.01f, false}, {359, false}};
     for (const Case& c : cases) EXPECT_EQ(Game10_Player::FallFor(c.reading).falls, c.falls) << c.reading;
     EXPECT_FLOAT_EQ(Game10_Player::FallFor(45).endRotation, 90);
     EXPECT_FLOAT_EQ(Game10_Player::FallFor(45).endX, -300);
@@ -180,6 +182,27 @@ TEST_F(Game10Test, SteeringIntoAFallZoneLosesAndTheTimeoutCannotClearIt) {
         EXPECT_TRUE(Lost());
         Seconds(10);
         EXPECT_TRUE(Lost()) << "no clear after a fall";
+    }
+}
+
+// The slowest frames the engine allows (a third of a second) turn the fastest figure 26
+// degrees at a time, more than the ten-degree zone: it still falls, on either side, and the
+// timeout that follows is no clear.
+TEST_F(Game10Test, AFigureFallsAtTheLowestFrameRate) {
+    constexpr float kSlowFrame = Time::kMaximumDeltaTime;
+    for (const bool left : {true, false}) {
+        Random::InitState(3);
+        Game10_Player* player = Play(30);
+        engine().RunSeconds(Game10_Player::kStartDelay, kSlowFrame);
+        ASSERT_TRUE(player->m_bGameStart);
+        if (!left) TouchDown(Right(*player));
+        for (int i = 0; i < 12 && player->m_bGameStart; ++i) engine().RunFrames(1, kSlowFrame);
+        EXPECT_FALSE(player->m_bGameStart) << (left ? "left" : "right") << " still standing at " << player->Angle();
+        if (!left) TouchUp(Right(*player));
+        engine().RunSeconds(Game10_Player::kReportDelay + kSlowFrame, kSlowFrame);
+        ASSERT_TRUE(Decided());
+        EXPECT_TRUE(Lost());
+        Seconds(3);  // the result scene is in before the next stage loads
     }
 }
 

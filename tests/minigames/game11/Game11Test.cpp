@@ -3,10 +3,10 @@
 #include <cmath>
 #include <set>
 
-#include "core/DataMgr.h"
-#include "core/SceneKit.h"
-#include "core/ScenesMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "kit/SceneKit.h"
+#include "core/run/ScenesMgr.h"
+#include "core/run/Timer.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
@@ -120,7 +120,9 @@ TEST_F(Game11Test, FourHitsClimbTheZigzagAndClearWithTwentyOneSecondAfterTheLast
     const float camera = CameraY();
     const float expected[] = {0, 1, 2, 3};  // climbs after the second, third and fourth hits
     for (int hit = 1; hit <= 3; ++hit) {
+        const int jumps = ClipStarts("Game14_Jump");
         HitAndRest();
+        EXPECT_EQ(ClipStarts("Game14_Jump"), jumps + 1) << "each jump is heard";
         EXPECT_NEAR(CameraY(), camera + expected[hit - 1] * climb, 1e-3f) << "after hit " << hit;
         const Vec3 landing = game->m_gMonsterList[static_cast<size_t>(hit)]->transform().position();
         EXPECT_NEAR(game->m_gPlayer->transform().position().y, landing.y + 0.72f, 1e-3f) << hit;

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
-#include "core/DataMgr.h"
-#include "core/SceneKit.h"
-#include "core/ScenesMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "kit/SceneKit.h"
+#include "core/run/ScenesMgr.h"
+#include "core/run/Timer.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/RigidBody2D.h"
@@ -160,6 +160,7 @@ TEST_F(Game12Test, TheSeesawTipsUnderTheCharacterButNeverPastItsStopAndStaysOnIt
         << "the right end is down";
     EXPECT_LE(most, Game12_Seesaw::kTiltLimit + 1e-3f);
     EXPECT_FALSE(player->m_bDie) << "the character stands on the tipped board";
+    EXPECT_GE(ClipStarts("Game12_Seesaw"), 1) << "the board's swing is heard";
 }
 
 TEST_F(Game12Test, TheFirstStarIsAtAnEndAndNoLaterSpotRepeatsTheOneBefore) {
@@ -232,7 +233,7 @@ TEST_F(Game12Test, RunningOffAnEndDropsToTheBottomEdgeAndLoses) {
     while (!player->m_bDie && frames++ < 300) Frames(1);
     ASSERT_TRUE(player->m_bDie);
     EXPECT_LE(player->transform().position().y, -player->m_vCenter.y);
-    EXPECT_TRUE(player->m_tTimer->m_bTimering) << "the count runs on during the fall";
+    EXPECT_FALSE(player->m_tTimer->m_bTimering) << "the fall decides the stage: the count stops";
     Seconds(1.9f);
     EXPECT_FALSE(Decided());
     Seconds(0.2f);
@@ -248,6 +249,31 @@ TEST_F(Game12Test, TheTimeoutLoses) {
     EXPECT_TRUE(Decided());
     EXPECT_TRUE(DataMgr::Instance()->m_bDie);
     EXPECT_FALSE(player->m_tTimer->m_bTimering);
+}
+
+// The timeout decides the stage: a character running with the finger held stops where it is,
+// and the star it was running into is not collected (no "Clear" after the "Fail").
+TEST_F(Game12Test, TheTimeoutStopsARunShortOfTheStar) {
+    Game12_Player* player = Play();
+    Seconds(Game12_Player::kStartDelay);
+    const Effect_Star0* star = LiveStars().front();
+    const float starX = star->transform().position().x;
+    StandAt({starX > 0 ? starX - 1.5f : starX + 1.5f, 1, 0});
+    TouchDown(OnHalf(starX > player->transform().position().x));
+    for (int i = 0; i < 120 && std::fabs(player->transform().position().x - starX) > 0.8f; ++i) Frames(1);
+    ASSERT_GT(std::fabs(player->transform().position().x - starX), 0.5f) << "still short of the star";
+    const int stars = player->nWeinbeereCount;
+    player->m_tTimer->m_sSlider->SetValue(0);
+    Frames(2);
+    ASSERT_TRUE(player->Decided());
+    const float stoppedX = player->transform().position().x;
+    Seconds(0.5f);  // the finger still held, the stage still on screen under the cover fade
+    EXPECT_FALSE(player->m_bMove);
+    EXPECT_NEAR(player->transform().position().x, stoppedX, 0.3f) << "no running after the timeout";
+    EXPECT_EQ(player->nWeinbeereCount, stars);
+    EXPECT_FALSE(star->m_bCollision);
+    EXPECT_TRUE(player->DecidedLost());
+    EXPECT_TRUE(DataMgr::Instance()->m_bDie);
 }
 
 TEST_F(Game12Test, APressOnTheSettingsButtonDoesNotSetTheCharacterOff) {

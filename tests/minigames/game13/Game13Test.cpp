@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/DataMgr.h"
-#include "core/ScenesMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "core/run/ScenesMgr.h"
+#include "core/run/Timer.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/RectTransform.h"
@@ -72,8 +72,14 @@ TEST_F(Game13Test, TheWholeCodeKeyedInOrderClearsASecondLater) {
     Seconds(Window::kStartDelay);
     ASSERT_TRUE(w->m_tTimer->m_bTimering);
     KeyCode(*w);
+    EXPECT_EQ(ClipStarts("Game13_Calculator_Input"), w->m_nTextCount) << "each right key clicks";
+    for (int i = 0; i < w->m_nTextCount; ++i) {
+        const Transform* tick = w->m_tText[static_cast<size_t>(i)]->transform().FindChild(Window::kKeyedName);
+        ASSERT_NE(tick, nullptr);
+        EXPECT_TRUE(tick->sceneObject().activeSelf()) << "a keyed place reads as done: " << i;
+    }
     EXPECT_EQ(RedSymbols(*w), w->m_nTextCount);
-    EXPECT_TRUE(w->m_bGameEnd);
+    EXPECT_TRUE(w->Decided());
     EXPECT_FALSE(w->m_tTimer->m_bTimering);
     EXPECT_FALSE(Reported()) << "the clear waits a second";
     Seconds(Window::kReportDelay);
@@ -91,7 +97,7 @@ TEST_F(Game13Test, AWrongKeyLosesAtOnceAndLaterKeysChangeNothing) {
     const float restX = window.localPosition().x;
     Key("#");
     EXPECT_NE(window.localPosition().x, restX) << "the window shakes";
-    EXPECT_TRUE(w->m_bGameEnd);
+    EXPECT_TRUE(w->Decided());
     EXPECT_FALSE(w->m_tTimer->m_bTimering);
     Seconds(Window::kWrongShakeSeconds + 0.1f);
     EXPECT_FLOAT_EQ(window.localPosition().x, restX) << "and comes to rest";
@@ -129,9 +135,9 @@ TEST_F(Game13Test, EachRepeatOfASymbolNeedsItsOwnPress) {
     Key("5");
     Key("*");
     EXPECT_EQ(w->m_iTextInd, 4);
-    EXPECT_FALSE(w->m_bGameEnd);
+    EXPECT_FALSE(w->Decided());
     Key("0");
-    EXPECT_TRUE(w->m_bGameEnd) << "\"0\" where the second \"*\" is due";
+    EXPECT_TRUE(w->Decided()) << "\"0\" where the second \"*\" is due";
 }
 
 TEST_F(Game13Test, KeysCountBeforeTheCountStartsAndAFullCodeThenClearsWithTheCountStill) {
@@ -139,7 +145,7 @@ TEST_F(Game13Test, KeysCountBeforeTheCountStartsAndAFullCodeThenClearsWithTheCou
     const double loaded = Time::time();
     KeyCode(*w);
     ASSERT_LT(Time::time() - loaded, Window::kStartDelay) << "the code was keyed before the count";
-    EXPECT_TRUE(w->m_bGameEnd);
+    EXPECT_TRUE(w->Decided());
     Seconds(Window::kReportDelay);
     EXPECT_TRUE(Reported());
     EXPECT_FALSE(Lost());

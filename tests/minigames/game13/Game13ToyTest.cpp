@@ -1,20 +1,24 @@
 // The aim-and-shoot toy in its own scene: the bow follows the pointer, a press shoots one
 // arrow from the pool along the bow, the arrow turns along its arc and goes back to the pool
-// far off screen, and the bar running out ends the toy as a silent loss.
+// far off screen, an arrow on a target counts a hit, and the bar running out ends the toy as
+// a silent loss.
 #include <cmath>
 
-#include "core/DataMgr.h"
-#include "core/ScenesMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "core/run/ScenesMgr.h"
+#include "core/run/Timer.h"
+#include "core/text/Catalogue.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/RigidBody2D.h"
 #include "engine/SceneObject.h"
 #include "engine/Slider.h"
+#include "engine/Text.h"
 #include "minigames/game13/Game13ToyScene.h"
 #include "minigames/game13/Game13_Arrow.h"
 #include "minigames/game13/Game13_Player.h"
+#include "minigames/game13/Game13_Target.h"
 #include "services/SoundMgr.h"
 #include "support/GameTest.h"
 
@@ -81,6 +85,35 @@ TEST_F(Game13ToyTest, TheBarRunningOutEndsTheToyAsASilentLoss) {
     EXPECT_TRUE(ScenesMgr::Instance()->m_bSceneChanging);
     EXPECT_TRUE(DataMgr::Instance()->m_bDie);
     EXPECT_FALSE(SoundMgr::Instance()->EffectisPlayer()) << "and ends without one";
+}
+
+// The toy has something to do: an arrow that reaches a target while the bar runs is a hit,
+// counted on the screen; the arrow goes back to its quiver and the target stands elsewhere.
+TEST_F(Game13ToyTest, AnArrowOnATargetCountsAHitWhileTheBarRuns) {
+    const std::vector<Game13_Target*> targets = FindObjectsOfType<Game13_Target>();
+    ASSERT_EQ(targets.size(), 3u);
+    EXPECT_EQ(player->m_tHits->text(), Tr("toy.hits", {"0"}));
+    Seconds(Game13_Player::kStartDelay + 0.05f);
+    Game13_Target& target = *targets.front();
+    const Vec2 aim = BowAt() + Vec2{2, 2};
+    // An arrow reaches the target in about 0.3 s; the wait ends early once it has moved on.
+    const auto shootAtTarget = [&](int frames) {
+        target.transform().SetPosition({aim.x, aim.y - 0.2f, 0});
+        Frames(1);
+        Tap(ScreenOf(aim));
+        for (int frame = 0; frame < frames && target.transform().position().xy() == Vec2{aim.x, aim.y - 0.2f}; ++frame) Frames(1);
+    };
+    shootAtTarget(60);
+    EXPECT_EQ(player->m_nHits, 1);
+    EXPECT_EQ(player->m_tHits->text(), Tr("toy.hits", {"1"}));
+    EXPECT_TRUE(Flying().empty()) << "the arrow is back in its quiver";
+    const Vec3 moved = target.transform().position();
+    EXPECT_TRUE(target.m_rSky.Contains(moved.xy())) << "it stands elsewhere in the sky";
+    // Right after the bar runs out, before the scene is left.
+    for (int frame = 0; frame < 60 * 12 && player->m_tTimer->m_bTimering; ++frame) Frames(1);
+    ASSERT_FALSE(player->m_tTimer->m_bTimering);
+    shootAtTarget(25);
+    EXPECT_EQ(player->m_nHits, 1) << "no hits once the bar has run out";
 }
 
 }  // namespace

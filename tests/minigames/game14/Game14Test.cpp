@@ -2,10 +2,10 @@
 // score, the fall and the timeout, the presses that must change nothing, and the bands.
 #include <cmath>
 
-#include "core/DataMgr.h"
-#include "core/SceneKit.h"
-#include "core/ScenesMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "kit/SceneKit.h"
+#include "core/run/ScenesMgr.h"
+#include "core/run/Timer.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -105,9 +105,13 @@ TEST_F(Game14Test, SixRightPressesClimbSevenStepsAndClearWithFourteen) {
     for (int i = 0; i < 6; ++i) EXPECT_FALSE(mgr->m_gMonsterList[i]->activeSelf()) << "left behind: " << i;
     EXPECT_TRUE(mgr->m_gMonsterList[6]->activeSelf());
     Seconds(0.1f);  // past the jump's lock as well
-    Press(0);
-    Press(1);
+    // Straight to the buttons' handler: a tap now would meet the fade, which takes it first.
+    const int jumps = ClipStarts("Game14_Jump");
+    for (int kind = 0; kind < Game14_Mgr::kFootholdKinds; ++kind) mgr->BtnSelect(kind);
+    Frames(1);
     EXPECT_EQ(mgr->m_nPlayerJumpCount, 6) << "on the top step a press does nothing";
+    EXPECT_EQ(ClipStarts("Game14_Jump"), jumps);
+    EXPECT_NEAR(mgr->m_gPlayer->transform().localScale().x, 1, 1e-6f) << "no fall";
 }
 
 TEST_F(Game14Test, PressesInTheFirstFrameAndDuringAJumpChangeNothing) {
@@ -184,7 +188,24 @@ TEST_F(Game14Test, WithoutAPressTheFifteenSecondBarRunsOutAndLoses) {
     Seconds(0.2f);
     ASSERT_TRUE(Decided());
     EXPECT_TRUE(DataMgr::Instance()->m_bDie);
-    EXPECT_TRUE(mgr->m_bIsStop) << "no press counts after the timeout";
+    EXPECT_TRUE(mgr->Decided()) << "no press counts after the timeout";
+}
+
+// The jump lock runs out after a timeout that fell inside it: the presses stay dead all the same.
+TEST_F(Game14Test, ATimeoutDuringAJumpKeepsThePressesDead) {
+    Play();
+    Frames(2);
+    Press(NextKind());
+    ASSERT_TRUE(mgr->m_bIsStop) << "in the jump lock";
+    const int climbed = mgr->m_nPlayerJumpCount;
+    mgr->m_tTimer->m_sSlider->SetValue(0);
+    Frames(2);
+    ASSERT_TRUE(mgr->Decided());
+    Seconds(Game14_Mgr::kJumpDelaySeconds + 0.1f);
+    mgr->BtnSelect(NextKind());  // a right press that reaches the stage all the same
+    EXPECT_EQ(mgr->m_nPlayerJumpCount, climbed);
+    EXPECT_TRUE(mgr->DecidedLost());
+    EXPECT_TRUE(DataMgr::Instance()->m_bDie);
 }
 
 TEST(Game14Balance, StepsByBandAndHardClimbsTheMostFromStageOne) {

@@ -1,10 +1,10 @@
 // Reduced motion and assist speed through the kit, on the keypad (whose window shakes at a
 // wrong key): the shake is off and the outcome keeps its time; the assist speed slows the
 // stage timer and leaves real-time waits alone.
-#include "core/DataMgr.h"
-#include "core/PlayerSettings.h"
-#include "core/ScenesMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "core/save/PlayerSettings.h"
+#include "core/run/ScenesMgr.h"
+#include "core/run/Timer.h"
 #include "engine/Engine.h"
 #include "engine/Routine.h"
 #include "engine/Text.h"

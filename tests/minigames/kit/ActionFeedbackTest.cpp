@@ -3,9 +3,9 @@
 // at a wrong action (Game0's true count, Game2's wrong place and the fruit that was due).
 #include <gtest/gtest.h>
 
-#include "core/ActionFeedback.h"
-#include "core/PlayerSettings.h"
-#include "core/SceneKit.h"
+#include "kit/ActionFeedback.h"
+#include "core/save/PlayerSettings.h"
+#include "kit/SceneKit.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Random.h"

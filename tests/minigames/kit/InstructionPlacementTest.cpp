@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/DataMgr.h"
+#include "core/run/DataMgr.h"
 #include "engine/Camera.h"
+#include "kit/SceneKit.h"
 #include "engine/Engine.h"
+#include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -131,6 +133,33 @@ TEST_F(InstructionPlacementTest, TheClimbingWordCoversNoStepAndLeavesAtTheFirstP
     ASSERT_EQ(mgr->m_nPlayerJumpCount, 1);
     Seconds(0.2f);
     EXPECT_FALSE(word->activeSelf()) << "the word still holds while the camera climbs";
+}
+
+// A hold is acted out as holding: the hand stays pressed for most of its loop, while a tap's
+// hand is pressed all the way only for moments.
+TEST(GestureHandTest, AHoldStaysPressedAndATapDoesNot) {
+    Engine engine;
+    engine.SetHeadless(true);
+    for (const auto gesture : {scenekit::Gesture::Hold, scenekit::Gesture::Tap}) {
+        Image* hand = nullptr;
+        engine.scenes().Register("Hand", [&hand, gesture] {
+            hand = scenekit::CreateGestureHand(scenekit::CreateCanvas(), gesture, {0, 0}, false);
+        });
+        SceneManager::LoadScene("Hand");
+        engine.RunFrames(1);
+        ASSERT_NE(hand, nullptr);
+        int pressed = 0;
+        constexpr int kSamples = 240;  // four seconds
+        for (int i = 0; i < kSamples; ++i) {
+            engine.RunFrames(1);
+            pressed += hand->transform().localScale().x < 0.81f;  // pressed all the way
+        }
+        if (gesture == scenekit::Gesture::Hold) {
+            EXPECT_GT(pressed, kSamples * 7 / 10) << "held";
+        } else {
+            EXPECT_LT(pressed, kSamples * 3 / 10) << "tapped";
+        }
+    }
 }
 
 }  // namespace

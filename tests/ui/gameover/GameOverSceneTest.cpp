@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/JsonMgr.h"
+#include "core/save/JsonMgr.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
@@ -54,6 +54,7 @@ TEST_F(GameOverSceneTest, ALossWithThreeHeartsFadesTheThirdAndMovesOnOneStageHig
     ASSERT_TRUE(Shown("GameOver_Heart"));
     EXPECT_EQ(data.m_nHeart, 2);
     EXPECT_EQ(Find("Stage")->GetComponent<Text>()->text(), "STAGE 3");
+    EXPECT_FALSE(Shown("Coins")) << "a loss pays nothing";
     for (int slot = 0; slot < 3; ++slot) EXPECT_TRUE(FilledHeart(slot).activeSelf()) << slot;
     EXPECT_FLOAT_EQ(Alpha(FilledHeart(0)), 1);
     EXPECT_LT(Alpha(FilledHeart(2)), 1) << "the heart this stage cost fades out";
@@ -106,8 +107,13 @@ TEST_F(GameOverSceneTest, AnAssistedRunIsMarkedAndStoresNoBestsToPost) {
 
 TEST_F(GameOverSceneTest, AClearCountsUpInHalfASecondAndAddsTheScoreOnce) {
     DataMgr& data = Arrive({.die = false, .hearts = 3, .stage = 7, .score = 1000, .addScore = 100});
+    data.m_nCoinsEarned = 5;
     Seconds(kPanelAt + kFrame / 2);
     ASSERT_TRUE(Shown("GameOver_Heart"));
+    // A clear looks like one: the stage cleared and the coins it paid.
+    EXPECT_EQ(Find("Stage")->GetComponent<Text>()->text(), "STAGE 7 CLEAR!");
+    ASSERT_TRUE(Shown("Coins"));
+    EXPECT_EQ(Find("Coins")->GetComponent<Text>()->text(), "+5 COINS");
     for (int slot = 0; slot < 3; ++slot) EXPECT_FLOAT_EQ(Alpha(FilledHeart(slot)), 1);
     int shown = ScoreShown();
     EXPECT_GT(shown, 1000);
@@ -157,12 +163,13 @@ TEST_F(GameOverSceneTest, TheInterstitialFollowsEveryFifthStage) {
 TEST_F(GameOverSceneTest, TheBestRecordsAreWrittenOnlyWhenImproved) {
     const struct {
         int bestStage, bestScore, stage, score;
-        bool written;
+        bool written, badge;
     } cases[] = {
-        {10, 5000, 5, 800, false},
-        {5, 800, 5, 800, false},
-        {3, 5000, 5, 800, true},
-        {10, 500, 5, 800, true},
+        {10, 5000, 5, 800, false, false},
+        {5, 800, 5, 800, false, false},
+        {3, 5000, 5, 800, true, false},
+        {10, 500, 5, 800, true, true},
+        {0, 0, 3, 0, true, false},
     };
     for (const auto& c : cases) {
         save().m_nUserData[1] = c.bestStage;
@@ -174,7 +181,7 @@ TEST_F(GameOverSceneTest, TheBestRecordsAreWrittenOnlyWhenImproved) {
         EXPECT_EQ(save().m_nUserData[1], std::max(c.bestStage, c.stage));
         EXPECT_EQ(save().m_nUserData[2], std::max(c.bestScore, c.score));
         EXPECT_EQ(Find("BestValue")->GetComponent<Text>()->text(), std::to_string(save().m_nUserData[2]));
-        EXPECT_EQ(Shown(kNewBestName), c.written) << "the badge celebrates a new best, stage or score";
+        EXPECT_EQ(Shown(kNewBestName), c.badge) << "the badge beside the score celebrates a score above the best";
     }
 }
 

@@ -4,9 +4,10 @@
 // that arrives in the scene with a chosen run state.
 #include <string>
 
-#include "core/DataMgr.h"
-#include "core/SceneKit.h"
-#include "core/ScenesMgr.h"
+#include "core/run/DataMgr.h"
+#include "core/MiniGameTable.h"
+#include "kit/SceneKit.h"
+#include "core/run/ScenesMgr.h"
 #include "engine/Image.h"
 #include "online/OnlineServices.h"
 #include "online/OnlineSettings.h"
@@ -32,7 +33,7 @@ protected:
     ~GameOverTest() override { ConfigureOnline({}); }
 
     void SetUp() override {
-        for (int i = 0; i < 15; ++i) RegisterPlainScene(ScenesMgr::MiniGameSceneName(i));
+        for (int i = 0; i < kMiniGameCount; ++i) RegisterPlainScene(ScenesMgr::MiniGameSceneName(i));
         RegisterPlainScene("Main");
         engine().scenes().Register(kGameOverSceneName, BuildGameOverScene);
         ConfigureOnline({});

@@ -1,6 +1,9 @@
 // The main menu: the start buttons, the music on every visit, the top bar's buttons.
-#include "core/DataMgr.h"
-#include "core/ScenesMgr.h"
+#include "core/run/DataMgr.h"
+#include "core/run/ScenesMgr.h"
+#include "core/save/PlayerSettings.h"
+#include "core/text/Catalogue.h"
+#include "kit/SceneKit.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
@@ -147,6 +150,27 @@ TEST_F(MainMenuTest, TheSettingsButtonWakesAfterOneAndAHalfSecondsAndTheStoreNev
     EXPECT_FALSE(IsActive("Panel_Setting"));
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_FLOAT_EQ(frame.localPosition().y, hiddenY) << "back where it slid in from";
+}
+
+// Large text and the language rebuild the menu in their new look; the player comes back to the
+// options page where the change was made, not to a bare menu.
+TEST_F(MainMenuTest, ChangingTheLanguageOrTheTextSizeKeepsTheOptionsOpen) {
+    for (const char* control : {"Switch_LargeText", "Btn_Language"}) {
+        OpenMenu();
+        TapNamed("Btn_Setting");
+        Frames(70);
+        TapNamed("Btn_Access");
+        Frames(2);
+        const std::string look = scenekit::TextLook();
+        TapNamed(control);
+        Seconds(2.5f);
+        EXPECT_EQ(ActiveScene(), "Main");
+        EXPECT_NE(scenekit::TextLook(), look) << control;
+        EXPECT_TRUE(IsActive("Page_Access")) << control;
+        EXPECT_TRUE(IsActive("Panel_Setting")) << control;
+        PlayerSettings::Reset();
+        Catalogue::Use(Catalogue::kDefault);
+    }
 }
 
 }  // namespace

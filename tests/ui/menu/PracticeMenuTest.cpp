@@ -3,17 +3,20 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/DataMgr.h"
-#include "core/RecordsMgr.h"
-#include "core/ScenesMgr.h"
+#include "core/records/RecordsMgr.h"
+#include "core/run/DataMgr.h"
+#include "core/run/ScenesMgr.h"
+#include "core/save/PlayerSettings.h"
+#include "core/text/Catalogue.h"
 #include "engine/Button.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "support/Files.h"
 #include "support/MenuTest.h"
 #include "ui/menu/Btn_BuyGame.h"
-#include "core/PracticeMgr.h"
-#include "core/SceneKit.h"
+#include "core/run/PracticeMgr.h"
+#include "kit/SceneKit.h"
 #include "ui/practice/PracticeText.h"
 #include "ui/practice/UI_PracticeResult.h"
 #include "ui/settings/EscapeKey.h"
@@ -31,12 +34,7 @@ protected:
         engine().scenes().Register(practicetext::kToySceneName,
                                    WithStageSettings([] { scenekit::CreateFade(scenekit::CreateCanvas()); }));
     }
-    std::string FileBytes() const {
-        std::ifstream in(SavePath(), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string FileBytes() const { return testsupport::ReadFile(SavePath()); }
     std::string TextOf(SceneObject& obj) { return obj.GetComponent<Text>()->text(); }
     std::string TextOf(const std::string& name) { return TextOf(Named(name)); }
     bool Interactable(const std::string& name) { return Named(name).GetComponent<Button>()->interactable(); }
@@ -75,9 +73,9 @@ TEST_F(PracticeMenuTest, AnOwnedGameLoopsAtItsBandAndTheSaveNeverChanges) {
     TapNamed("Btn_Band_3");
     Seconds(1.6f);
     ASSERT_EQ(ActiveScene(), "Game0");
-    EXPECT_EQ(DataMgr::Instance()->m_nStage, 20);
+    EXPECT_EQ(DataMgr::Instance()->m_nStage, 21);
     Transform& strip = Named("RunState").transform();
-    EXPECT_EQ(TextOf(strip.FindChild("Stage")->sceneObject()), "PRACTICE  STAGE 20");
+    EXPECT_EQ(TextOf(strip.FindChild("Stage")->sceneObject()), "PRACTICE  STAGE 21");
     EXPECT_EQ(strip.FindChild("Heart0"), nullptr) << "no hearts to lose in practice";
 
     EndTry(true);
@@ -155,17 +153,20 @@ TEST_F(PracticeMenuTest, RecordsShowOnTheCardsTheStoreRowsAndTheRecordsPanel) {
     Records& records = RecordsMgr::Instance()->m_Records;
     records.games[0].run = {4, 3, 1, 2, 5300};
     records.games[0].practice = {2, 2, 2, 2, 4100};
+    records.games[3].run = {2, 1, 1, 1, 9000};  // cleared by lasting out its bar
     records.runsPlayed = 6;
     OpenGrid();
     EXPECT_EQ(TextOf(Named("Card_Game0").transform().FindChild("Records")->sceneObject()), "75% \xC2\xB7 5.3s");
     EXPECT_EQ(TextOf(Named("Card_Game1").transform().FindChild("Records")->sceneObject()), "NEW");
+    EXPECT_EQ(TextOf(Named("Card_Game3").transform().FindChild("Records")->sceneObject()), "50%")
+        << "no quickest clear where every clear takes the whole bar";
     TapNamed("Btn_Practice_Close");
     TapNamed("Btn_Store");
     Frames(2);
     SceneObject& row = Named("Row_Game0");
     SceneObject& line = row.transform().GetChild(Btn_BuyGame::kRecordsChild)->sceneObject();
     EXPECT_TRUE(line.activeSelf());
-    EXPECT_EQ(TextOf(line), "75% \xC2\xB7 5.3s");
+    EXPECT_EQ(TextOf(line), "clear rate 75% \xC2\xB7 quickest 5.3s") << "the figures say what they are";
     EXPECT_EQ(TextOf(row.transform().GetChild(2)->sceneObject()), "LV.1") << "the level stays where it was";
     TapNamed("Btn_Store_Close");
     TapNamed("Btn_Records");
@@ -173,8 +174,21 @@ TEST_F(PracticeMenuTest, RecordsShowOnTheCardsTheStoreRowsAndTheRecordsPanel) {
     EXPECT_EQ(TextOf("Records_Game0_Rate0"), "75%");
     EXPECT_EQ(TextOf("Records_Game0_Streak0"), "2");
     EXPECT_EQ(TextOf("Records_Game0_Best1"), "4.1s");
+    EXPECT_EQ(TextOf("Records_Game3_Best0"), "-");
     EXPECT_EQ(TextOf("Records_Game5_Rate0"), "-");
     EXPECT_EQ(TextOf("Summary_Runs").rfind("RUNS 6", 0), 0u);
+}
+
+// Times read in the player's language.
+TEST_F(PracticeMenuTest, TimesReadInThePlayersLanguage) {
+    RecordsMgr::Instance()->m_Records.games[0].run = {4, 3, 1, 2, 5300};
+    PlayerChoices look = PlayerSettings::Current();
+    look.language = "ko";
+    PlayerSettings::Change(look);
+    OpenGrid();
+    EXPECT_EQ(TextOf(Named("Card_Game0").transform().FindChild("Records")->sceneObject()), "75% \xC2\xB7 5.3\xEC\xB4\x88");
+    PlayerSettings::Reset();
+    Catalogue::Use(Catalogue::kDefault);
 }
 
 }  // namespace

@@ -6,15 +6,17 @@
 #include <sstream>
 #include <vector>
 
-#include "core/JsonMgr.h"
+#include "core/save/JsonMgr.h"
+#include "core/text/Catalogue.h"
 #include "engine/Image.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "online/HouseAdScreen.h"
+#include "support/Files.h"
 #include "support/MenuTest.h"
 #include "ui/menu/Btn_BuyGame.h"
-#include "ui/menu/StoreCatalogue.h"
+#include "core/MiniGameTable.h"
 #include "ui/menu/StorePages.h"
 #include "ui/menu/UI_Main_Top_Menu.h"
 #include "ui/practice/UI_Practice.h"
@@ -31,7 +33,7 @@ protected:
     // The store sells the mini-games this build has; here every one has a scene.
     void SetUp() override {
         MenuTest::SetUp();
-        for (int game = store::kFirstSoldGame; game <= store::kLastGame; ++game) {
+        for (int game = kFirstSoldGame; game < kMiniGameCount; ++game) {
             RegisterPlainScene("Game" + std::to_string(game));
         }
     }
@@ -45,25 +47,29 @@ protected:
     }
     SceneObject& Row(int game) { return Named("Row_Game" + std::to_string(game)); }
     static SceneObject& Child(SceneObject& row, int i) { return row.transform().GetChild(i)->sceneObject(); }
-    std::string FileBytes() const {
-        std::ifstream in(SavePath(), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string FileBytes() const { return testsupport::ReadFile(SavePath()); }
 };
 
 TEST_F(StoreTest, ExactlyThePriceBuysTheGameAndIsSavedAtOnce) {
     for (int game : {7, 13}) {
-        const int price = store::Price(game);
+        const int price = MiniGamePrice(game);
         OpenStore(price);
         ShowPageOf(game);
         TapNamed("Btn_Buy_Game" + std::to_string(game));
         ASSERT_TRUE(IsActive("Panel_Buy")) << game;
-        EXPECT_EQ(Named("Panel_Buy").transform().GetChild(0)->FindChild("Price")->sceneObject().GetComponent<Text>()->text(),
-                  std::to_string(price));
+        Transform& card = *Named("Panel_Buy").transform().GetChild(0);
+        EXPECT_EQ(card.FindChild("Price")->sceneObject().GetComponent<Text>()->text(), std::to_string(price));
+        // The card shows what is bought: its picture, what it is, and where it will be played.
+        EXPECT_EQ(card.FindChild("Picture")->sceneObject().GetComponent<Image>()->sprite(),
+                  Child(Row(game), 0).GetComponent<Image>()->sprite());
+        const std::string& blurb = card.FindChild("Blurb")->sceneObject().GetComponent<Text>()->text();
+        EXPECT_NE(blurb.find(Tr(kMiniGames[static_cast<size_t>(game)].blurb)), std::string::npos) << blurb;
+        EXPECT_NE(blurb.find(Tr("store.joins")), std::string::npos) << blurb;
         TapNamed("Btn_Buy_Ok");
         EXPECT_FALSE(IsActive("Panel_Buy"));
+        EXPECT_TRUE(IsActive("Unlocked")) << "the purchase is celebrated";
+        Seconds(Btn_BuyGame::kUnlockedSeconds + 0.5f);
+        EXPECT_FALSE(IsActive("Unlocked"));
         EXPECT_EQ(save().m_nUserData[0], 0);
         EXPECT_TRUE(save().m_arrbGameBuy[game]);
         GameSetting stored = SavedRecord();
@@ -79,14 +85,41 @@ TEST_F(StoreTest, ExactlyThePriceBuysTheGameAndIsSavedAtOnce) {
 }
 
 TEST_F(StoreTest, OneCoinShortIsRefused) {
-    OpenStore(store::Price(7) - 1);
+    OpenStore(MiniGamePrice(7) - 1);
     ShowPageOf(7);
     const std::string before = FileBytes();
     TapNamed("Btn_Buy_Game7");
     EXPECT_FALSE(IsActive("Panel_Buy"));
-    EXPECT_EQ(save().m_nUserData[0], store::Price(7) - 1);
+    EXPECT_EQ(save().m_nUserData[0], MiniGamePrice(7) - 1);
     EXPECT_FALSE(save().m_arrbGameBuy[7]);
     EXPECT_EQ(FileBytes(), before);
+    // The tap is answered with the coins missing, in the description's place, for a while.
+    Transform& part = *Row(7).transform().GetChild(4);
+    ASSERT_TRUE(part.FindChild("Short")->sceneObject().activeSelf());
+    EXPECT_EQ(part.FindChild("Short")->sceneObject().GetComponent<Text>()->text(), Tr("store.short", {"1"}));
+    EXPECT_FALSE(part.FindChild("Blurb")->sceneObject().activeSelf());
+    Seconds(Btn_BuyGame::kShortSeconds + 0.5f);
+    EXPECT_FALSE(part.FindChild("Short")->sceneObject().activeSelf());
+    EXPECT_TRUE(part.FindChild("Blurb")->sceneObject().activeSelf());
+}
+
+// The menu names the next goal: the cheapest mini-game not owned and the coins still needed,
+// then, with enough, that it waits in the store; a purchase moves the goal on.
+TEST_F(StoreTest, TheMenuShowsTheCoinsStillNeededForTheCheapestLockedGame) {
+    const auto title = [](int game) { return Tr(kMiniGames[static_cast<size_t>(game)].title); };
+    OpenStore(MiniGamePrice(7) - 100);
+    EXPECT_EQ(Named("Store_Goal").GetComponent<Text>()->text(), Tr("menu.goal", {"100", title(7)}));
+    save().m_nUserData[0] = MiniGamePrice(7);
+    Frames(1);
+    EXPECT_EQ(Named("Store_Goal").GetComponent<Text>()->text(), Tr("menu.goal_ready", {title(7)}));
+    ShowPageOf(7);
+    TapNamed("Btn_Buy_Game7");
+    TapNamed("Btn_Buy_Ok");
+    Frames(1);
+    EXPECT_EQ(Named("Store_Goal").GetComponent<Text>()->text(), Tr("menu.goal", {std::to_string(MiniGamePrice(8)), title(8)}));
+    for (int game = 0; game < kMiniGameCount; ++game) save().m_arrbGameBuy[static_cast<size_t>(game)] = true;
+    OpenMenu();
+    EXPECT_FALSE(IsActive("Store_Goal")) << "nothing left to buy";
 }
 
 TEST_F(StoreTest, CancelLeavesCoinsPurchasesAndTheFileUntouched) {
@@ -124,7 +157,7 @@ TEST_F(StoreTest, EveryMiniGameHasARowAndTheStartingOnesShowTheirLevels) {
     save().m_lGameLevelCount[0] = 7;
     OpenStore(1000);
     Frames(1);
-    for (int game = 0; game < store::kGameCount; ++game) {
+    for (int game = 0; game < kMiniGameCount; ++game) {
         if (game > 0 && game % StorePages::kRowsPerPage == 0) TapNamed("Btn_Store_Next");
         EXPECT_TRUE(IsActive("Row_Game" + std::to_string(game))) << game;
     }
@@ -196,7 +229,7 @@ TEST_F(StoreTest, EveryWayInOpensTheBuiltStoreOnItsPage) {
         TapNamed("Btn_Buy_Game9");
         ASSERT_TRUE(IsActive("Panel_Buy")) << way.name;
         EXPECT_EQ(Named("Panel_Buy").transform().GetChild(0)->FindChild("Price")->sceneObject().GetComponent<Text>()->text(),
-                  std::to_string(store::Price(9)))
+                  std::to_string(MiniGamePrice(9)))
             << way.name;
     }
 }

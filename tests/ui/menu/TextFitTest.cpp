@@ -13,11 +13,11 @@
 #include <sstream>
 #include <tuple>
 
-#include "core/Catalogue.h"
-#include "core/DataMgr.h"
-#include "core/PlayerSettings.h"
-#include "core/SceneKit.h"
-#include "core/ScenesMgr.h"
+#include "core/text/Catalogue.h"
+#include "core/run/DataMgr.h"
+#include "core/save/PlayerSettings.h"
+#include "kit/SceneKit.h"
+#include "core/run/ScenesMgr.h"
 #include "engine/Engine.h"
 #include "engine/FontCache.h"
 #include "engine/Log.h"
@@ -25,11 +25,17 @@
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
 #include "engine/Texture.h"
+#include "minigames/game05/Game5Scene.h"
+#include "minigames/game06/Game6Scene.h"
+#include "minigames/game06/Scratch.h"
+#include "minigames/game13/Game13ToyScene.h"
+#include "minigames/game13/Game13_Player.h"
 #include "online/HouseAdScreen.h"
 #include "online/LeaderboardScreen.h"
+#include "support/Files.h"
 #include "support/MenuTest.h"
 #include "ui/gameover/GameOverScene.h"
-#include "ui/menu/StoreCatalogue.h"
+#include "core/MiniGameTable.h"
 #include "ui/practice/UI_PracticeResult.h"
 #include "ui/settings/FirstRunCard.h"
 
@@ -39,10 +45,7 @@ namespace {
 
 // The instruction words' keys, as the English catalogue lists them.
 std::vector<std::string> InstructionKeys() {
-    std::ifstream in(std::string(MINIGAMES_SOURCE_DIR) + "/assets/lang/en.po");
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string po = text.str();
+    const std::string po = testsupport::ReadFile(std::string(MINIGAMES_SOURCE_DIR) + "/assets/lang/en.po");
     std::vector<std::string> keys;
     static const std::regex key(R"re(msgid "(instruction\.[a-z_]+)")re");
     for (auto it = std::sregex_iterator(po.begin(), po.end(), key); it != std::sregex_iterator(); ++it) {
@@ -115,12 +118,12 @@ TEST_P(TextFitTest, TheMenuAndEveryPanelOfIt) {
 
 // The unlock card is filled in when a price is tapped: every mini-game for sale, both pages.
 TEST_P(TextFitTest, TheUnlockCardOfEveryMiniGame) {
-    for (int game = 1; game < store::kGameCount; ++game) RegisterPlainScene(ScenesMgr::MiniGameSceneName(game));
+    for (int game = 1; game < kMiniGameCount; ++game) RegisterPlainScene(ScenesMgr::MiniGameSceneName(game));
     save().m_nUserData[0] = 99999;
     OpenMenu();
     TapNamed("Btn_Store");
     Seconds(1);
-    for (int game = store::kFirstSoldGame; game < store::kGameCount; ++game) {
+    for (int game = kFirstSoldGame; game < kMiniGameCount; ++game) {
         const std::string price = "Btn_Buy_Game" + std::to_string(game);
         if (!IsActive(price)) {
             TapNamed("Btn_Store_Next");
@@ -135,10 +138,60 @@ TEST_P(TextFitTest, TheUnlockCardOfEveryMiniGame) {
     }
 }
 
+// What the store answers: the coins missing on a refused price (the dearest, with none), the
+// badge of a purchase; and the menu's goal with the longest name and number it can show.
+TEST_P(TextFitTest, TheStoresAnswersAndTheMenusGoal) {
+    for (int game = 1; game < kMiniGameCount; ++game) RegisterPlainScene(ScenesMgr::MiniGameSceneName(game));
+    for (int game = kFirstSoldGame; game < kMiniGameCount - 1; ++game) save().m_arrbGameBuy[static_cast<size_t>(game)] = true;
+    save().m_nUserData[0] = 0;
+    OpenMenu();
+    EXPECT_EQ(Overflowing(), "") << "the goal";
+    TapNamed("Btn_Store");
+    Seconds(1);
+    const std::string dearest = "Btn_Buy_Game" + std::to_string(kMiniGameCount - 1);
+    for (int page = 0; page < 4 && !IsActive(dearest); ++page) {
+        TapNamed("Btn_Store_Next");
+        Frames(2);
+    }
+    TapNamed(dearest);
+    Frames(2);
+    EXPECT_EQ(Overflowing(), "") << "the coins missing";
+    save().m_nUserData[0] = MiniGamePrice(kMiniGameCount - 1);
+    Seconds(3);
+    TapNamed(dearest);
+    Frames(2);
+    TapNamed("Btn_Buy_Ok");
+    Frames(2);
+    ASSERT_TRUE(IsActive("Unlocked"));
+    EXPECT_EQ(Overflowing(), "") << "the purchase's badge";
+    for (int game = 0; game < kMiniGameCount; ++game) {
+        save().m_arrbGameBuy[static_cast<size_t>(game)] = game < kFirstSoldGame;
+    }
+    save().m_nUserData[0] = 0;
+    OpenMenu();
+    EXPECT_EQ(Overflowing(), "") << "the goal with the most coins to go";
+    save().m_nUserData[0] = std::numeric_limits<int>::max();
+    Frames(1);
+    EXPECT_EQ(Overflowing(), "") << "the goal within reach";
+}
+
+// What the stages write beside their opening word or over their play: Game5's rule under its
+// word, how clean Game6's window is at its widest, the archery toy's hits.
+TEST_P(TextFitTest, TheStagesOwnLines) {
+    LoadScene("Game5", BuildGame5Scene);
+    EXPECT_EQ(Overflowing(), "") << "Game5's rule";
+    LoadScene("Game6", BuildGame6Scene);
+    FindObjectOfType<Scratch>()->m_tCleanShare->SetText(Tr("game6.clean", {"100"}));
+    EXPECT_EQ(Overflowing(), "") << "Game6's clean share";
+    LoadScene(kGame13ToySceneName, BuildGame13ToyScene);
+    FindObjectOfType<Game13_Player>()->m_tHits->SetText(Tr("toy.hits", {"999"}));
+    EXPECT_EQ(Overflowing(), "") << "the toy's hits";
+}
+
 // The first run's card of every mini-game, with its title on the ribbon.
 TEST_P(TextFitTest, TheFirstRunCardOfEveryMiniGame) {
     DataMgr& data = *DataMgr::Instance();
-    for (int game = 0; game < store::kGameCount; ++game) {
+    for (int game = 0; game < kMiniGameCount; ++game) {
         data.m_bFirstRun = true;
         data.m_lCardShown.clear();
         data.m_nScene = game;
@@ -161,15 +214,28 @@ TEST_P(TextFitTest, AStageItsPausePanelAndTheGameOverPanel) {
     TapNamed("Btn_Setting");
     Frames(2);
     EXPECT_EQ(Overflowing(), "") << "stage and pause panel";
+    TapNamed("Btn_Restart");
+    Frames(2);
+    EXPECT_EQ(Overflowing(), "") << "the restart's question";
+    TapNamed("Btn_Restart_No");
 
     DataMgr& data = *DataMgr::Instance();
-    data.m_bDie = true;
-    data.m_nHeart = 0;
-    data.m_nStage = 40;
     data.m_nScore = 123456;
-    SceneManager::LoadScene(kGameOverSceneName);
-    Seconds(8);
-    EXPECT_EQ(Overflowing(), "") << "game over";
+    const struct {
+        bool die;
+        int hearts, stage, coins;
+        float wait;
+        const char* what;
+    } scenes[] = {{true, 0, 40, 0, 8, "game over"}, {false, 3, 99999, 20, 2, "between stages after a clear"}};
+    for (const auto& c : scenes) {
+        data.m_bDie = c.die;
+        data.m_nHeart = c.hearts;
+        data.m_nStage = c.stage;
+        data.m_nCoinsEarned = c.coins;
+        SceneManager::LoadScene(kGameOverSceneName);
+        Seconds(c.wait);
+        EXPECT_EQ(Overflowing(), "") << c.what;
+    }
 }
 
 // The overlays the online services draw: the leaderboard screen with the longest numbers a

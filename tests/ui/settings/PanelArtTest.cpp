@@ -3,9 +3,9 @@
 // had them, at one canvas unit a texel.
 #include <gtest/gtest.h>
 
-#include "core/SceneKit.h"
+#include "kit/SceneKit.h"
 #include "engine/Image.h"
-#include "engine/SoftwareRenderBackend.h"
+#include "engine/internal/SoftwareRenderBackend.h"
 #include "support/UiTest.h"
 
 using namespace eng;

@@ -1,17 +1,22 @@
 // The pause panel of a stage: freezing and resuming, home and restart, the sound switches,
 // the program sent to the background, Esc.
-#include "core/DataMgr.h"
-#include "core/JsonMgr.h"
-#include "core/ScenesMgr.h"
-#include "core/Timer.h"
+#include "core/run/DataMgr.h"
+#include "core/run/ScenesMgr.h"
+#include "core/run/Timer.h"
+#include "core/save/JsonMgr.h"
+#include "core/text/Catalogue.h"
+#include "kit/OutcomeStamp.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
+#include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "minigames/game00/Game0_Control.h"
 #include "services/SoundMgr.h"
 #include "support/MenuTest.h"
+#include "ui/settings/Btn_Game_Settings.h"
+#include "ui/settings/Btn_Settings.h"
 #include "ui/settings/EscapeKey.h"
 #include "ui/settings/FirstRunCard.h"
 
@@ -52,7 +57,9 @@ protected:
     float KnobX(const char* sw) { return Named(sw).transform().GetChild(0)->localPosition().x; }
 };
 
-TEST_F(StageSettingsTest, ThePanelFreezesTheStageAndTimeResumesOnlyAfterTheSlideOut) {
+// Resume gives the game back at once: time runs, and a tap right after it reaches the stage
+// (an answer under the panel's sliding frame) instead of being swallowed by the slide.
+TEST_F(StageSettingsTest, ThePanelFreezesTheStageAndResumeGivesItBackAtOnce) {
     Timer& timer = PlayStage();
     ASSERT_TRUE(timer.m_bTimering);
     TapNamed("Btn_Setting");
@@ -63,29 +70,43 @@ TEST_F(StageSettingsTest, ThePanelFreezesTheStageAndTimeResumesOnlyAfterTheSlide
     EXPECT_FLOAT_EQ(timer.TimeLeft(), left);
 
     TapNamed("Btn_Back");
-    TapNamed("Btn_Back");
-    Frames(kSlideFrames - 10);
-    EXPECT_EQ(Time::timeScale(), 0.0f) << "still sliding out";
-    EXPECT_FLOAT_EQ(timer.TimeLeft(), left);
-    Frames(10);
     EXPECT_EQ(Time::timeScale(), 1.0f);
+    TapNamed("Btn_Back");
+    EXPECT_LT(timer.TimeLeft(), left) << "the count runs on while the frame slides away";
+    Game0_Control& game = *FindObjectOfType<Game0_Control>();
+    TapUi(game.lBtnTextChild.front()->transform().parent()->sceneObject());
+    EXPECT_TRUE(game.Decided()) << "the tap right after resume answers";
+    Frames(static_cast<int>(Btn_Game_Settings::kCloseSeconds * 60) + 2);
     EXPECT_FALSE(IsActive("Panel_Setting"));
-    Seconds(0.5f);
-    EXPECT_LT(timer.TimeLeft(), left);
 
     Transform& canvas = Named("Canvas").transform();
     EXPECT_EQ(canvas.GetChild(canvas.childCount() - 1)->sceneObject().name(), "Fade") << "the fade covers all";
     EXPECT_EQ(canvas.GetChild(canvas.childCount() - 2)->sceneObject().name(), "Panel_Setting");
 }
 
-TEST_F(StageSettingsTest, TheButtonIsDeadWhileTheSceneFadesInAndOnceTheStageHasEnded) {
-    PlayStage(1.0f);
+// The button is dead while the stage fades in, answers from the moment it is revealed (well
+// inside its first 1.5 s), and is dead again once the stage is decided.
+TEST_F(StageSettingsTest, TheButtonAnswersFromTheRevealOnAndNeverOnceTheStageIsDecided) {
+    ScenesMgr& scenes = *ScenesMgr::Instance();
+    scenes.GameReStart();
+    int frames = 0;
+    for (; frames < 300 && ActiveScene() != "Game0"; ++frames) Frames(1);
+    ASSERT_EQ(ActiveScene(), "Game0");
+    const double shownAt = Time::time();
     TapNamed("Btn_Setting");
-    EXPECT_FALSE(IsActive("Panel_Setting"));
-    Seconds(1.0f);
-    ScenesMgr::Instance()->m_bSceneChanging = true;
+    EXPECT_FALSE(IsActive("Panel_Setting")) << "still fading in";
+    for (frames = 0; frames < 300 && (scenes.m_bSceneChanging || scenes.TransitionRunning()); ++frames) Frames(1);
     TapNamed("Btn_Setting");
-    EXPECT_FALSE(IsActive("Panel_Setting"));
+    EXPECT_TRUE(IsActive("Panel_Setting")) << "revealed";
+    EXPECT_LT(Time::time() - shownAt, 1.0);
+    Frames(kSlideFrames);
+    TapNamed("Btn_Back");
+    Frames(60);
+    EXPECT_FALSE(IsActive("Panel_Setting")) << "closed again";
+    OutcomeStamp::ShowOutcome(false);
+    ASSERT_TRUE(Btn_Settings::StageDecided());
+    TapNamed("Btn_Setting");
+    EXPECT_FALSE(IsActive("Panel_Setting")) << "decided";
     EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 
@@ -104,9 +125,22 @@ TEST_F(StageSettingsTest, HomeRecordsNothingAndReturnsToTheMenu) {
     EXPECT_FALSE(ScenesMgr::Instance()->m_bSceneChanging);
 }
 
-TEST_F(StageSettingsTest, RestartBeginsAFreshRun) {
+// RESTART asks first: keeping the run changes nothing and the panel stays paused; the
+// confirmation begins a fresh run.
+TEST_F(StageSettingsTest, RestartAsksFirstThenBeginsAFreshRun) {
     DataMgr& data = PauseRun(8, 1, 700);
     TapNamed("Btn_Restart");
+    ASSERT_TRUE(IsActive("Page_Restart"));
+    EXPECT_EQ(Named("Restart_Question").GetComponent<Text>()->text(), Tr("settings.restart_ask"));
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_EQ(data.m_nStage, 8) << "nothing happens before the answer";
+    TapNamed("Btn_Restart_No");
+    EXPECT_FALSE(IsActive("Page_Restart"));
+    EXPECT_TRUE(IsActive("Panel_Setting"));
+    EXPECT_EQ(data.m_nStage, 8);
+    EXPECT_FALSE(ScenesMgr::Instance()->m_bSceneChanging);
+    TapNamed("Btn_Restart");
+    TapNamed("Btn_Restart_Yes");
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_EQ(data.m_nStage, 1);
     EXPECT_EQ(data.m_nHeart, 3);

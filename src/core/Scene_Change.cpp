@@ -1,9 +1,0 @@
-#include "core/Scene_Change.h"
-
-#include "core/ScenesMgr.h"
-
-void Scene_Change::SceneChange() {
-    if (m_bSceneChagne) return;
-    m_bSceneChagne = true;
-    if (ScenesMgr* scenes = ScenesMgr::Instance()) scenes->MiniGameSceneChange();
-}

@@ -1,0 +1,11 @@
+#include "core/run/Canvas.h"
+
+#include "engine/Screen.h"
+
+void Canvas::Awake() {
+    const int w = eng::Screen::width();
+    const int h = eng::Screen::height();
+    eng::Screen::SetResolution(kReferenceWidth, ResolutionHeight(w, h), true);
+    eng::Screen::SetTargetFrameRate(kTargetFrameRate);
+    eng::Screen::SetNeverSleep(true);
+}
