@@ -1,6 +1,8 @@
 // Sign-in and the leaderboards over the local game services: the start-up sign-in, the
 // leaderboard button's report-and-show, and the local boards kept in their own file.
 
+#include <fstream>
+
 #include "engine/EventSystem.h"
 #include "engine/Graphic.h"
 #include "engine/Text.h"
