@@ -30,6 +30,7 @@ const PICTURE_SHARE = 0.75;  // kBrowserPictureShare in SdlSoftwarePresenter.cpp
 const RATIOS = [1, 2, 2.625, 3];
 const RENDERERS = ['software', 'opengles2'];  // ?renderer= in web/page.js
 const DOWNLOAD_LIMIT = 4.7e6;  // bytes gzipped, docs/web.md
+const INSTALL_ONLY = ['icon-512.png', 'apple-touch-icon.png'];  // tools/web/stamp_site.py: no visit asks for them
 const SECOND_VISIT_LIMIT = 100e3;  // bytes transferred, docs/web.md
 
 const figures = {};
@@ -118,8 +119,10 @@ async function openPage(owner, query = '', prepare = async () => {}, device = PH
 
 function downloadSize() {
   let total = 0;
-  for (const f of readdirSync(siteFolder)) total += gzipSync(readFileSync(join(siteFolder, f)), { level: 6 }).length;
-  check(total <= DOWNLOAD_LIMIT, `the download is ${total} bytes gzipped (at most ${DOWNLOAD_LIMIT})`);
+  for (const f of readdirSync(siteFolder)) {
+    if (!INSTALL_ONLY.includes(f)) total += gzipSync(readFileSync(join(siteFolder, f)), { level: 6 }).length;
+  }
+  check(total <= DOWNLOAD_LIMIT, `a visit downloads ${total} bytes gzipped (at most ${DOWNLOAD_LIMIT})`);
   return total;
 }
 

@@ -13,6 +13,9 @@ import sys
 
 WORKER = "sw.js"
 PAGE = "index.html"  # kept as the folder's own address, "./"
+# Asked for only when the game is installed (the launcher's icon and splash, iOS's home
+# screen), never by a visit: not copied, so a first visit does not download them.
+INSTALL_ONLY = {"icon-512.png", "apple-touch-icon.png"}
 
 
 def main():
@@ -27,7 +30,7 @@ def main():
         digest.update(name.encode() + b"\0")
         with open(os.path.join(site, name), "rb") as f:
             digest.update(hashlib.sha256(f.read()).digest())
-    kept = ["./"] + [f for f in files if f != PAGE]
+    kept = ["./"] + [f for f in files if f != PAGE and f not in INSTALL_ONLY]
     with open(template, encoding="utf-8") as f:
         worker = f.read().replace("@VERSION@", digest.hexdigest()[:16]).replace("@FILES@", json.dumps(kept))
     with open(os.path.join(site, WORKER), "w", encoding="utf-8") as f:
