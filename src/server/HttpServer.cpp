@@ -1,7 +1,6 @@
 #include "server/HttpServer.h"
 
 #include <httplib.h>
-#include <sys/stat.h>
 
 #include <cctype>
 #include <chrono>
@@ -47,31 +46,6 @@ ApiRequest ToApi(const httplib::Request& req) {
     return r;
 }
 
-// The site of the browser build: the isolation headers its threads need, a validator so a
-// reload asks "changed?" instead of fetching 2 MB again, and compression by httplib for text.
-void ServeSite(httplib::Server& server, const std::string& dir) {
-    const httplib::Headers isolation{{"Cross-Origin-Opener-Policy", "same-origin"},
-                                     {"Cross-Origin-Embedder-Policy", "require-corp"},
-                                     {"Cache-Control", "no-cache"}};
-    if (!server.set_mount_point("/", dir, isolation)) throw std::runtime_error("--static: no folder " + dir);
-    server.set_file_extension_and_mimetype_mapping("wasm", "application/wasm");
-    server.set_file_extension_and_mimetype_mapping("data", "application/octet-stream");
-    server.set_file_request_handler([dir](const httplib::Request& req, httplib::Response& res) {
-        // httplib has checked the path (no "..") before it read the file.
-        std::string path = dir + req.path;
-        if (!path.empty() && path.back() == '/') path += "index.html";
-        struct stat st {};
-        if (stat(path.c_str(), &st) != 0) return;
-        std::string tag = "\"";
-        tag.append(std::to_string(st.st_size)).append("-").append(std::to_string(st.st_mtime)).append("\"");
-        res.set_header("ETag", tag);
-        if (req.get_header_value("If-None-Match") == tag) {
-            res.status = 304;
-            res.body.clear();
-        }
-    });
-}
-
 }  // namespace
 
 HttpServer::HttpServer(Api& api, const ServerOptions& options) : api_(api), options_(options) {
@@ -97,7 +71,13 @@ HttpServer::HttpServer(Api& api, const ServerOptions& options) : api_(api), opti
         for (auto& [name, value] : a.headers) res.set_header(name, value);
         if (a.status != 204) res.set_content(a.body, "application/json; charset=utf-8");
     };
-    if (!options.staticDir.empty()) ServeSite(*server_, options.staticDir);
+    if (!options.staticDir.empty()) {
+        site_ = std::make_unique<StaticSite>(options.staticDir);
+        server_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+            return site_->Answer(req, res) ? httplib::Server::HandlerResponse::Handled
+                                           : httplib::Server::HandlerResponse::Unhandled;
+        });
+    }
     server_->Get(".*", handle);
     server_->Post(".*", handle);
     server_->Patch(".*", handle);

@@ -6,6 +6,7 @@
 
 #include "server/Api.h"
 #include "server/ServerOptions.h"
+#include "server/StaticSite.h"
 
 namespace httplib {
 class Server;
@@ -27,6 +28,7 @@ public:
 private:
     Api& api_;
     const ServerOptions& options_;
+    std::unique_ptr<StaticSite> site_;  // with --static
     std::unique_ptr<httplib::Server> server_;
 };
 
