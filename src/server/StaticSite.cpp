@@ -161,18 +161,26 @@ std::shared_ptr<const StaticSite::Version> StaticSite::VersionOf(const std::stri
 }
 
 bool StaticSite::Answer(const httplib::Request& req, httplib::Response& res) {
-    if ((req.method != "GET" && req.method != "HEAD") || req.path.starts_with(kApiPrefix) || !IsSafePath(req.path))
-        return false;
-    std::string path = dir_ + req.path;
-    if (path.back() == '/' || std::filesystem::is_directory(path)) path += path.back() == '/' ? "index.html" : "/index.html";
-    const std::shared_ptr<const Version> v = VersionOf(path);
-    if (!v) return false;
-
-    const bool compressed = req.get_header_value("Accept-Encoding").find("gzip") != std::string::npos;
-    const std::string& etag = compressed ? v->gzipEtag : v->etag;
+    if ((req.method != "GET" && req.method != "HEAD") || req.path.starts_with(kApiPrefix)) return false;
+    if (!IsSafePath(req.path)) {
+        res.status = 404;
+        return true;
+    }
+    // Every answer, a 404 too, is isolated: a page of the site is never served without it.
     res.set_header("Cross-Origin-Opener-Policy", "same-origin");
     res.set_header("Cross-Origin-Embedder-Policy", "require-corp");
     res.set_header("Cross-Origin-Resource-Policy", "same-origin");
+    std::string path = dir_ + req.path;
+    if (path.back() == '/' || std::filesystem::is_directory(path)) path += path.back() == '/' ? "index.html" : "/index.html";
+    const std::shared_ptr<const Version> v = VersionOf(path);
+    if (!v) {
+        res.status = 404;
+        res.set_content("not found\n", "text/plain; charset=utf-8");
+        return true;
+    }
+
+    const bool compressed = req.get_header_value("Accept-Encoding").find("gzip") != std::string::npos;
+    const std::string& etag = compressed ? v->gzipEtag : v->etag;
     res.set_header("Cache-Control", "no-cache");  // kept, but asked "changed?" each visit
     res.set_header("Vary", "Accept-Encoding");
     res.set_header("ETag", etag);

@@ -21,7 +21,8 @@ public:
     // Throws std::runtime_error when `dir` is not a folder with an index.html.
     explicit StaticSite(std::string dir);
 
-    // Answers a GET or HEAD for a file of the site; false when the path names none.
+    // Answers a GET or HEAD of any path outside the API's /v1/ (404 when no file of the site
+    // has it); false for the API's requests.
     bool Answer(const httplib::Request& req, httplib::Response& res);
 
 private:

@@ -155,13 +155,13 @@ TEST(ServerProgram, ServesHttpsWithTheGivenCertificateAndKey) {
     EXPECT_TRUE(!refused || refused->status != 200);
 }
 
-TEST(ServerProgram, ServesTheBrowserSiteBesideTheApiWithIsolationHeadersTypesAndCompression) {
+// The table every server of the site answers by (headers, gzip, validators, https) is
+// tests/web/serve_test.py's, run against this program too; here what is the program's own.
+TEST(ServerProgram, ServesTheBrowserSiteBesideTheApiAndNothingOutsideIt) {
     TempDir dir;
     std::filesystem::create_directories(dir.Path() / "site");
     std::ofstream(dir.Path() / "site/index.html") << "<!doctype html><title>minigames</title>";
     std::ofstream(dir.Path() / "site/game.wasm") << std::string(2000, 'w');
-    std::ofstream(dir.Path() / "site/sw.js") << "self.addEventListener('fetch', () => {});";
-    std::ofstream(dir.Path() / "site/manifest.webmanifest") << "{}";
     std::ofstream(dir.Path() / "secret.txt") << "outside the site";
     RunningServer server("sqlite:" + (dir.Path() / "s.db").string(), {"--static", (dir.Path() / "site").string()});
     httplib::Client c = server.Client();
@@ -170,76 +170,30 @@ TEST(ServerProgram, ServesTheBrowserSiteBesideTheApiWithIsolationHeadersTypesAnd
     ASSERT_TRUE(page);
     EXPECT_EQ(page->status, 200);
     EXPECT_NE(page->body.find("minigames"), std::string::npos);
-    EXPECT_EQ(page->get_header_value("Content-Type"), "text/html; charset=utf-8");
-    EXPECT_EQ(page->get_header_value("Cross-Origin-Opener-Policy"), "same-origin");
-    EXPECT_EQ(page->get_header_value("Cross-Origin-Embedder-Policy"), "require-corp");
-    EXPECT_EQ(page->get_header_value("Cache-Control"), "no-cache");
-    for (const auto& [path, type] : std::vector<std::pair<std::string, std::string>>{
-             {"/game.wasm", "application/wasm"},
-             {"/sw.js", "text/javascript"},
-             {"/manifest.webmanifest", "application/manifest+json"}}) {
-        auto r = c.Get(path);
-        ASSERT_TRUE(r) << path;
-        EXPECT_EQ(r->status, 200) << path;
-        EXPECT_EQ(r->get_header_value("Content-Type"), type) << path;
-    }
-
-    // Raw bytes: what travels, gzipped once (the 2000 bytes of the wasm shrink to a few dozen).
+    // What travels is gzipped once: httplib must not compress the answer again.
     c.set_decompress(false);
     auto gzipped = c.Get("/game.wasm", {{"Accept-Encoding", "gzip, deflate, br"}});
     ASSERT_TRUE(gzipped);
     EXPECT_EQ(gzipped->get_header_value("Content-Encoding"), "gzip");
-    EXPECT_EQ(gzipped->get_header_value("Vary"), "Accept-Encoding");
-    EXPECT_LT(gzipped->body.size(), 200u);
     ASSERT_GE(gzipped->body.size(), 2u);
-    EXPECT_EQ(static_cast<unsigned char>(gzipped->body[0]), 0x1f);
-    EXPECT_EQ(static_cast<unsigned char>(gzipped->body[1]), 0x8b);
-    auto identity = c.Get("/game.wasm", {{"Accept-Encoding", "identity"}});
-    ASSERT_TRUE(identity);
-    EXPECT_FALSE(identity->has_header("Content-Encoding"));
-    EXPECT_EQ(identity->body, std::string(2000, 'w'));
-    EXPECT_NE(gzipped->get_header_value("ETag"), identity->get_header_value("ETag"));
+    EXPECT_LT(gzipped->body.size(), 200u);
+    EXPECT_EQ(gzipped->body.substr(0, 2), "\x1f\x8b");
+    const std::string tag = gzipped->get_header_value("ETag");
+    auto listed = c.Get("/game.wasm", {{"Accept-Encoding", "gzip"}, {"If-None-Match", "\"old\", W/" + tag}});
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(listed->status, 304);
 
-    // A second visit: each representation's own tag, or its date, answers 304 with no body.
-    for (const httplib::Response* answer : {&gzipped.value(), &identity.value()}) {
-        const std::string encoding = answer->has_header("Content-Encoding") ? "gzip" : "identity";
-        const std::string tag = answer->get_header_value("ETag");
-        ASSERT_FALSE(tag.empty());
-        for (const httplib::Headers& validator :
-             {httplib::Headers{{"If-None-Match", tag}}, httplib::Headers{{"If-None-Match", "\"old\", W/" + tag}},
-              httplib::Headers{{"If-Modified-Since", answer->get_header_value("Last-Modified")}}}) {
-            httplib::Headers h = validator;
-            h.emplace("Accept-Encoding", encoding);
-            auto again = c.Get("/game.wasm", h);
-            ASSERT_TRUE(again);
-            EXPECT_EQ(again->status, 304) << encoding << " " << validator.begin()->second;
-            EXPECT_TRUE(again->body.empty());
-            EXPECT_EQ(again->get_header_value("ETag"), tag);
-        }
-        auto stale = c.Get("/game.wasm", {{"Accept-Encoding", encoding}, {"If-None-Match", "\"old\""}});
-        ASSERT_TRUE(stale);
-        EXPECT_EQ(stale->status, 200) << encoding;
-    }
-
-    // A new build is picked up at once, under a new tag.
-    const std::string before = identity->get_header_value("ETag");
-    std::ofstream(dir.Path() / "site/game.wasm") << std::string(3000, 'n');
-    auto rebuilt = c.Get("/game.wasm", {{"Accept-Encoding", "identity"}, {"If-None-Match", before}});
-    ASSERT_TRUE(rebuilt);
-    EXPECT_EQ(rebuilt->status, 200);
-    EXPECT_EQ(rebuilt->body, std::string(3000, 'n'));
-    EXPECT_NE(rebuilt->get_header_value("ETag"), before);
-
-    for (const char* escape : {"/../secret.txt", "/%2e%2e/secret.txt", "/./../secret.txt"}) {
+    for (const char* escape : {"/../secret.txt", "/%2e%2e/secret.txt", "/./../secret.txt", "/..%2fsecret.txt"}) {
         auto r = c.Get(escape);
-        EXPECT_TRUE(!r || r->body.find("outside") == std::string::npos) << escape;
+        EXPECT_TRUE(!r || (r->status >= 400 && r->body.find("outside") == std::string::npos)) << escape;
     }
-    auto missing = c.Get("/nothing.js");
-    ASSERT_TRUE(missing);
-    EXPECT_EQ(missing->status, 404);
     auto api = c.Get("/v1/health");
     ASSERT_TRUE(api);
     EXPECT_EQ(api->status, 200);
+    auto unknownApi = c.Get("/v1/nothing");
+    ASSERT_TRUE(unknownApi);
+    EXPECT_EQ(unknownApi->status, 404);
+    EXPECT_NE(unknownApi->get_header_value("Content-Type").find("application/json"), std::string::npos);
 }
 
 TEST(ServerProgram, ABadCommandLineIsOneClearLineAndAFailure) {

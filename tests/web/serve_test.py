@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
-"""The browser build's server (tools/web/serve.py), run for real on a free loopback port: the
-isolation headers, gzip, the validators a second visit is answered 304 with, a changed file
-seen at once, and https with a certificate made for the test."""
+"""The browser build's servers, run for real on a free loopback port: tools/web/serve.py and,
+when $MINIGAMES_SERVICES names it, the services server serving the site beside its API
+(--static). The same table for both: the isolation headers, the types, gzip, the validators a
+second visit is answered 304 with, a changed file seen at once, and https with a certificate
+made for the test."""
 import gzip
 import http.client
 import os
+import re
 import select
 import ssl
 import subprocess
@@ -17,23 +20,38 @@ SERVE = os.path.join(os.path.dirname(__file__), "..", "..", "tools", "web", "ser
 START_SECONDS = 20
 
 
-class Server:
-    """serve.py on port 0; the port read back from the line it prints."""
+SERVICES = os.environ.get("MINIGAMES_SERVICES")
 
-    def __init__(self, folder, *extra):
-        self.process = subprocess.Popen([sys.executable, SERVE, "--port", "0", *extra, folder],
-                                        stdout=subprocess.PIPE, text=True)
-        ready, _, _ = select.select([self.process.stdout], [], [], START_SECONDS)
-        line = self.process.stdout.readline() if ready else ""  # "serving http://127.0.0.1:PORT/ ..."
-        if not line.startswith("serving "):
+
+class Server:
+    """serve.py, or the services server, on port 0; the port read back from the line it
+    prints, its output kept in a file (the services server logs every request)."""
+
+    def __init__(self, folder, *extra, services=False):
+        self.data = tempfile.TemporaryDirectory()
+        if services:
+            command = [SERVICES, "--db", f"sqlite:{os.path.join(self.data.name, 's.db')}",
+                       "--listen", "127.0.0.1:0", "--static", folder, *extra]
+        else:
+            command = [sys.executable, "-u", SERVE, "--port", "0", *extra, folder]
+        self.output = open(os.path.join(self.data.name, "output"), "w+")
+        self.process = subprocess.Popen(command, stdout=self.output, stderr=subprocess.STDOUT)
+        deadline = time.monotonic() + START_SECONDS
+        port = None
+        while port is None and time.monotonic() < deadline and self.process.poll() is None:
+            time.sleep(0.05)
+            self.output.seek(0)
+            port = re.search(r"127\.0\.0\.1:(\d+)", self.output.read())
+        if port is None:
             self.stop()
-            raise RuntimeError(f"serve.py did not start: {line!r}")
-        self.port = int(line.split()[1].rstrip("/").rsplit(":", 1)[1])
+            raise RuntimeError(f"the server did not start: {command}")
+        self.port = int(port.group(1))
 
     def stop(self):
         self.process.terminate()
         self.process.wait(START_SECONDS)
-        self.process.stdout.close()
+        self.output.close()
+        self.data.cleanup()
 
 
 def ask(port, path, headers=None, context=None):
@@ -49,12 +67,16 @@ def ask(port, path, headers=None, context=None):
 
 
 class ServeTest(unittest.TestCase):
+    SERVICES = False  # serve.py
+
     def setUp(self):
         self.folder = tempfile.TemporaryDirectory()
         self.page = b"<!doctype html><title>t</title>" + b"x" * 4000
         self.write("index.html", self.page)
         self.write("minigames.wasm", bytes(range(256)) * 64)
-        self.server = Server(self.folder.name)
+        self.write("sw.js", b"self.addEventListener('fetch', () => {});")
+        self.write("manifest.webmanifest", b"{}")
+        self.server = Server(self.folder.name, services=self.SERVICES)
 
     def tearDown(self):
         self.server.stop()
@@ -65,14 +87,16 @@ class ServeTest(unittest.TestCase):
             f.write(body)
 
     def test_every_answer_is_isolated_and_typed(self):
-        for path, kind in (("/", "text/html"), ("/minigames.wasm", "application/wasm")):
+        for path, kind in (("/", "text/html"), ("/minigames.wasm", "application/wasm"), ("/sw.js", "text/javascript"),
+                           ("/manifest.webmanifest", "application/manifest+json")):
             answer, _ = ask(self.server.port, path)
             self.assertEqual(answer.status, 200)
             self.assertEqual(answer.getheader("Cross-Origin-Opener-Policy"), "same-origin")
             self.assertEqual(answer.getheader("Cross-Origin-Embedder-Policy"), "require-corp")
-            self.assertEqual(answer.getheader("Content-Type"), kind)
+            self.assertEqual(answer.getheader("Content-Type").split(";")[0], kind)
         missing, _ = ask(self.server.port, "/nothing.js")
         self.assertEqual(missing.status, 404)
+        self.assertEqual(missing.getheader("Cross-Origin-Embedder-Policy"), "require-corp")
 
     def test_second_visit_is_answered_not_modified(self):
         for encoding in ("gzip", "identity"):
@@ -107,13 +131,19 @@ class ServeTest(unittest.TestCase):
         subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
                         "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", cert],
                        check=True, capture_output=True)
-        secure = Server(self.folder.name, "--cert", cert, "--key", key)
+        secure = Server(self.folder.name, "--cert", cert, "--key", key, services=self.SERVICES)
         try:
             answer, body = ask(secure.port, "/", context=ssl.create_default_context(cafile=cert))
             self.assertEqual((answer.status, body), (200, self.page))
             self.assertEqual(answer.getheader("Cross-Origin-Embedder-Policy"), "require-corp")
         finally:
             secure.stop()
+
+
+@unittest.skipUnless(SERVICES, "$MINIGAMES_SERVICES names no services server")
+class ServicesServeTest(ServeTest):
+    """The services server must serve the site as serve.py does."""
+    SERVICES = True
 
 
 if __name__ == "__main__":
