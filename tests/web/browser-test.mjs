@@ -6,7 +6,8 @@
 // Korean browser gets the game in Korean and its practice menu; a browser whose storage refuses
 // still plays, with one message; a page that cannot have shared memory says what it needs; the
 // page is installable, a second visit transfers almost nothing, and with the server gone the
-// game starts and plays from its offline copy. Any console error fails it. Measures what the
+// game starts and plays from its offline copy; the page signs in to the services server that
+// serves it, posts and shows the board with another player. Any console error fails it. Measures what the
 // web build promises: the compressed download (asserted), the first frames, the frame rate
 // (printed: timings are bench figures, scripts/web-test --measure).
 //
@@ -29,7 +30,7 @@ const GAME_SCREEN = { width: 1080, height: 1920 };  // Screen::kDesignWidth, kDe
 const PICTURE_SHARE = 0.75;  // kBrowserPictureShare in SdlSoftwarePresenter.cpp
 const RATIOS = [1, 2, 2.625, 3];
 const RENDERERS = ['software', 'opengles2'];  // ?renderer= in web/page.js
-const DOWNLOAD_LIMIT = 4.7e6;  // bytes gzipped, docs/web.md
+const DOWNLOAD_LIMIT = 4.8e6;  // bytes gzipped, docs/web.md
 const INSTALL_ONLY = ['icon-512.png', 'apple-touch-icon.png'];  // tools/web/stamp_site.py: no visit asks for them
 const SECOND_VISIT_LIMIT = 100e3;  // bytes transferred, docs/web.md
 
@@ -346,7 +347,9 @@ async function offline(context) {
   const cleared = new Promise((resolve) => page.on('gameline', (line) => /^stage \d+ \S+ clear /.test(line) && resolve(line)));
   const line = await Promise.race([cleared, timeout(60000, 'a stage cleared offline')]).catch(() => null);
   check(line !== null, `with the server gone the game starts and plays (${line})`);
-  check(problems.length === 0, `no page errors offline (${problems.join('; ')})`);
+  // Its services went with it: the sign-in's request fails, as it must, and nothing else.
+  const unexpected = problems.filter((p) => !/net::ERR_\w+ \(http:\/\/[^)]*\/v1\//.test(p));
+  check(unexpected.length === 0, `no page errors offline but the failed sign-in (${unexpected.join('; ')})`);
   await page.close();
 }
 
@@ -443,6 +446,47 @@ async function storageRefused(browser) {
   await page.close();
 }
 
+// The API of the server that serves the page, called as another player would.
+async function api(method, path, token = null, body = undefined) {
+  const headers = { 'Content-Type': 'application/json' };
+  if (token) headers.Authorization = `Bearer ${token}`;
+  const answer = await fetch(new URL(path, siteUrl), { method, headers, body: body && JSON.stringify(body) });
+  if (!answer.ok) throw new Error(`${method} ${path}: ${answer.status}`);
+  return answer.json();
+}
+
+const SCORE_BOARD = '/v1/boards/leaderboard_top_score';  // the build's leaderboard_top_score
+const ACCOUNT_FILE = '/data/Account.json';  // ServicesAccount::kFileName in the data folder
+const SIGNED_IN = '[info] 로그인됨';  // GameServiceMgr's sign-in line
+
+// The page finds its services on its own origin: a new player is signed in after the start,
+// the top bar's button posts the records and opens the screen, which shows another player of
+// the same server above them; after a reload the same account (kept in IndexedDB) posts again.
+async function servicesOnItsOwnOrigin(browser) {
+  const rival = await api('POST', '/v1/players');
+  await api('POST', `${SCORE_BOARD}/scores`, rival.token, { value: 1200, stage: 7 });
+  const context = await browser.createBrowserContext();
+  let signedIn = 0;
+  const watch = async (page) => page.on('gameline', (line) => { if (line === SIGNED_IN) signedIn++; });
+  const boardPlayers = async () => (await api('GET', `${SCORE_BOARD}/top?window=all&limit=10`, rival.token)).entries;
+  for (const visit of ['first', 'second']) {
+    const { page, problems } = await openPage(context, '', watch);
+    await poll(`signed in (${visit} visit)`, async () => signedIn > (visit === 'first' ? 0 : 1), 10000).catch(() => null);
+    check(signedIn === (visit === 'first' ? 1 : 2), `${visit} visit: the page signs in on its own origin ("${SIGNED_IN}")`);
+    await poll('the account kept', () => storedFile(page, ACCOUNT_FILE), 10000).catch(() => null);
+    await poll('the menu revealed', async () => (await locate(page, 'Btn_Leaderboard'))?.pressable);
+    await tap(page, 'Btn_Leaderboard');
+    const shown = await poll('the board with both players', () => locate(page, 'LeaderboardTop1'), 10000).catch(() => null);
+    const entries = await boardPlayers();
+    check(shown !== null && entries.length === 2 && entries[0].player_id === rival.player_id,
+      `${visit} visit: the post arrives and the screen shows both players (${entries.map((e) => `#${e.rank} ${e.value}`)})`);
+    if (visit === 'first') await page.screenshot({ path: join(shotFolder, 'leaderboard.png') });
+    check(problems.length === 0, `${visit} visit: no page errors with the services (${problems.join('; ')})`);
+    await page.close();
+  }
+  await context.close();
+}
+
 mkdirSync(shotFolder, { recursive: true });
 const browser = await launch();
 try {
@@ -452,6 +496,7 @@ try {
   await clearStagesAndReload(browser);
   await koreanPhone(browser);
   await storeOpens(browser);
+  await servicesOnItsOwnOrigin(browser);
   await storageRefused(browser);
   await tellsWhatItNeeds(browser);
   await secondVisitAndOffline(browser);

@@ -1,7 +1,9 @@
-// What the browser test and the measuring script share: the site's own server on a free
+// What the browser test and the measuring script share: the game's services server on a free
 // loopback port, Debian's headless Chromium as a phone (portrait 390x844 CSS pixels, touch,
 // three device pixels to a CSS pixel unless asked otherwise), and the running game's answers.
 import { execFileSync, spawn } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 
@@ -18,25 +20,35 @@ const WAIT_MS = 30000;
 // a page opened through it is what a phone on the network sees over plain http.
 export const NETWORK_NAME = 'game.test';
 
-// tools/web/serve.py of the source folder (or `python3 -m http.server`, which sends no
-// isolation headers) on port 0; resolves to { url, port, stop }.
+// The game's own services server (minigames-services, the program named by
+// $MINIGAMES_SERVICES, as scripts/web-test builds it) serving the site and its API from one
+// origin on a free loopback port, on a fresh SQLite database; or `python3 -m http.server`,
+// which sends no isolation headers. Resolves to { url, port, stop }.
 export function serve(source, site, { plain = false } = {}) {
-  const args = plain ? ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', site]
-    : [join(source, 'tools/web/serve.py'), '--port', '0', site];
-  const server = spawn('python3', args, { stdio: ['ignore', 'pipe', plain ? 'ignore' : 'inherit'] });
+  const data = plain ? null : mkdtempSync(join(tmpdir(), 'minigames-web-'));
+  const [program, args] = plain ? ['python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', site]]
+    : [process.env.MINIGAMES_SERVICES ?? join(source, 'build/services/minigames-services'),
+      ['--db', `sqlite:${join(data, 'services.db')}`, '--listen', '127.0.0.1:0', '--static', site]];
+  const server = spawn(program, args, { stdio: ['ignore', 'pipe', 'pipe'] });
+  const said = plain ? server.stdout : server.stderr;  // where each says where it listens
+  (plain ? server.stderr : server.stdout).resume();
   return new Promise((resolve, reject) => {
     const timer = setTimeout(() => reject(new Error('the server did not start')), WAIT_MS);
     let out = '';
-    server.stdout.on('data', (chunk) => {
+    said.on('data', (chunk) => {
       out += chunk;
       const port = /127\.0\.0\.1(?::| port )(\d+)/.exec(out)?.[1];
       if (!port) return;
       clearTimeout(timer);
-      server.stdout.removeAllListeners('data');
-      server.stdout.resume();
+      said.removeAllListeners('data');
+      said.resume();
       const stop = () => new Promise((done) => {
-        if (server.exitCode !== null || server.signalCode !== null) return done();
-        server.once('exit', done);
+        const removed = () => {
+          if (data) rmSync(data, { recursive: true, force: true });
+          done();
+        };
+        if (server.exitCode !== null || server.signalCode !== null) return removed();
+        server.once('exit', removed);
         server.kill();
       });
       resolve({ url: `http://127.0.0.1:${port}/`, port: Number(port), stop });
