@@ -476,7 +476,9 @@ async function servicesOnItsOwnOrigin(browser) {
     await poll('the account kept', () => storedFile(page, ACCOUNT_FILE), 10000).catch(() => null);
     await poll('the menu revealed', async () => (await locate(page, 'Btn_Leaderboard'))?.pressable);
     await tap(page, 'Btn_Leaderboard');
-    const shown = await poll('the board with both players', () => locate(page, 'LeaderboardTop1'), 10000).catch(() => null);
+    // The rows around the player's own: read at once (the top ten may be a page cached a moment
+    // before this post, docs/services.md).
+    const shown = await poll('the board with both players', () => locate(page, 'LeaderboardNear1'), 10000).catch(() => null);
     const entries = await boardPlayers();
     check(shown !== null && entries.length === 2 && entries[0].player_id === rival.player_id,
       `${visit} visit: the post arrives and the screen shows both players (${entries.map((e) => `#${e.rank} ${e.value}`)})`);
