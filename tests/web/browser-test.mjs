@@ -476,9 +476,10 @@ async function servicesOnItsOwnOrigin(browser) {
     await poll('the account kept', () => storedFile(page, ACCOUNT_FILE), 10000).catch(() => null);
     await poll('the menu revealed', async () => (await locate(page, 'Btn_Leaderboard'))?.pressable);
     await tap(page, 'Btn_Leaderboard');
-    // The rows around the player's own: read at once (the top ten may be a page cached a moment
-    // before this post, docs/services.md).
-    const shown = await poll('the board with both players', () => locate(page, 'LeaderboardNear1'), 10000).catch(() => null);
+    // Two rows: the top ten's, or, while that is a page the server cached a moment before this
+    // post (docs/services.md), the rows around the player's own, which are read at once.
+    const shown = await poll('the board with both players', async () =>
+      (await locate(page, 'LeaderboardTop1')) ?? locate(page, 'LeaderboardNear1'), 10000).catch(() => null);
     const entries = await boardPlayers();
     check(shown !== null && entries.length === 2 && entries[0].player_id === rival.player_id,
       `${visit} visit: the post arrives and the screen shows both players (${entries.map((e) => `#${e.rank} ${e.value}`)})`);
