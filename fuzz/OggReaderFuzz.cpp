@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "engine/OggVorbisHeader.h"
+#include "engine/internal/OggVorbisHeader.h"
 
 using fuzzcheck::Require;
 

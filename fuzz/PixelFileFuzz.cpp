@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "engine/PixelFile.h"
+#include "engine/internal/PixelFile.h"
 
 namespace pixelfile = eng::pixelfile;
 using fuzzcheck::Require;
