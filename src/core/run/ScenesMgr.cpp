@@ -8,6 +8,7 @@
 #include "core/run/PracticeMgr.h"
 #include "core/records/RecordsMgr.h"
 #include "core/run/TodayRun.h"
+#include "engine/Engine.h"
 #include "engine/Time.h"
 #include "platform/BackgroundWriter.h"
 
@@ -160,7 +161,10 @@ eng::Routine ScenesMgr::LoadScene(std::string scene) {
     while (!load->isDone) {
         co_await eng::NextFrame{};
         // What the next scene shows (a clear's coins, a new best) is on the disk before it
-        // shows; the cover hides the wait (docs/reliability.md has the figures).
+        // shows; the cover hides the wait (docs/reliability.md has the figures). Headless frames
+        // are not real time: there the wait is made at once, so a seeded run plays the same
+        // frames however fast the disk is.
+        if (eng::Engine::Current().headless()) platform::BackgroundWriter::Flush();
         if (!platform::BackgroundWriter::Idle()) continue;
         SeedTodaysStage(scene);
         load->allowSceneActivation = true;
