@@ -8,6 +8,7 @@
 // loads goes last: the art every stage shows (the game-over scene, the timer bar, the
 // hearts) stays decoded while each mini-game's own art comes and goes, with no list of
 // which art is whose.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -16,6 +17,8 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace eng {
 
@@ -63,6 +66,19 @@ public:
     // What the loaded assets weigh now.
     size_t LoadedBytes() const;
 
+    // A scene's art, learned when it is left: the loaded assets used since it was entered.
+    // Called at each scene load, before ReleaseUnused, with the name of the scene being left.
+    void NoteSceneArt(const std::string& scene);
+    // Queues the art `scene` used when it was last shown, to be fetched ahead by
+    // PrepareStep; for a scene not shown before in this process, every sprite whose baked
+    // file lies below art/<artFolder> (none when the folder is empty or missing). The
+    // prepared assets are held until DropPrepared, so the scene load's release keeps them.
+    void Prepare(std::string_view scene, std::string_view artFolder);
+    // Fetches queued assets while less than `limit` has been spent in this call (so at
+    // least one). Fetching ahead counts no use: the scene's build does.
+    void PrepareStep(std::chrono::steady_clock::duration limit);
+    void DropPrepared();
+
     void Clear();
 
 private:
@@ -86,6 +102,10 @@ private:
         ErasedLoader loader;
         ErasedWeight weight;
     };
+    using AssetKey = std::pair<std::type_index, std::string>;
+    std::unordered_map<std::string, std::vector<AssetKey>> sceneArt_;
+    std::vector<AssetKey> prepareQueue_;  // fetched from the back
+    std::vector<std::shared_ptr<void>> prepared_;
     uint64_t useClock_ = 0;
     uint64_t sceneClock_ = 1;
     std::unordered_map<std::string, ObjectTemplate> templates_;
