@@ -150,6 +150,7 @@ const std::vector<OptionSpec>& Specs() {
         {"--hard", nullptr, Flag(&AppOptions::hard)},
         {"--ads-offline", nullptr, Flag(&AppOptions::adsOffline)},
         {"--signin-fail", nullptr, Flag(&AppOptions::signinFail)},
+        {"--print-save", nullptr, Flag(&AppOptions::printSave)},
         {"--data-dir", "a folder",
          [](AppOptions& o, const std::string& v) { return Folder(o.dataDir, "--data-dir", v); }},
         {"--screenshot", "a folder",
@@ -248,6 +249,8 @@ std::string UsageText() {
            "  --colour-filter KIND  draw the screenshots through a colour-vision simulation: KIND is\n"
            "                        deuteranopia, protanopia, tritanopia or grey\n"
            "  --lang CODE           the language of this session (en, ko); the stored choice is kept\n"
+           "  --print-save          print the save's coins, best stage and best score, change nothing,\n"
+           "                        and exit (status 1 when the save cannot be read)\n"
            "  --help                this text\n" +
            MiniGameList() +
            "In the window: mouse or touch; F11 toggles fullscreen. Esc opens the pause panel during a stage\n"

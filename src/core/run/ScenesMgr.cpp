@@ -8,6 +8,7 @@
 #include "core/run/PracticeMgr.h"
 #include "core/records/RecordsMgr.h"
 #include "engine/Time.h"
+#include "platform/BackgroundWriter.h"
 
 void ScenesMgr::Awake() { eng::DontDestroyOnLoad(&sceneObject()); }
 
@@ -141,6 +142,9 @@ eng::Routine ScenesMgr::LoadScene(std::string scene) {
     load->allowSceneActivation = false;
     while (!load->isDone) {
         co_await eng::NextFrame{};
+        // What the next scene shows (a clear's coins, a new best) is on the disk before it
+        // shows; the cover hides the wait (docs/reliability.md has the figures).
+        if (!platform::BackgroundWriter::Idle()) continue;
         load->allowSceneActivation = true;
         SceneFadeOut();
         if (FadeInOut* fader = m_Fadel.get()) fader->StartRoutine(fader->CoFadeOut(kRevealFadeSeconds));
