@@ -111,6 +111,7 @@ void Resources::NoteSceneArt(const std::string& scene) {
 
 void Resources::Prepare(std::string_view scene, std::string_view artFolder) {
     prepareQueue_.clear();
+    preparedBytes_ = 0;
     if (auto it = sceneArt_.find(std::string(scene)); it != sceneArt_.end()) {
         prepareQueue_ = it->second;
         return;
@@ -137,8 +138,13 @@ void Resources::PrepareStep(std::chrono::steady_clock::duration limit) {
         TypeStore& store = stores_[key.first];
         Entry& e = store.assets[key.second];
         if (!e.asset && store.loader) {
+            if (preparedBytes_ >= kPreparedArtBudgetBytes) {
+                prepareQueue_.clear();
+                break;
+            }
             e.asset = store.loader(key.second);
             e.bytes = e.asset && store.weight ? store.weight(e.asset.get()) : 0;
+            preparedBytes_ += e.bytes;
         }
         if (e.asset) prepared_.push_back(e.asset);
         if (Clock::now() - start >= limit) break;

@@ -22,6 +22,11 @@
 
 namespace eng {
 
+// What a scene change may decode ahead of its load: the old scene's art is still held then, so
+// each byte ahead is a byte on top of it (the update-only run's peak: 46 MiB unbounded, 40.5
+// MiB at 4 MiB, 38.9 MiB without decoding ahead).
+inline constexpr size_t kPreparedArtBudgetBytes = size_t{4} << 20;
+
 class SceneObject;
 
 // A template builds a fresh object tree and returns its root (see Instantiate).
@@ -75,7 +80,8 @@ public:
     // prepared assets are held until DropPrepared, so the scene load's release keeps them.
     void Prepare(std::string_view scene, std::string_view artFolder);
     // Fetches queued assets while less than `limit` has been spent in this call (so at
-    // least one). Fetching ahead counts no use: the scene's build does.
+    // least one), until what was decoded ahead weighs kPreparedArtBudgetBytes; the rest is
+    // decoded in the load. Fetching ahead counts no use: the scene's build does.
     void PrepareStep(std::chrono::steady_clock::duration limit);
     void DropPrepared();
 
@@ -106,6 +112,7 @@ private:
     std::unordered_map<std::string, std::vector<AssetKey>> sceneArt_;
     std::vector<AssetKey> prepareQueue_;  // fetched from the back
     std::vector<std::shared_ptr<void>> prepared_;
+    size_t preparedBytes_ = 0;  // decoded ahead since the last Prepare
     uint64_t useClock_ = 0;
     uint64_t sceneClock_ = 1;
     std::unordered_map<std::string, ObjectTemplate> templates_;

@@ -114,8 +114,8 @@ TEST_F(ArtReleaseTest, ASceneShownBeforeHasItsArtDecodedAheadAndKeptThroughItsLo
     EXPECT_EQ(loads_["Art/OfA"], 2);
 }
 
-// A scene not shown yet gets the sprites baked below its art folder decoded ahead; a folder
-// that does not exist decodes nothing.
+// A scene not shown yet gets the sprites baked below its art folder decoded ahead, up to the
+// budget for art decoded ahead; a folder that does not exist decodes nothing.
 TEST_F(ArtReleaseTest, ASceneNotShownYetHasItsArtFolderDecodedAhead) {
     RegisterImageLoaders();
     const size_t before = engine().resources().LoadedBytes();
@@ -127,9 +127,11 @@ TEST_F(ArtReleaseTest, ASceneNotShownYetHasItsArtFolderDecodedAhead) {
     engine().RunFrames(60, 1.0f / 60);
     const size_t prepared = engine().resources().LoadedBytes();
     EXPECT_GT(prepared, before);
-    const std::shared_ptr<Sprite> frame = Resources::Load<Sprite>("Game/Game6/Frame");
-    ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(engine().resources().LoadedBytes(), prepared) << "the load finds it decoded";
+    for (const char* name : {"Background", "Frame", "Glass", "Grime_Layer", "Mouth_Closed", "Mouth_Open", "Nubbi", "Room"}) {
+        ASSERT_NE(Resources::Load<Sprite>(std::string("Game/Game6/") + name), nullptr) << name;
+    }
+    // The scene's pictures weigh more than may be decoded ahead: its load decodes the rest.
+    EXPECT_GT(engine().resources().LoadedBytes(), prepared);
 }
 
 TEST_F(ArtReleaseTest, RegisteredArtIsNeverReleased) {
