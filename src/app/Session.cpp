@@ -55,6 +55,7 @@ std::string Session::Prepare() {
     online.adsOffline = options_.adsOffline;
     online.signInFail = options_.signinFail;
     ConfigureOnline(online);
+    UseServicesServer(options_.servicesUrl);
 
     std::optional<PracticeStart> practice;
     if (options_.practice) practice = PracticeStart{*options_.practice, options_.band};

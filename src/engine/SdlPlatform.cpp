@@ -4,6 +4,7 @@
 
 #include "engine/Input.h"
 #include "engine/Screen.h"
+#include "engine/TextInput.h"
 #include "engine/internal/SdlWindow.h"
 
 namespace eng {
@@ -31,6 +32,7 @@ void SdlPlatform::Handle(const SDL_Event& e) {
         case SDL_QUIT: Engine::Current().RequestQuit(); break;
         case SDL_WINDOWEVENT: HandleWindow(e.window); break;
         case SDL_KEYDOWN: HandleKey(e.key); break;
+        case SDL_TEXTINPUT: TextInput::InjectText(e.text.text); break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: HandleFinger(e.tfinger); break;
@@ -79,6 +81,10 @@ void SdlPlatform::SetPaused(bool paused) {
 }
 
 void SdlPlatform::HandleKey(const SDL_KeyboardEvent& e) {
+    if (TextInput::active()) {  // a held Backspace repeats, as in any text field
+        if (e.keysym.sym == SDLK_BACKSPACE) TextInput::InjectBackspace();
+        else if (e.keysym.sym == SDLK_RETURN || e.keysym.sym == SDLK_KP_ENTER) TextInput::InjectSubmit();
+    }
     if (e.repeat != 0) return;
     if (e.keysym.sym == SDLK_F11) window_->ToggleFullscreen();
     else if (e.keysym.sym == SDLK_ESCAPE && onEscape_) onEscape_();
