@@ -141,6 +141,8 @@ void ScenesMgr::SceneFadeOut() {
 }
 
 eng::Routine ScenesMgr::SceneFade(std::string scene) {
+    // The mini-games' art lies in a folder named after the scene (the others have none).
+    eng::SceneManager::Prepare(scene, "Game/" + scene);
     if (FadeInOut* fader = m_Fadel.get()) fader->StartRoutine(fader->CoFadeIn(kCoverFadeSeconds));
     co_await eng::WaitSeconds{kCoverHoldSeconds};
     StartRoutine(LoadScene(std::move(scene)));
