@@ -12,7 +12,7 @@
 #include "core/save/PlayerSettings.h"
 #include "core/run/ScenesMgr.h"
 #include "engine/Engine.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/Time.h"
 #include "online/OnlineSettings.h"
 #include "platform/BackgroundWriter.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/BoxCollider2D.h"
-#include "engine/CircleCollider2D.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/Engine.h"
 #include "minigames/game05/Game5_Player.h"
 #include "minigames/game05/Game5_Player_Bullet.h"

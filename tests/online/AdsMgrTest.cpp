@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "core/run/DataMgr.h"
-#include "engine/Button.h"
-#include "engine/EventSystem.h"
-#include "engine/Graphic.h"
-#include "engine/Image.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Text.h"
 #include "engine/Time.h"
 #include "online/HouseAdScreen.h"
 #include "online/OnlineTest.h"

@@ -7,7 +7,7 @@
 
 #include "core/text/PoFile.h"
 #include "engine/AssetPaths.h"
-#include "engine/FontCache.h"
+#include "engine/ui/FontCache.h"
 #include "engine/Log.h"
 #include "platform/Storage.h"
 

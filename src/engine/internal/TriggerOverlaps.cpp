@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "engine/Collider2D.h"
+#include "engine/physics/Collider2D.h"
 
 namespace eng {
 namespace {

@@ -2,8 +2,8 @@
 // The monster under the walk: every good apple it catches counts down the apples still
 // needed and joins the pile in its basket; a bad one fails the stage.
 #include "kit/DifficultyBand.h"
-#include "engine/Component.h"
-#include "engine/Resources.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Resources.h"
 
 namespace eng {
 class Text;

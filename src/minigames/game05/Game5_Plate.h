@@ -1,7 +1,7 @@
 #pragma once
 // The plate beside the monster: it quietly takes back bad apples, and a good apple dropped
 // on it fails the stage.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 class Game5_GameMgr;
 class Timer;

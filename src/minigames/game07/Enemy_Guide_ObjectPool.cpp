@@ -1,6 +1,6 @@
 #include "minigames/game07/Enemy_Guide_ObjectPool.h"
 
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "minigames/game07/Game7_Enemy.h"
 #include "services/SoundMgr.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
-#include "engine/Routine.h"
+#include "engine/scene/Routine.h"
 #include "services/PoolObject.h"
 
 class Enemy_Guide_ObjectPool : public Singleton<Enemy_Guide_ObjectPool> {

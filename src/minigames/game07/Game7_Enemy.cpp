@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include "engine/Camera.h"
-#include "engine/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/Engine.h"
-#include "engine/Physics2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/Random.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/Time.h"
 #include "minigames/game07/Enemy_Guide_ObjectPool.h"
 #include "minigames/game07/Game7_Control.h"
