@@ -1,12 +1,24 @@
 #include "engine/backend/SdlPlatform.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <type_traits>
 
 #include "engine/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/internal/SdlWindow.h"
 
 namespace eng {
+
+static_assert(std::is_same_v<SDL_FingerID, int64_t>, "finger ids are kept as SDL gives them");
+
+struct SdlPlatform::Events {
+    static void Handle(SdlPlatform& self, const SDL_Event& e);
+    static void Window(SdlPlatform& self, const SDL_WindowEvent& e);
+    static void Finger(SdlPlatform& self, const SDL_TouchFingerEvent& e);
+    static void Key(SdlPlatform& self, const SDL_KeyboardEvent& e);
+};
 
 SdlPlatform::SdlPlatform(std::shared_ptr<SdlWindow> window) : window_(std::move(window)) {}
 
@@ -17,7 +29,7 @@ void SdlPlatform::BeginFrame() {
 
 void SdlPlatform::PollEvents() {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) Handle(e);
+    while (SDL_PollEvent(&e)) Events::Handle(*this, e);
 }
 
 Letterbox SdlPlatform::letterbox() const {
@@ -26,48 +38,49 @@ Letterbox SdlPlatform::letterbox() const {
     return Letterbox::Fit(w, h, Screen::width(), Screen::height());
 }
 
-void SdlPlatform::Handle(const SDL_Event& e) {
+void SdlPlatform::Events::Handle(SdlPlatform& self, const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: Engine::Current().RequestQuit(); break;
-        case SDL_WINDOWEVENT: HandleWindow(e.window); break;
-        case SDL_KEYDOWN: HandleKey(e.key); break;
+        case SDL_WINDOWEVENT: Window(self, e.window); break;
+        case SDL_KEYDOWN: Key(self, e.key); break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: HandleFinger(e.tfinger); break;
+        case SDL_FINGERUP: Finger(self, e.tfinger); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button > SDL_BUTTON_RIGHT) break;
             // Left, right, middle as games number them: 0, 1, 2.
             const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : (e.button.button == SDL_BUTTON_RIGHT ? 1 : 2);
-            const Vec2 p = letterbox().ToGame({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+            const Vec2 p = self.letterbox().ToGame({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
             if (e.type == SDL_MOUSEBUTTONDOWN) Input::InjectMouseDown(button, p);
             else Input::InjectMouseUp(button, p);
             break;
         }
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID) {
-                Input::InjectMouseMove(letterbox().ToGame({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}));
+                Input::InjectMouseMove(
+                    self.letterbox().ToGame({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}));
             }
             break;
         default: break;
     }
 }
 
-void SdlPlatform::HandleWindow(const SDL_WindowEvent& e) {
+void SdlPlatform::Events::Window(SdlPlatform& self, const SDL_WindowEvent& e) {
     switch (e.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:  // a browser tab sent to the background
-            minimized_ = true;
-            SetPaused(true);
+            self.minimized_ = true;
+            self.SetPaused(true);
             break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: SetPaused(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: self.SetPaused(true); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:
-            minimized_ = false;
-            SetPaused(false);
+            self.minimized_ = false;
+            self.SetPaused(false);
             break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: SetPaused(false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: self.SetPaused(false); break;
         default: break;
     }
 }
@@ -78,32 +91,32 @@ void SdlPlatform::SetPaused(bool paused) {
     Engine::Current().SetApplicationPaused(paused);
 }
 
-void SdlPlatform::HandleKey(const SDL_KeyboardEvent& e) {
+void SdlPlatform::Events::Key(SdlPlatform& self, const SDL_KeyboardEvent& e) {
     if (e.repeat != 0) return;
-    if (e.keysym.sym == SDLK_F11) window_->ToggleFullscreen();
-    else if (e.keysym.sym == SDLK_ESCAPE && onEscape_) onEscape_();
+    if (e.keysym.sym == SDLK_F11) self.window_->ToggleFullscreen();
+    else if (e.keysym.sym == SDLK_ESCAPE && self.onEscape_) self.onEscape_();
 }
 
-void SdlPlatform::HandleFinger(const SDL_TouchFingerEvent& e) {
+void SdlPlatform::Events::Finger(SdlPlatform& self, const SDL_TouchFingerEvent& e) {
     Input::SetTouchSupported(true);
     int w = 1, h = 1;
-    window_->Size(w, h);
-    const Vec2 p = letterbox().ToGame({e.x * w, e.y * h});
+    self.window_->Size(w, h);
+    const Vec2 p = self.letterbox().ToGame({e.x * w, e.y * h});
     if (e.type == SDL_FINGERDOWN) {
-        Input::InjectTouchDown(FingerId(e.fingerId, true), p);
+        Input::InjectTouchDown(self.FingerId(e.fingerId, true), p);
         return;
     }
-    const int id = FingerId(e.fingerId, false);
+    const int id = self.FingerId(e.fingerId, false);
     if (id < 0) return;  // a finger that went down before the window saw it
     if (e.type == SDL_FINGERMOTION) {
         Input::InjectTouchMove(id, p);
     } else {
         Input::InjectTouchUp(id, p);
-        ReleaseFinger(e.fingerId);
+        self.ReleaseFinger(e.fingerId);
     }
 }
 
-int SdlPlatform::FingerId(SDL_FingerID finger, bool add) {
+int SdlPlatform::FingerId(int64_t finger, bool add) {
     for (const auto& [sdl, id] : fingers_) {
         if (sdl == finger) return id;
     }
@@ -114,7 +127,7 @@ int SdlPlatform::FingerId(SDL_FingerID finger, bool add) {
     return id;
 }
 
-void SdlPlatform::ReleaseFinger(SDL_FingerID finger) {
+void SdlPlatform::ReleaseFinger(int64_t finger) {
     std::erase_if(fingers_, [finger](const auto& f) { return f.first == finger; });
 }
 

@@ -7,8 +7,7 @@
 // the application; restoring, showing or regaining focus resumes it; closing the window asks
 // the engine to quit; F11 toggles full screen; Esc calls the hook the game sets. It also
 // applies the screen's "never sleep" request.
-#include <SDL.h>
-
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -34,18 +33,15 @@ public:
     SdlWindow& window() const { return *window_; }
 
 private:
-    void Handle(const SDL_Event& e);
-    void HandleWindow(const SDL_WindowEvent& e);
-    void HandleFinger(const SDL_TouchFingerEvent& e);
-    void HandleKey(const SDL_KeyboardEvent& e);
+    struct Events;  // SDL's events, read in SdlPlatform.cpp so that SDL stays out of this header
     void SetPaused(bool paused);
-    int FingerId(SDL_FingerID finger, bool add);  // -1: not down (and not added)
-    void ReleaseFinger(SDL_FingerID finger);
+    int FingerId(int64_t finger, bool add);  // SDL's finger id; -1: not down (and not added)
+    void ReleaseFinger(int64_t finger);
     void ApplySleepRequest();
 
     std::shared_ptr<SdlWindow> window_;
     std::function<void()> onEscape_;
-    std::vector<std::pair<SDL_FingerID, int>> fingers_;  // SDL's ids → small finger ids
+    std::vector<std::pair<int64_t, int>> fingers_;  // SDL's ids → small finger ids
     bool paused_ = false;
     bool minimized_ = false;
     int sleepState_ = -1;  // the "never sleep" request last applied (-1: none yet)

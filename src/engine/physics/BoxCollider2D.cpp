@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/internal/ColliderShape.h"
+#include "engine/internal/Frame2D.h"
+
 namespace eng {
 
 void BoxCollider2D::SetSize(Vec2 size) {
@@ -10,7 +13,7 @@ void BoxCollider2D::SetSize(Vec2 size) {
     MarkShapeChanged();
 }
 
-void BoxCollider2D::BuildShape(const Frame2D& frame, Shape& out) const {
+void BoxCollider2D::BuildShape(const Frame2D& frame, ColliderShape& out) const {
     const Vec2 x = frame.Vector({1, 0});
     const Vec2 y = frame.Vector({0, 1});
     const float halfX = std::max(x.Length() * std::fabs(size_.x) / 2, kMinExtent);

@@ -9,7 +9,7 @@ class BoxCollider2D final : public Collider2D {
 public:
     Vec2 size() const { return size_; }
     void SetSize(Vec2 size);
-    void BuildShape(const Frame2D& frame, Shape& out) const override;
+    void BuildShape(const Frame2D& frame, ColliderShape& out) const override;
 
 private:
     Vec2 size_{1, 1};

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/internal/ColliderShape.h"
+#include "engine/internal/Frame2D.h"
+
 namespace eng {
 
 void CircleCollider2D::SetRadius(float radius) {
@@ -10,7 +13,7 @@ void CircleCollider2D::SetRadius(float radius) {
     MarkShapeChanged();
 }
 
-void CircleCollider2D::BuildShape(const Frame2D& frame, Shape& out) const {
+void CircleCollider2D::BuildShape(const Frame2D& frame, ColliderShape& out) const {
     const float scale = std::max(frame.Vector({1, 0}).Length(), frame.Vector({0, 1}).Length());
     out.isCircle = true;
     out.circle.m_p = ToB2(frame.Point(offset()));

@@ -9,7 +9,7 @@ class CircleCollider2D final : public Collider2D {
 public:
     float radius() const { return radius_; }
     void SetRadius(float radius);
-    void BuildShape(const Frame2D& frame, Shape& out) const override;
+    void BuildShape(const Frame2D& frame, ColliderShape& out) const override;
 
 private:
     float radius_ = 0.5f;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/internal/ColliderShape.h"
+#include "engine/internal/Frame2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/internal/HierarchyOrder.h"
 #include "engine/internal/PhysicsWorld.h"
@@ -48,7 +50,7 @@ RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance) {
     RaycastHit2D best;
     if (unit == Vec2{} || !(distance > 0)) return best;
     b2RayCastInput ray{ToB2(origin), ToB2(origin + unit * distance), 1};
-    Collider2D::Shape shape;
+    ColliderShape shape;
     for (Collider2D* c : LiveColliders()) {
         c->WorldShape(shape);
         b2RayCastOutput out;

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/physics/Collider2D.h"
-#include "engine/internal/Frame2D.h"
+#include "engine/internal/BodyLink.h"
 #include "engine/internal/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
 
@@ -38,29 +38,30 @@ void WritePose(Transform& t, const b2Transform& from, const b2Transform& to) {
 }
 }  // namespace
 
-RigidBody2D::RigidBody2D() : world_(PhysicsWorld::Get()) {
+RigidBody2D::RigidBody2D() : world_(PhysicsWorld::Get()), link_(std::make_unique<BodyLink>()) {
     b2BodyDef def;
     def.type = b2_dynamicBody;
     def.enabled = false;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-    body_ = world_.world().CreateBody(&def);
+    link_->body = world_.world().CreateBody(&def);
     ApplyMass();
 }
 
 RigidBody2D::~RigidBody2D() {
     // Fixtures of colliders still holding on to this body go with it.
-    for (b2Fixture* f = body_->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+    for (b2Fixture* f = link_->body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
         reinterpret_cast<Collider2D*>(f->GetUserData().pointer)->ForgetFixture();
     }
-    lock_.Release(world_.world());
-    world_.world().DestroyBody(body_);
+    link_->lock.Release(world_.world());
+    world_.world().DestroyBody(link_->body);
 }
 
 void RigidBody2D::OnEnable() {
-    syncedPose_ = Frame2D::Of(transform()).Rigid();
-    framePose_ = syncedPose_;
-    body_->SetEnabled(simulated_);
-    Teleport(syncedPose_);  // the transform may have been placed while the body was away
+    link_->syncedPose = Frame2D::Of(transform()).Rigid();
+    link_->framePose = link_->syncedPose;
+    link_->body->SetEnabled(simulated_);
+    // The transform may have been placed while the body was away.
+    link_->Teleport(world_, link_->syncedPose);
     world_.Add(this);
     registered_ = true;
 }
@@ -70,9 +71,9 @@ void RigidBody2D::OnDisable() {
     registered_ = false;
     hasMoveTarget_ = false;
     // A body taken out of play (a pooled object) comes back at rest.
-    body_->SetLinearVelocity(b2Vec2_zero);
-    body_->SetAngularVelocity(0);
-    body_->SetEnabled(false);
+    link_->body->SetLinearVelocity(b2Vec2_zero);
+    link_->body->SetAngularVelocity(0);
+    link_->body->SetEnabled(false);
 }
 
 // ---- properties -------------------------------------------------------------------------
@@ -80,27 +81,27 @@ void RigidBody2D::OnDisable() {
 void RigidBody2D::SetBodyType(BodyType type) {
     if (type == type_) return;
     type_ = type;
-    body_->SetType(ToB2(type));
+    link_->body->SetType(ToB2(type));
     ApplyMass();
     ApplyLock();
 }
 
-Vec2 RigidBody2D::velocity() const { return FromB2(body_->GetLinearVelocity()); }
+Vec2 RigidBody2D::velocity() const { return FromB2(link_->body->GetLinearVelocity()); }
 
-void RigidBody2D::SetVelocity(Vec2 v) { body_->SetLinearVelocity(ToB2(v)); }
+void RigidBody2D::SetVelocity(Vec2 v) { link_->body->SetLinearVelocity(ToB2(v)); }
 
-float RigidBody2D::angularVelocity() const { return body_->GetAngularVelocity() * kRad2Deg; }
+float RigidBody2D::angularVelocity() const { return link_->body->GetAngularVelocity() * kRad2Deg; }
 
 void RigidBody2D::SetAngularVelocity(float degreesPerSecond) {
     // Box2D would still turn a body of fixed rotation that was given a spin.
-    body_->SetAngularVelocity(freezeRotation() ? 0 : degreesPerSecond * kDeg2Rad);
+    link_->body->SetAngularVelocity(freezeRotation() ? 0 : degreesPerSecond * kDeg2Rad);
 }
 
-float RigidBody2D::gravityScale() const { return body_->GetGravityScale(); }
+float RigidBody2D::gravityScale() const { return link_->body->GetGravityScale(); }
 
 void RigidBody2D::SetGravityScale(float scale) {
-    body_->SetGravityScale(scale);
-    body_->SetAwake(true);
+    link_->body->SetGravityScale(scale);
+    link_->body->SetAwake(true);
 }
 
 void RigidBody2D::SetMass(float kilograms) {
@@ -110,7 +111,7 @@ void RigidBody2D::SetMass(float kilograms) {
 
 void RigidBody2D::SetConstraints(unsigned constraints) {
     constraints_ = constraints & kFreezeAll;
-    body_->SetFixedRotation(freezeRotation());
+    link_->body->SetFixedRotation(freezeRotation());
     ApplyMass();
     ApplyLock();
 }
@@ -122,96 +123,96 @@ void RigidBody2D::SetFreezeRotation(bool freeze) {
 void RigidBody2D::SetSimulated(bool simulated) {
     if (simulated == simulated_) return;
     simulated_ = simulated;
-    if (registered_) body_->SetEnabled(simulated);
+    if (registered_) link_->body->SetEnabled(simulated);
 }
 
-bool RigidBody2D::isAwake() const { return body_->IsAwake(); }
+bool RigidBody2D::isAwake() const { return link_->body->IsAwake(); }
 
 void RigidBody2D::MovePosition(Vec2 position) {
     hasMoveTarget_ = true;
     moveTarget_ = position;
 }
 
-void RigidBody2D::AddForce(Vec2 force) { body_->ApplyForceToCenter(ToB2(force), true); }
+void RigidBody2D::AddForce(Vec2 force) { link_->body->ApplyForceToCenter(ToB2(force), true); }
 
-void RigidBody2D::AddImpulse(Vec2 impulse) { body_->ApplyLinearImpulseToCenter(ToB2(impulse), true); }
+void RigidBody2D::AddImpulse(Vec2 impulse) { link_->body->ApplyLinearImpulseToCenter(ToB2(impulse), true); }
 
 // Box2D derives mass from the fixtures' areas; the body keeps the mass it was given, with the
 // centre and the spread of mass (inertia) from the shapes.
 void RigidBody2D::ApplyMass() {
     if (type_ != BodyType::Dynamic) return;
-    body_->ResetMassData();
+    link_->body->ResetMassData();
     b2MassData data;
-    body_->GetMassData(&data);
+    link_->body->GetMassData(&data);
     data.I *= mass_ / data.mass;
     data.mass = mass_;
-    body_->SetMassData(&data);
+    link_->body->SetMassData(&data);
 }
 
 void RigidBody2D::ApplyLock() {
     const bool dynamic = type_ == BodyType::Dynamic;
-    lock_.Set(world_.world(), *body_, dynamic && (constraints_ & kFreezePositionX),
+    link_->lock.Set(world_.world(), *link_->body, dynamic && (constraints_ & kFreezePositionX),
               dynamic && (constraints_ & kFreezePositionY));
 }
 
 // ---- the exchange with the simulation ----------------------------------------------------
 
 void RigidBody2D::PushPose(float dt) {
-    frame_ = Frame2D::Of(transform());
-    framePose_ = frame_.Rigid();
-    sweeping_ = false;
-    if (!PoseNear(framePose_, syncedPose_)) {
-        if (type_ == BodyType::Kinematic && Sweepable(framePose_)) {
-            Sweep(framePose_, dt);
-            sweepFollowsTransform_ = true;
+    link_->frame = Frame2D::Of(transform());
+    link_->framePose = link_->frame.Rigid();
+    link_->sweeping = false;
+    if (!PoseNear(link_->framePose, link_->syncedPose)) {
+        if (type_ == BodyType::Kinematic && link_->Sweepable(link_->framePose)) {
+            link_->Sweep(link_->framePose, dt);
+            link_->sweepFollowsTransform = true;
         } else {
-            Teleport(framePose_);
+            link_->Teleport(world_, link_->framePose);
         }
     }
     if (hasMoveTarget_) {
         hasMoveTarget_ = false;
-        const b2Transform target(ToB2(moveTarget_), body_->GetTransform().q);
-        if (type_ != BodyType::Static && Sweepable(target)) Sweep(target, dt);
-        else Teleport(target);
+        const b2Transform target(ToB2(moveTarget_), link_->body->GetTransform().q);
+        if (type_ != BodyType::Static && link_->Sweepable(target)) link_->Sweep(target, dt);
+        else link_->Teleport(world_, target);
     }
-    beforeStep_ = body_->GetTransform();
-}
-
-bool RigidBody2D::Sweepable(const b2Transform& pose) const {
-    return b2Distance(pose.p, body_->GetPosition()) <= kSweepDistance &&
-           std::fabs(TurnBetween(body_->GetTransform().q, pose.q)) <= kSweepAngle * kDeg2Rad;
+    link_->beforeStep = link_->body->GetTransform();
 }
 
 void RigidBody2D::PullPose() {
-    if (sweeping_) {
-        body_->SetLinearVelocity(keptVelocity_);
-        body_->SetAngularVelocity(keptAngularVelocity_);
-        sweeping_ = false;
+    if (link_->sweeping) {
+        link_->body->SetLinearVelocity(link_->keptVelocity);
+        link_->body->SetAngularVelocity(link_->keptAngularVelocity);
+        link_->sweeping = false;
     }
     // The transform of a body that followed its transform already says where it is.
-    const bool followed = std::exchange(sweepFollowsTransform_, false);
-    if (followed || SamePose(body_->GetTransform(), beforeStep_)) {
-        syncedPose_ = framePose_;
+    const bool followed = std::exchange(link_->sweepFollowsTransform, false);
+    if (followed || SamePose(link_->body->GetTransform(), link_->beforeStep)) {
+        link_->syncedPose = link_->framePose;
         return;
     }
-    WritePose(transform(), beforeStep_, body_->GetTransform());
-    syncedPose_ = Frame2D::Of(transform()).Rigid();
+    WritePose(transform(), link_->beforeStep, link_->body->GetTransform());
+    link_->syncedPose = Frame2D::Of(transform()).Rigid();
 }
 
-void RigidBody2D::Teleport(const b2Transform& pose) {
-    body_->SetTransform(pose.p, pose.q.GetAngle());
-    lock_.Follow(*body_);
-    world_.WakeAround(*body_);
+void BodyLink::Teleport(PhysicsWorld& world, const b2Transform& pose) {
+    body->SetTransform(pose.p, pose.q.GetAngle());
+    lock.Follow(*body);
+    world.WakeAround(*body);
 }
 
-void RigidBody2D::Sweep(const b2Transform& pose, float dt) {
-    if (!sweeping_) {
-        keptVelocity_ = body_->GetLinearVelocity();
-        keptAngularVelocity_ = body_->GetAngularVelocity();
+void BodyLink::Sweep(const b2Transform& pose, float dt) {
+    if (!sweeping) {
+        keptVelocity = body->GetLinearVelocity();
+        keptAngularVelocity = body->GetAngularVelocity();
     }
-    sweeping_ = true;
-    body_->SetLinearVelocity((1 / dt) * (pose.p - body_->GetPosition()));
-    body_->SetAngularVelocity(TurnBetween(body_->GetTransform().q, pose.q) / dt);
+    sweeping = true;
+    body->SetLinearVelocity((1 / dt) * (pose.p - body->GetPosition()));
+    body->SetAngularVelocity(TurnBetween(body->GetTransform().q, pose.q) / dt);
+}
+
+bool BodyLink::Sweepable(const b2Transform& pose) const {
+    return b2Distance(pose.p, body->GetPosition()) <= RigidBody2D::kSweepDistance &&
+           std::fabs(TurnBetween(body->GetTransform().q, pose.q)) <= RigidBody2D::kSweepAngle * kDeg2Rad;
 }
 
 }  // namespace eng

@@ -4,18 +4,15 @@
 // their transform when code moves it. A dynamic body moved by code is teleported (it keeps
 // its velocity). Angles are degrees, angular velocity degrees per second, mass kilograms.
 // See "Physics" in docs/engine.md.
-#include <box2d/b2_math.h>
+#include <memory>
 
 #include "engine/scene/Component.h"
-#include "engine/internal/Frame2D.h"
 #include "engine/Math.h"
-#include "engine/internal/PositionLock.h"
-
-class b2Body;
 
 namespace eng {
 
 class PhysicsWorld;
+struct BodyLink;
 
 class RigidBody2D : public Component {
 public:
@@ -71,36 +68,21 @@ private:
     friend class Collider2D;
     void PushPose(float dt);
     void PullPose();
-    void Teleport(const b2Transform& pose);
-    void Sweep(const b2Transform& pose, float dt);
-    bool Sweepable(const b2Transform& pose) const;
     void ApplyMass();
     void ApplyLock();
     bool registered() const { return registered_; }
-    const b2Transform& framePose() const { return framePose_; }
-    const Frame2D& frame() const { return frame_; }
-    b2Body& body() { return *body_; }
+    // Box2D's side (engine/internal/BodyLink.h), for the physics world and the colliders.
+    BodyLink& link() const { return *link_; }
 
     PhysicsWorld& world_;
-    b2Body* body_ = nullptr;
-    PositionLock lock_;
+    const std::unique_ptr<BodyLink> link_;
     BodyType type_ = BodyType::Dynamic;
     float mass_ = 1;
     unsigned constraints_ = kFreezeNone;
     bool simulated_ = true;
     bool registered_ = false;
-    // Sync state: the pose read from the transform at the last exchange, the pose the body
-    // had before the step, and a sweep in progress (the velocities to put back after it).
-    b2Transform syncedPose_{b2Vec2_zero, b2Rot(0)};
-    Frame2D frame_{};  // the transform's frame at the last push
-    b2Transform framePose_{b2Vec2_zero, b2Rot(0)};
-    b2Transform beforeStep_{b2Vec2_zero, b2Rot(0)};
     bool hasMoveTarget_ = false;
     Vec2 moveTarget_{};
-    bool sweeping_ = false;
-    bool sweepFollowsTransform_ = false;
-    b2Vec2 keptVelocity_ = b2Vec2_zero;
-    float keptAngularVelocity_ = 0;
 };
 
 }  // namespace eng

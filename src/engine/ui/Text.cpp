@@ -36,6 +36,12 @@ constexpr float kOneLineShare = 1.5f;
 
 }  // namespace
 
+struct Text::Raster {
+    static SDL_Surface* Lines(const Text& text, const Key& key, int pixelSize);  // the fill, wrapped
+    static SDL_Surface* Outlined(const Text& text, const Key& key, int pixelSize, SDL_Surface* lines);
+    static void Upload(Text& text, SDL_Surface* lines);
+};
+
 Text::Text() = default;
 Text::~Text() = default;
 
@@ -85,17 +91,17 @@ bool Text::FitsBox(int pixelSize, FontStyle style, int width, int height, int bo
     return (boxWidth <= 0 || width <= boxWidth) && (oneLine || height <= boxHeight);
 }
 
-SDL_Surface* Text::Lines(const Key& key, int pixelSize) const {
+SDL_Surface* Text::Raster::Lines(const Text& text, const Key& key, int pixelSize) {
     TTF_Font* font = FontCache::Get().Font(key.style, pixelSize, 0);
     if (font == nullptr) return nullptr;
-    return RenderLines(font, text_, key.outline > 0 ? Opaque(key.fill) : SDL_Color{255, 255, 255, 255}, key.wrap,
+    return RenderLines(font, text.text_, key.outline > 0 ? Opaque(key.fill) : SDL_Color{255, 255, 255, 255}, key.wrap,
                        key.alignment);
 }
 
-SDL_Surface* Text::Outlined(const Key& key, int pixelSize, SDL_Surface* lines) const {
+SDL_Surface* Text::Raster::Outlined(const Text& text, const Key& key, int pixelSize, SDL_Surface* lines) {
     TTF_Font* thick = FontCache::Get().Font(key.style, pixelSize, key.outline);
     if (thick == nullptr) return lines;
-    SDL_Surface* under = RenderLines(thick, text_, Opaque(key.outlineColor),
+    SDL_Surface* under = RenderLines(thick, text.text_, Opaque(key.outlineColor),
                                      key.wrap > 0 ? key.wrap + 2 * key.outline : 0, key.alignment);
     if (under == nullptr) return lines;
     SDL_Rect at{key.outline, key.outline, lines->w, lines->h};
@@ -108,36 +114,36 @@ SDL_Surface* Text::Outlined(const Key& key, int pixelSize, SDL_Surface* lines) c
 void Text::Render(const Key& key) {
     ++renderCount_;
     int size = key.pixelSize;
-    SDL_Surface* lines = text_.empty() ? nullptr : Lines(key, size);
+    SDL_Surface* lines = text_.empty() ? nullptr : Raster::Lines(*this, key, size);
     // The fill alone is measured: the outline adds the same margin at every size.
     while (lines != nullptr && size > key.minPixelSize && key.minPixelSize > 0 &&
            !FitsBox(size, key.style, lines->w, lines->h, key.boxWidth, key.boxHeight)) {
         SDL_FreeSurface(lines);
         size = std::max(key.minPixelSize, static_cast<int>(size * kShrinkStep));
-        lines = Lines(key, size);
+        lines = Raster::Lines(*this, key, size);
     }
     renderedSize_ = fontSize_ * static_cast<float>(size) / static_cast<float>(std::max(1, key.pixelSize));
-    if (lines != nullptr && key.outline > 0) lines = Outlined(key, size, lines);
-    Upload(lines);
+    if (lines != nullptr && key.outline > 0) lines = Raster::Outlined(*this, key, size, lines);
+    Raster::Upload(*this, lines);
 }
 
 // The font renderer's surfaces are 32-bit ARGB words; anything else is converted first.
-void Text::Upload(SDL_Surface* lines) {
+void Text::Raster::Upload(Text& text, SDL_Surface* lines) {
     if (lines != nullptr && lines->format->format != SDL_PIXELFORMAT_ARGB8888) {
         SDL_Surface* argb = SDL_ConvertSurfaceFormat(lines, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(lines);
         lines = argb;
     }
     if (lines == nullptr) {
-        texture_.reset();
+        text.texture_.reset();
         return;
     }
     SDL_LockSurface(lines);
     const auto* px = static_cast<const uint32_t*>(lines->pixels);
-    if (texture_)
-        texture_->AssignArgb(lines->w, lines->h, px, lines->pitch);
+    if (text.texture_)
+        text.texture_->AssignArgb(lines->w, lines->h, px, lines->pitch);
     else
-        texture_ = Texture::FromArgb(lines->w, lines->h, px, lines->pitch);
+        text.texture_ = Texture::FromArgb(lines->w, lines->h, px, lines->pitch);
     SDL_UnlockSurface(lines);
     SDL_FreeSurface(lines);
 }

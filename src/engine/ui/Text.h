@@ -13,8 +13,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAnchor.h"
 
-struct SDL_Surface;
-
 namespace eng {
 
 class Texture;
@@ -66,10 +64,8 @@ private:
     Key CurrentKey(float canvasScale, float wrapWidth) const;
     bool Stale(const Key& key) const { return !hasRendered_ || !(key == rendered_) || renderedText_ != text_; }
     void RenderIfStale(const Key& key);
-    void Render(const Key& key);                              // of text_
-    SDL_Surface* Lines(const Key& key, int pixelSize) const;  // the fill, wrapped
-    SDL_Surface* Outlined(const Key& key, int pixelSize, SDL_Surface* lines) const;
-    void Upload(SDL_Surface* lines);
+    void Render(const Key& key);  // of text_
+    struct Raster;                // the font renderer's side, in Text.cpp so SDL stays out of here
 
     std::string text_;
     int fontSize_ = 40;
