@@ -160,13 +160,13 @@ void BuildGame5Scene() {
     pools->objectpool = {PoolObject{Game5_Player::kApplePool, CreateApple, kApplePoolCount, {}}};
     BuildCrane(half);
 
-    eng::SceneObject* monster = WorldSprite("Game5_Monster", nullptr, "Game/Game5/Monster", kMonsterOrder);
+    eng::SceneObject* monster = WorldSprite(Game5_Monster::kObjectName, nullptr, "Game/Game5/Monster", kMonsterOrder);
     monster->transform().SetPosition({kMonsterAt.x, kMonsterAt.y, 0});
     AddTrigger(*monster, kMonsterTrigger, kMonsterTriggerCentre);
     auto* catcher = monster->AddComponent<Game5_Monster>();
     catcher->gApple = CreatePileApple;
 
-    eng::SceneObject* plate = WorldSprite("Game5_Plate", nullptr, "Game/Game5/Plate", kMonsterOrder);
+    eng::SceneObject* plate = WorldSprite(Game5_Plate::kObjectName, nullptr, "Game/Game5/Plate", kMonsterOrder);
     plate->transform().SetPosition({kPlateXOfHalfWidth * half.x, kPlateY, 0});
     AddTrigger(*plate, kPlateTrigger, kPlateTriggerCentre);
     auto* dish = plate->AddComponent<Game5_Plate>();

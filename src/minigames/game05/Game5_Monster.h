@@ -13,6 +13,7 @@ class Timer;
 
 class Game5_Monster : public eng::Component {
 public:
+    static constexpr const char* kObjectName = "Game5_Monster";  // the solver finds it by this
     static constexpr int kPointsPerApple = 10;
     static constexpr int kCleared = -100;  // m_nMinCount once the clear has been made
     static constexpr int kPileSize = 3;

@@ -8,6 +8,8 @@ class Timer;
 
 class Game5_Plate : public eng::Component {
 public:
+    static constexpr const char* kObjectName = "Game5_Plate";  // the solver finds it by this
+
     // Set in the scene.
     Timer* m_tTimer = nullptr;
     Game5_GameMgr* m_sGameMgr = nullptr;  // set in the scene: the stage ends through it

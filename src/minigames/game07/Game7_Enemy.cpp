@@ -23,7 +23,7 @@ constexpr float kSpriteUpOffset = 90.0f;  // the sprite's nose points along its 
 }  // namespace
 
 void Game7_Enemy::Awake() {
-    if (eng::SceneObject* control = eng::Find("Game7_Control")) {
+    if (eng::SceneObject* control = eng::Find(Game7_Control::kObjectName)) {
         m_sGame7_Control = control->GetComponent<Game7_Control>();
     }
 }
