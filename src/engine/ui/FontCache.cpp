@@ -42,7 +42,7 @@ FontCache& FontCache::Get() {
 // be a copy of its Bold): Medium text is then drawn in that family's Bold.
 std::string FontCache::FaceFile(const std::string& family, FontStyle style) {
     const std::string file = family + "-" + WeightName(style) + ".ttf";
-    if (style != FontStyle::Medium || family == kDefaultFamily) return file;
+    if (style != FontStyle::Medium || family == FontFamily::kDefault) return file;
     std::error_code error;
     if (std::filesystem::exists(AssetFile("font/" + file), error)) return file;
     return family + "-" + WeightName(FontStyle::Bold) + ".ttf";
@@ -51,7 +51,7 @@ std::string FontCache::FaceFile(const std::string& family, FontStyle style) {
 TTF_Font* FontCache::Open(const std::string& family, FontStyle style, int pixelSize) {
     const std::string file = FaceFile(family, style);
     TTF_Font* font = TTF_OpenFont(AssetFile("font/" + file).c_str(), pixelSize);
-    if (font == nullptr && family == kDefaultFamily) {
+    if (font == nullptr && family == FontFamily::kDefault) {
         font = TTF_OpenFont((std::string(kSystemFontDir) + "/" + file).c_str(), pixelSize);
     }
     if (font == nullptr && !reported_[file]) {
@@ -63,10 +63,11 @@ TTF_Font* FontCache::Open(const std::string& family, FontStyle style, int pixelS
 
 TTF_Font* FontCache::Font(FontStyle style, int pixelSize, int outline) {
     if (!ready_) return nullptr;
-    const auto key = std::make_tuple(family_, style, pixelSize, outline);
+    const std::string& family = FontFamily::Current();
+    const auto key = std::make_tuple(family, style, pixelSize, outline);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* font = Open(family_, style, pixelSize);
-    if (font == nullptr && family_ != kDefaultFamily) font = Open(kDefaultFamily, style, pixelSize);
+    TTF_Font* font = Open(family, style, pixelSize);
+    if (font == nullptr && family != FontFamily::kDefault) font = Open(FontFamily::kDefault, style, pixelSize);
     if (font != nullptr) {
         // Our texts are 29 pixels tall and up, where the fonts' own hinting changes nothing a
         // player sees, and running it made a label's first rendering a third to a half slower.

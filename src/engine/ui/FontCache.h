@@ -1,6 +1,6 @@
 #pragma once
-// The game's font, opened once per family, weight, pixel size and outline width. The family is
-// Quicksand unless the language asks for another (Korean: NanumSquareRound). The TTF files come
+// The game's font, opened once per family, weight, pixel size and outline width, in the family
+// FontFamily names (a family's choice is public; SDL_ttf's faces stay here). The TTF files come
 // from the asset folder (font/<Family>-<Weight>.ttf, baked there by the build) or, for
 // Quicksand, from the system's fonts-quicksand folder; a family whose file is missing falls
 // back to Quicksand. A family without a Medium file draws Medium in its Bold.
@@ -9,12 +9,11 @@
 #include <tuple>
 
 #include "engine/Engine.h"
+#include "engine/ui/FontFamily.h"
 
 typedef struct _TTF_Font TTF_Font;
 
 namespace eng {
-
-enum class FontStyle { Regular, Medium, Bold };
 
 class FontCache : public EngineSystem {
 public:
@@ -26,12 +25,6 @@ public:
     TTF_Font* Font(FontStyle style, int pixelSize, int outline);
 
     static constexpr const char* kSystemFontDir = "/usr/share/fonts/truetype/quicksand";
-    static constexpr const char* kDefaultFamily = "Quicksand";
-
-    // The family texts rendered from now on use (texts re-render when their key changes;
-    // scenes built after the switch are all in the new family).
-    static void SetFamily(std::string family) { family_ = std::move(family); }
-    static const std::string& family() { return family_; }
 
 private:
     static std::string FaceFile(const std::string& family, FontStyle style);
@@ -39,7 +32,6 @@ private:
 
     std::map<std::tuple<std::string, FontStyle, int, int>, TTF_Font*> fonts_;
     std::map<std::string, bool> reported_;
-    static inline std::string family_ = kDefaultFamily;
     bool ready_ = false;
 };
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/ui/FontCache.h"
+#include "engine/ui/FontFamily.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAnchor.h"
 

@@ -307,7 +307,7 @@ TEST_P(TextFitTest, EveryWeightOfTheLanguagesFontOpens) {
     for (FontStyle style : {FontStyle::Regular, FontStyle::Medium, FontStyle::Bold}) {
         EXPECT_NE(FontCache::Get().Font(style, 48, 0), nullptr) << static_cast<int>(style);
     }
-    EXPECT_EQ(capture.Count(LogLevel::Error), 0) << FontCache::family();
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0) << FontFamily::Current();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextFitTest,
