@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/FontCache.h"
+#include "engine/internal/FontCache.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"

@@ -19,7 +19,7 @@
 #include "kit/SceneKit.h"
 #include "core/run/ScenesMgr.h"
 #include "engine/Engine.h"
-#include "engine/ui/FontCache.h"
+#include "engine/internal/FontCache.h"
 #include "engine/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/scene/SceneManager.h"
