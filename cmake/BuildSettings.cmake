@@ -14,6 +14,16 @@ set(ADS_INTERSTITIAL_ID "local-interstitial" CACHE STRING "Ad unit of the inters
 set(ADS_REWARDED_ID "local-rewarded" CACHE STRING "Ad unit of the rewarded ad")
 set(LEADERBOARD_TOP_SCORE "leaderboard_top_score" CACHE STRING "Leaderboard of the best run score")
 set(LEADERBOARD_TOP_STAGE "leaderboard_top_stage" CACHE STRING "Leaderboard of the best stage")
+set(SERVICES_URL "" CACHE STRING
+    "Game-services server (http://host:port, or in the browser build 'origin': the page's own); empty: the local stand-in, or --services URL")
+
+if(SERVICES_URL STREQUAL "origin")
+  if(NOT EMSCRIPTEN)
+    message(FATAL_ERROR "SERVICES_URL 'origin' (the page's own origin) is for the browser build only")
+  endif()
+elseif(NOT SERVICES_URL STREQUAL "" AND NOT SERVICES_URL MATCHES "^https?://[A-Za-z0-9.-]+(:[0-9]+)?$")
+  message(FATAL_ERROR "SERVICES_URL must be http(s)://host[:port], got '${SERVICES_URL}'")
+endif()
 
 # A save written with one key cannot be read with another, and bytes past 16 are ignored:
 # refuse anything but 1 to 16 ASCII letters rather than build a game that loses saves.
@@ -51,6 +61,7 @@ inline constexpr std::string_view ADS_INTERSTITIAL_ID = "@ADS_INTERSTITIAL_ID@";
 inline constexpr std::string_view ADS_REWARDED_ID = "@ADS_REWARDED_ID@";
 inline constexpr std::string_view LEADERBOARD_TOP_SCORE = "@LEADERBOARD_TOP_SCORE@";
 inline constexpr std::string_view LEADERBOARD_TOP_STAGE = "@LEADERBOARD_TOP_STAGE@";
+inline constexpr std::string_view SERVICES_URL = "@SERVICES_URL@";
 
 }  // namespace build_settings
 ]=])

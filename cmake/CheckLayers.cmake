@@ -14,7 +14,9 @@ set(allowed_online online kit services core platform engine)
 set(allowed_ui ui online kit services core platform engine)
 set(allowed_bot bot minigames kit ui online services core platform engine)
 set(allowed_app app bot minigames kit ui online services core platform engine)
-set(layers engine platform core services kit minigames online ui bot app)
+# The services server stands apart: it may share plain types with platform, nothing more.
+set(allowed_server server platform)
+set(layers engine platform core services kit minigames online ui bot app server)
 # What the engine keeps to itself: its internal headers (src/engine/internal/) for every other
 # layer, and its platform backends (src/engine/backend/) for the stage code (the program's own
 # start-up opens them).

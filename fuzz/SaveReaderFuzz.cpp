@@ -8,21 +8,19 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "FuzzCheck.h"
 #include "core/save/GameSetting.h"
 #include "core/save/SaveCodec.h"
 #include "platform/SaveCipher.h"
 
 namespace {
 
-constexpr std::string_view kKey = "mgk";
+using fuzzcheck::Require;
 
-void Require(bool condition) {
-    if (!condition) std::abort();
-}
+constexpr std::string_view kKey = "mgk";
 
 bool InValidRanges(const GameSetting& r) {
     bool ok = r.m_nUserData[0] >= 0 && r.m_nUserData[1] >= 0 && r.m_nUserData[2] >= 0 &&

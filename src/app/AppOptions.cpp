@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <regex>
 
 #include "app/SceneTable.h"
 #include "core/text/Catalogue.h"
@@ -124,6 +125,14 @@ std::string Language(AppOptions& o, const std::string& v) {
     return {};
 }
 
+// The server's address as the game's HTTP client takes it: scheme, host and an optional port.
+std::string Services(AppOptions& o, const std::string& v) {
+    static const std::regex address(R"(https?://[A-Za-z0-9.-]+(:[0-9]{1,5})?)");
+    if (!std::regex_match(v, address)) return Bad("--services", "an address like http://127.0.0.1:8080", v);
+    o.servicesUrl = v;
+    return {};
+}
+
 Handler Flag(bool AppOptions::*field) {
     return [field](AppOptions& o, const std::string&) {
         o.*field = true;
@@ -150,6 +159,7 @@ const std::vector<OptionSpec>& Specs() {
         {"--hard", nullptr, Flag(&AppOptions::hard)},
         {"--ads-offline", nullptr, Flag(&AppOptions::adsOffline)},
         {"--signin-fail", nullptr, Flag(&AppOptions::signinFail)},
+        {"--print-save", nullptr, Flag(&AppOptions::printSave)},
         {"--data-dir", "a folder",
          [](AppOptions& o, const std::string& v) { return Folder(o.dataDir, "--data-dir", v); }},
         {"--screenshot", "a folder",
@@ -174,6 +184,7 @@ const std::vector<OptionSpec>& Specs() {
         {"--band", "a band (1, 2, 3, 4 or hard)", Band},
         {"--colour-filter", "a filter (deuteranopia, protanopia, tritanopia or grey)", ColourFilterOption},
         {"--lang", "a language code (en, ko)", Language},
+        {"--services", "an address (http://host:port)", Services},
     };
     return specs;
 }
@@ -245,9 +256,13 @@ std::string UsageText() {
            "  --ads-fill F          share of ad requests the local ad network fills, 0 to 1\n"
            "  --ads-offline         the local ad network never answers\n"
            "  --signin-fail         signing in to the game services fails\n"
+           "  --services URL        play on the game-services server at URL (http://host:port): sign-in,\n"
+           "                        leaderboards with other players; without it the local stand-in\n"
            "  --colour-filter KIND  draw the screenshots through a colour-vision simulation: KIND is\n"
            "                        deuteranopia, protanopia, tritanopia or grey\n"
            "  --lang CODE           the language of this session (en, ko); the stored choice is kept\n"
+           "  --print-save          print the save's coins, best stage and best score, change nothing,\n"
+           "                        and exit (status 1 when the save cannot be read)\n"
            "  --help                this text\n" +
            MiniGameList() +
            "In the window: mouse or touch; F11 toggles fullscreen. Esc opens the pause panel during a stage\n"

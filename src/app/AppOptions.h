@@ -29,6 +29,8 @@ struct AppOptions {
     std::string language;           // empty: the player's stored choice
     bool adsOffline = false;
     bool signinFail = false;
+    std::string servicesUrl;        // empty: the build's choice of game services
+    bool printSave = false;  // print the stored save's figures and exit
     bool help = false;
 };
 

@@ -1,5 +1,6 @@
 #include "app/SaveProblemNotice.h"
 
+#include "core/UnsavedProgress.h"
 #include "core/save/JsonMgr.h"
 #include "kit/SceneKit.h"
 #include "engine/ui/Image.h"
@@ -17,8 +18,7 @@ constexpr unsigned kWhite = 0xFFFFFF;
 }  // namespace
 
 void SaveProblemNotice::LateFrame() {
-    const JsonMgr* json = JsonMgr::Registered();
-    const bool show = json != nullptr && !json->SaveProblem().empty();
+    const bool show = !UnsavedProgress::Cause().empty();
     // Nothing is built until the first problem: a session whose saves work pays nothing.
     if (!show && notice_.get() == nullptr) return;
     eng::SceneObject& notice = Notice();

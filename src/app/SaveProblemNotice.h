@@ -1,6 +1,7 @@
 #pragma once
 // One line across the top of the screen, over every scene, while the player's progress is
-// not being saved (JsonMgr::SaveProblem); the game plays on beneath it. The cause is in the
+// not being saved (UnsavedProgress: the save, the records or the settings); the game plays on
+// beneath it. The cause is in the
 // log, which the player does not see.
 #include "engine/Engine.h"
 #include "engine/scene/Object.h"

@@ -8,9 +8,10 @@
 #include "app/SessionOverrides.h"
 #include "bot/Autoplayer.h"
 #include "bot/RunRecorder.h"
+#include "core/UnsavedProgress.h"
+#include "core/run/ScenesMgr.h"
 #include "core/save/JsonMgr.h"
 #include "core/save/PlayerSettings.h"
-#include "core/run/ScenesMgr.h"
 #include "engine/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/Time.h"
@@ -54,6 +55,7 @@ std::string Session::Prepare() {
     online.adsOffline = options_.adsOffline;
     online.signInFail = options_.signinFail;
     ConfigureOnline(online);
+    UseServicesServer(options_.servicesUrl);
 
     std::optional<PracticeStart> practice;
     if (options_.practice) practice = PracticeStart{*options_.practice, options_.band};
@@ -65,7 +67,11 @@ std::string Session::Prepare() {
         settings.hard = options_.hard;
         settings.seed = options_.seed.value_or(std::random_device{}());
         engine_.AddSystem<bot::Autoplayer>(settings);
-        recorder_->SetListener([this](const bot::StageResult& r) { print_(bot::RunRecorder::StageLine(r)); });
+        // A line reports a stage as done: what it reports is on the disk before it is printed.
+        recorder_->SetListener([this](const bot::StageResult& r) {
+            platform::BackgroundWriter::Flush();
+            print_(bot::RunRecorder::StageLine(r));
+        });
     }
     if (!options_.screenshotDir.empty()) {
         screenshots_ = engine_.AddSystem<ScreenshotTaker>(options_.screenshotDir, options_.colourFilter);
@@ -87,8 +93,7 @@ bool Session::Done(long frames) const {
 
 int Session::Finish() {
     platform::BackgroundWriter::Flush();  // the last saves on the disk, their outcomes known
-    const JsonMgr* json = JsonMgr::Registered();
-    const std::string problem = json != nullptr ? json->SaveProblem() : std::string();
+    const std::string problem = UnsavedProgress::Cause();
     if (options_.autoplay && recorder_ != nullptr) {
         print_(recorder_->RunLine());
         if (!problem.empty()) print_(bot::RunRecorder::NotSavedLine(problem));

@@ -2,6 +2,8 @@
 // browser build is the same program, its frames called by the page (web/page.js).
 #include <unistd.h>
 
+#include <csignal>
+
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/SaveReport.h"
 #include "app/Session.h"
 #include "engine/backend/EngineHost.h"
 #include "engine/Random.h"
@@ -93,12 +96,21 @@ int main(int argc, char** argv) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;
     }
+    // A file-size limit (ulimit -f) would end the program at the write that passes it; ignored,
+    // the write fails as on a full disk and is reported as such.
+    std::signal(SIGXFSZ, SIG_IGN);
 #if defined(__EMSCRIPTEN__)
     platform::Storage::UseFolder(kBrowserDataFolder);
 #endif
     if (!options.dataDir.empty()) platform::Storage::UseFolder(options.dataDir);
-    platform::StorageFolder folder = platform::Storage::DataFolder();
-    if (!folder.status.ok()) return Fail("cannot use the data folder: " + folder.status.message, 1);
+    if (options.printSave) {
+        const SaveReport report = ReadSaveReport();
+        if (!report.error.empty()) return Fail("cannot read the save: " + report.error, 1);
+        PrintLine(report.line);
+        return 0;
+    }
+    // A data folder that cannot be written does not stop the game: it plays, says so on the
+    // screen, and a headless session ends with status 1 (JsonMgr, Session::Finish).
     if (std::string error = PrepareScreenshotFolder(options.screenshotDir); !error.empty()) return Fail(error, 1);
     if (options.seed) eng::Random::FixSeed(*options.seed);
 

@@ -6,6 +6,7 @@
 //
 // Access: GameServiceMgr::Instance() returns the live manager, or null when the game runs
 // without one; callers check it.
+#include <chrono>
 #include <memory>
 #include <string_view>
 
@@ -29,6 +30,11 @@ public:
     void ReportScore(int stage, int score);
     void ShowLeaderboardUI();
     eng::Routine Login();
+    // The scored attempt of a day's run: its score and stage to that day's boards
+    // ("<board>@<YYYY-MM-DD>"), without opening the screen. The remote services keep it until
+    // the server has it, signed in or not. The local stand-in has no boards of the day (its
+    // one small file would grow by a line a day): nothing is posted to it.
+    void ReportToday(std::chrono::sys_days day, int stage, int score);
 
 protected:
     void Awake() override;
@@ -38,5 +44,6 @@ private:
     void PostAndShow(int stage, int score);
 
     std::unique_ptr<platform::GameServicesSdk> m_sdk;
+    bool m_bDayBoards = false;  // the services have boards of the day (the remote ones)
     static inline eng::Ref<GameServiceMgr> s_instance;
 };

@@ -4,6 +4,7 @@
 
 namespace {
 OnlineSettings g_settings;
+std::string g_server;
 }  // namespace
 
 void ConfigureOnline(const OnlineSettings& settings) {
@@ -12,3 +13,7 @@ void ConfigureOnline(const OnlineSettings& settings) {
 }
 
 const OnlineSettings& CurrentOnlineSettings() { return g_settings; }
+
+void UseServicesServer(std::string url) { g_server = std::move(url); }
+
+const std::string& ServicesServer() { return g_server; }

@@ -85,6 +85,12 @@ void BackgroundWriter::Flush() {
     g_writer->Deliver();
 }
 
+bool BackgroundWriter::Idle() {
+    if (g_writer == nullptr) return true;
+    std::lock_guard lock(g_writer->mutex_);
+    return g_writer->waiting_.empty() && !g_writer->writing_;
+}
+
 void BackgroundWriter::WaitIdle() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return waiting_.empty() && !writing_; });

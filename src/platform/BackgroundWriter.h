@@ -37,6 +37,9 @@ public:
     // Waits until every write given so far is on the disk, then hands over the outcomes (the
     // program going to the background, or ending).
     static void Flush();
+    // Whether every write given so far is done (true without a writer): a scene that shows
+    // what was saved waits for it behind its cover, without holding up the frame.
+    static bool Idle();
 
     void LateFrame() override;
 

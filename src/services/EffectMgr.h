@@ -2,7 +2,7 @@
 // Releases ambient effects from the scene's pools, each entry on its own random schedule, for
 // as long as the scene lives. A released effect returns itself to its pool. When an entry's
 // pool has no copy left at the end of a wait, that release is skipped and the entry goes on
-// with its next wait (docs/services.md).
+// with its next wait (docs/gameplay-services.md).
 #include <string>
 #include <vector>
 

@@ -37,6 +37,9 @@ TEST(AppOptions, NothingGivenIsTheWindowedGame) {
     EXPECT_FALSE(p.options.only);
     EXPECT_TRUE(ParseOptions({"--autoplay", "random"}).options.autoplay == AutoplayMode::Random);
     EXPECT_EQ(ParseOptions({"--only=12"}).options.only, 12);
+    EXPECT_EQ(ParseOptions({"--services", "http://127.0.0.1:8080"}).options.servicesUrl, "http://127.0.0.1:8080");
+    EXPECT_EQ(ParseOptions({"--services=https://boards.example.org"}).options.servicesUrl,
+              "https://boards.example.org");
 }
 
 TEST(AppOptions, EachMistakeIsOneClearLine) {
@@ -67,6 +70,10 @@ TEST(AppOptions, EachMistakeIsOneClearLine) {
         {{"--practice", "Game3", "--band=easy"}, "--band needs 1, 2, 3, 4 or hard, not 'easy'"},
         {{"--band", "2"}, "--band needs --practice GameN"},
         {{"--practice", "Game3", "--only", "Game3"}, "--practice and --only cannot be used together"},
+        {{"--services", "127.0.0.1:8080"},
+         "--services needs an address like http://127.0.0.1:8080, not '127.0.0.1:8080'"},
+        {{"--services=http://host/path"},
+         "--services needs an address like http://127.0.0.1:8080, not 'http://host/path'"},
         {{"--headless"}, "--headless needs --autoplay, --frames or --seconds"},
         {{"--headless", "--screenshot", "shots"}, "--headless needs --autoplay, --frames or --seconds"},
         {{"--headless", "--stages", "3"}, "--headless needs --autoplay, --frames or --seconds"},
@@ -99,7 +106,7 @@ TEST(AppOptions, TheHelpNamesEveryOption) {
     const std::string help = UsageText();
     for (const char* option : {"--data-dir", "--seed", "--headless", "--frames", "--seconds", "--autoplay=MODE",
                                "--only", "--hard", "--stages", "--screenshot", "--ads-fill", "--ads-offline",
-                               "--signin-fail", "--help"}) {
+                               "--signin-fail", "--services", "--help"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }

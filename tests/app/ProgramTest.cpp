@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -85,32 +86,100 @@ TEST(ProgramTest, ABadCommandLineIsOneLineAndStatusTwo) {
 
 namespace {
 
+int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
+
 // A session whose progress did not reach the disk never ends as a success: the run line
-// stays as scripts know it, a line after it says why, and the status is 1.
+// stays as scripts know it, a line after it says why, the cause is said once on stderr, and
+// the status is 1. A file-size limit is a full disk to the program, never its end.
 TEST(ProgramTest, ProgressThatIsNotSavedIsNeverReportedAsSuccess) {
     const struct {
         const char* name;
         const char* prefix;
         bool folderInTheWay;
+        const char* said;  // the one error line's start
     } cases[] = {
-        {"every save fails", "trap \"\" XFSZ; ulimit -f 0;", false},
-        {"a folder in the save's place", "", true},
+        {"every save fails", "ulimit -f 0;", false, "[error] Save failed: "},
+        // 512 bytes: the save fits, the records do not.
+        {"the records fail", "ulimit -f 1;", false, "[error] Records not saved: "},
+        {"a folder in the save's place", "", true, "[error] Save file "},
     };
     for (const auto& c : cases) {
         testsupport::TempFolder data, scratch;
         if (c.folderInTheWay) std::filesystem::create_directory(data.path() / "File.json");
-        Outcome run = RunProgram("--headless --autoplay win --only 0 --stages 1 --data-dir " + data.path().string(),
+        Outcome run = RunProgram("--headless --autoplay win --only 0 --stages 3 --data-dir " + data.path().string(),
                                  scratch, c.prefix);
         EXPECT_EQ(run.status, 1) << c.name << ": " << run.errorText;
-        ASSERT_EQ(run.lines.size(), 3u) << c.name;
-        EXPECT_EQ(run.lines[1].rfind("run stages 1 clears 1 losses 0 score ", 0), 0u) << run.lines[1];
-        EXPECT_EQ(run.lines[2].rfind("progress not saved: ", 0), 0u) << run.lines[2];
+        ASSERT_EQ(run.lines.size(), 5u) << c.name;
+        EXPECT_EQ(run.lines[3].rfind("run stages 3 clears 3 losses 0 score ", 0), 0u) << run.lines[3];
+        EXPECT_EQ(run.lines[4].rfind("progress not saved: ", 0), 0u) << run.lines[4];
+        EXPECT_EQ(Count(run.errorText, c.said), 1) << c.name << ": " << run.errorText;
+        std::stringstream errors(run.errorText);
+        std::set<std::string> said;
+        for (std::string line; std::getline(errors, line);) {
+            if (line.starts_with("[error]")) {
+                EXPECT_TRUE(said.insert(line).second) << "said twice: " << line;
+            }
+        }
         EXPECT_EQ(std::filesystem::is_directory(data.path() / "File.json"), c.folderInTheWay) << c.name;
     }
     testsupport::TempFolder data, scratch;
     Outcome saved = RunProgram("--headless --autoplay win --only 0 --stages 1 --data-dir " + data.path().string(), scratch);
     EXPECT_EQ(saved.status, 0) << saved.errorText;
     EXPECT_EQ(saved.lines.size(), 2u);
+}
+
+// A data folder that cannot be used stops nothing: the window opens and plays (its strip is
+// tried in WholeRunTest), and the session still ends with status 1.
+TEST(ProgramTest, ADataFolderThatCannotBeUsedLetsTheWindowOpenAndPlay) {
+    testsupport::TempFolder scratch;
+    const auto notAFolder = scratch.path() / "data";
+    std::ofstream(notAFolder) << "a file";
+    for (const char* mode : {"", "--headless "}) {
+        Outcome run = RunProgram(std::string(mode) + "--frames 200 --data-dir " + notAFolder.string(), scratch);
+        EXPECT_EQ(run.status, 1) << mode << run.errorText;
+        EXPECT_EQ(run.errorText.find("minigames: "), std::string::npos) << "not stopped at start: " << run.errorText;
+        EXPECT_NE(run.errorText.find("progress will not be saved"), std::string::npos) << run.errorText;
+    }
+}
+
+// --print-save reads the save as the game does and writes nothing.
+TEST(ProgramTest, PrintSaveShowsTheStoredFiguresAndChangesNothing) {
+    testsupport::TempFolder data, scratch;
+    ASSERT_EQ(RunProgram("--headless --autoplay win --only 0 --stages 2 --data-dir " + data.path().string(), scratch).status, 0);
+    const std::string before = testsupport::ReadFile(data.path() / "File.json");
+    Outcome shown = RunProgram("--print-save --data-dir " + data.path().string(), scratch);
+    EXPECT_EQ(shown.status, 0) << shown.errorText;
+    ASSERT_EQ(shown.lines.size(), 1u);
+    EXPECT_EQ(shown.lines[0], "save coins 1010 best-stage 0 best-score 0");
+    EXPECT_EQ(testsupport::ReadFile(data.path() / "File.json"), before);
+    std::ofstream(data.path() / "File.json") << "damaged";
+    EXPECT_EQ(RunProgram("--print-save --data-dir " + data.path().string(), scratch).status, 1);
+    EXPECT_EQ(testsupport::ReadFile(data.path() / "File.json"), "damaged");
+}
+
+// A translator's slip in a catalogue costs only its own entries: the game starts in that
+// language and says which line to mend.
+TEST(ProgramTest, AMalformedCatalogueLineIsNamedAndTheGameStartsInThatLanguage) {
+    testsupport::TempFolder assets, data, scratch;
+    const std::filesystem::path built = MINIGAMES_BUILD_DIR "/assets";
+    for (const auto& entry : std::filesystem::directory_iterator(built)) {
+        if (entry.path().filename() != "lang") std::filesystem::create_directory_symlink(entry.path(), assets.path() / entry.path().filename());
+    }
+    std::filesystem::create_directory(assets.path() / "lang");
+    for (const auto& entry : std::filesystem::directory_iterator(built / "lang")) {
+        std::filesystem::copy_file(entry.path(), assets.path() / "lang" / entry.path().filename());
+    }
+    std::ofstream(assets.path() / "lang/ko.po", std::ios::app) << "\nmsgid \"x\"\nmsgid_plural \"xs\"\nmsgstr[0] \"y\"\nmsgstr[1]\n";
+    const int badLine = Count(testsupport::ReadFile(assets.path() / "lang/ko.po"), "\n");
+    Outcome run = RunProgram("--headless --frames 120 --lang ko --data-dir " + data.path().string(), scratch,
+                             "MINIGAMES_ASSET_DIR=" + assets.path().string());
+    EXPECT_EQ(run.status, 0) << run.errorText;
+    EXPECT_EQ(Count(run.errorText, "[warning] Language file "), 1) << run.errorText;
+    EXPECT_NE(run.errorText.find("ko.po line " + std::to_string(badLine) + " skipped"), std::string::npos) << run.errorText;
 }
 
 TEST(ProgramTest, AScreenshotFolderThatCannotBeWrittenIsStatusOne) {

@@ -2,6 +2,7 @@
 // only: runs started from the menu, stages lost and cleared, full-screen ads closed, a
 // continue bought with a rewarded ad, a restart, and the command line's session overrides.
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -202,22 +203,48 @@ TEST_F(WholeRunTest, WithoutAdsOrSignInTheGameIsFullyPlayableAndTheContinueHones
     EXPECT_EQ(session.Finish(), 0);
 }
 
-// A save the game may not replace: the game plays on, with one line on screen saying the
-// progress is not saved, and the session ends with status 1.
-TEST_F(WholeRunTest, UnsavedProgressIsShownOnScreenWhileTheGamePlaysOn) {
-    std::filesystem::create_directory(SavePath());
+// Progress the game may not write: the game plays on, with one line on screen saying the
+// progress is not saved, and the session ends with status 1 and the cause after the run line.
+// Whichever of the player's files it is, and a data folder that cannot be used at all.
+struct UnwritableCase {
+    const char* name;
+    const char* folderInTheWay;  // below the data folder; null: the data folder is a file
+    const char* cause;           // a part of the cause printed
+};
+
+class UnsavedProgressTest : public WholeRunTest, public ::testing::WithParamInterface<UnwritableCase> {};
+
+TEST_P(UnsavedProgressTest, IsShownOnScreenWhileTheGamePlaysOn) {
+    const UnwritableCase& c = GetParam();
+    if (c.folderInTheWay != nullptr) {
+        std::filesystem::create_directory(dataFolder().path() / c.folderInTheWay);
+    } else {
+        const std::filesystem::path file = dataFolder().path() / "not-a-folder";
+        std::ofstream(file) << "a file where the folder belongs";
+        platform::Storage::UseFolder(file);
+    }
+    LogCapture capture;
     Session& session = Begin(Options(AutoplayMode::Win, false, 2));
     session.Start();
     PlayUntilDone(60);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[1], "stage 2 Game0 clear 0");
     EXPECT_EQ(lines[3].rfind("progress not saved: ", 0), 0u) << lines[3];
+    EXPECT_NE(lines[3].find(c.cause), std::string::npos) << lines[3];
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1) << "said once";
     SceneObject* notice = Find("SaveProblemText");
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->activeInHierarchy());
     EXPECT_EQ(notice->GetComponent<Text>()->text(), SaveProblemNotice::kText);
     EXPECT_EQ(session.Finish(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachFile, UnsavedProgressTest,
+                         ::testing::Values(UnwritableCase{"Save", "File.json", "File.json"},
+                                           UnwritableCase{"Records", "Records.json", "Records.json"},
+                                           UnwritableCase{"Settings", "Settings.json", "Settings.json"},
+                                           UnwritableCase{"DataFolder", nullptr, "Save folder "}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A scene table without one of the mini-games (here every stage scene but Game9) refuses an
 // --only or a --practice of it and takes one of those it has.

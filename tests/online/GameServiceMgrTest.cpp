@@ -1,5 +1,6 @@
 // Sign-in and the leaderboards over the local game services: the start-up sign-in, the
 // leaderboard button's report-and-show, and the local boards kept in their own file.
+
 #include <fstream>
 
 #include "engine/ui/EventSystem.h"
@@ -9,6 +10,7 @@
 #include "online/LeaderboardScreen.h"
 #include "online/OnlineTest.h"
 #include "platform/gameservices/LocalGameServices.h"
+#include "support/Files.h"
 #include "support/TempFolder.h"
 
 using namespace eng;
@@ -127,14 +129,13 @@ protected:
     std::vector<platform::LeaderboardEntry> shown;
 };
 
-TEST_F(LocalGameServicesTest, BestScoresSurviveARestartAndUnreadableLinesAreSkipped) {
+TEST_F(LocalGameServicesTest, BestScoresSurviveARestart) {
     {
         auto sdk = Make();
         SignIn(*sdk);
         sdk->ReportScore(700, "score", nullptr);
         sdk->ReportScore(300, "score", nullptr);
     }
-    std::ofstream(file, std::ios::app) << "garbage line\nstage\n";
     auto sdk = Make();
     EXPECT_EQ(sdk->Best("score"), 700);
     EXPECT_EQ(sdk->Best("stage"), std::nullopt);
@@ -145,6 +146,35 @@ TEST_F(LocalGameServicesTest, BestScoresSurviveARestartAndUnreadableLinesAreSkip
     EXPECT_TRUE(shown[0].hasScore);
     EXPECT_EQ(shown[0].best, 700);
     EXPECT_FALSE(shown[1].hasScore);
+    EXPECT_EQ(log().Count(LogLevel::Warning), 0);
+}
+
+// The file is read like the save: what reads is used, lines that do not are said once and the
+// file is kept aside before the next score replaces it.
+TEST_F(LocalGameServicesTest, AFileWithUnreadableLinesIsReadForTheRestAndKeptAside) {
+    const std::string text = "\xEF\xBB\xBFscore 700\r\ngarbage line\nstage\nstage -4\nstage 12x\nstage 99999999999999999999\n"
+                             "score 900\nstage 40\n";
+    std::ofstream(file, std::ios::binary) << text;
+    auto sdk = Make();
+    EXPECT_EQ(sdk->Best("score"), 900) << "the best of its lines";
+    EXPECT_EQ(sdk->Best("stage"), 40);
+    EXPECT_EQ(log().Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log().Contains("5 lines not read (the first is line 2)"));
+    EXPECT_EQ(testsupport::ReadFile(file.string() + ".unreadable"), text);
+    SignIn(*sdk);
+    sdk->ReportScore(950, "score", nullptr);
+    EXPECT_EQ(testsupport::ReadFile(file), "score 950\nstage 40\n");
+}
+
+TEST_F(LocalGameServicesTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+    std::filesystem::create_directory(file);
+    auto sdk = Make();
+    EXPECT_EQ(log().Count(LogLevel::Warning), 1);
+    SignIn(*sdk);
+    sdk->ReportScore(950, "score", nullptr);
+    EXPECT_EQ(sdk->Best("score"), 950) << "kept for the session";
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    EXPECT_EQ(log().Count(LogLevel::Warning), 1);
 }
 
 TEST_F(LocalGameServicesTest, SignedOutReportsAreRefusedAndNoScreenOpens) {

@@ -24,6 +24,8 @@ bool ReadKey(const json& object, const char* key, int& out) {
     return found == object.end() || JsonReader::Read(*found, out);
 }
 
+// A tally that is not one (a missing key keeps its zero, a value of the wrong kind or numbers
+// no play can give) is dropped: that mini-game's tally starts empty, the others are kept.
 bool ReadTally(const json& object, const char* key, TryTally& out) {
     const auto found = object.find(key);
     if (found == object.end()) return true;
@@ -38,21 +40,33 @@ bool ReadTally(const json& object, const char* key, TryTally& out) {
 }
 
 // Games past the ones this version knows belong to a later version and are left alone.
+// False when anything was dropped.
 bool ReadGames(const json& root, Records& out) {
     const auto games = root.find("games");
     if (games == root.end()) return true;
     if (!games->is_array()) return false;
+    bool whole = true;
     for (std::size_t i = 0; i < games->size() && i < out.games.size(); ++i) {
         const json& game = (*games)[i];
-        if (!game.is_object() || !ReadTally(game, "run", out.games[i].run) ||
-            !ReadTally(game, "practice", out.games[i].practice)) {
-            return false;
+        if (!game.is_object()) {
+            whole = false;
+            continue;
         }
+        whole = ReadTally(game, "run", out.games[i].run) && whole;
+        whole = ReadTally(game, "practice", out.games[i].practice) && whole;
     }
-    return true;
+    return whole;
 }
 
 bool Count(int n) { return n >= 0 && n <= TryTally::kMaxCount; }
+
+// A total of the wrong kind or out of range is dropped (it stays 0).
+bool ReadCount(const json& root, const char* key, int& out) {
+    int n = 0;
+    if (!ReadKey(root, key, n) || !Count(n)) return false;
+    out = n;
+    return true;
+}
 
 }  // namespace
 
@@ -76,10 +90,10 @@ RecordsStatus RecordsCodec::FromJsonText(std::string_view text, Records& records
         return RecordsStatus::Invalid;
     }
     Records read;
-    if (!ReadKey(root, "runsPlayed", read.runsPlayed) || !ReadKey(root, "stagesCleared", read.stagesCleared) ||
-        !Count(read.runsPlayed) || !Count(read.stagesCleared) || !ReadGames(root, read)) {
-        return RecordsStatus::Invalid;
-    }
+    bool whole = ReadCount(root, "runsPlayed", read.runsPlayed);
+    whole = ReadCount(root, "stagesCleared", read.stagesCleared) && whole;
+    whole = ReadGames(root, read) && whole;
     records = read;
+    if (!whole) return RecordsStatus::Incomplete;
     return version > kVersion ? RecordsStatus::Newer : RecordsStatus::Ok;
 }

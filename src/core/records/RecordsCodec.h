@@ -1,7 +1,8 @@
 #pragma once
 // The records file's text: one JSON object with a version field, the run totals and a list
-// of the mini-games' tallies in mini-game order. Reading is all or nothing: a text that is
-// not a records object of a known shape, or holds impossible numbers, changes nothing.
+// of the mini-games' tallies in mini-game order. A text that is not a records object changes
+// nothing; in one that is, a tally or total of the wrong kind or with numbers no play can give
+// is dropped (it reads as empty) and everything else is kept.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -10,8 +11,9 @@
 
 enum class RecordsStatus {
     Ok,
-    Newer,    // written by a later version: what this version knows was read
-    Invalid,  // not JSON, not a records object, or numbers no play can give
+    Newer,       // written by a later version: what this version knows was read
+    Incomplete,  // some tallies or totals could not be used and read as empty; the rest was read
+    Invalid,     // not JSON, or not a records object with a version
 };
 
 class RecordsCodec {

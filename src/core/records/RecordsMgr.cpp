@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/UnsavedProgress.h"
 #include "core/records/RecordsCodec.h"
 #include "core/run/Timer.h"
 #include "engine/ui/Slider.h"
@@ -10,6 +11,7 @@
 
 void RecordsMgr::Awake() {
     eng::DontDestroyOnLoad(&sceneObject());
+    UnsavedProgress::Clear(UnsavedProgress::File::Records);
     platform::StorageFolder folder = platform::Storage::DataFolder();
     // Without a data folder (already reported by the save) the records live in memory only.
     if (!folder.status.ok()) return;
@@ -41,6 +43,9 @@ void RecordsMgr::Load() {
         case RecordsStatus::Newer:
             KeepAside("comes from a later version; what this one knows is read");
             return;
+        case RecordsStatus::Incomplete:
+            KeepAside("holds tallies no play can give; they start empty, the rest is read");
+            return;
         case RecordsStatus::Invalid:
             KeepAside("could not be read" + what + "; the records start empty");
             return;
@@ -59,14 +64,19 @@ void RecordsMgr::KeepAside(const std::string& what) {
 
 void RecordsMgr::HoldWrites(const std::string& line) {
     m_bWritesHeld = true;
-    eng::Log::Warning(line + "; records are not written in this session");
+    const std::string said = line + "; records are not written in this session";
+    if (UnsavedProgress::Set(UnsavedProgress::File::Records, said)) eng::Log::Error(said);
 }
 
 void RecordsMgr::Save() {
     if (m_sPath.empty() || m_bWritesHeld) return;
     platform::BackgroundWriter::Write(m_sPath, RecordsCodec::ToJsonText(m_Records),
                                       [](const platform::StorageStatus& status) {
-                                          if (!status.ok()) eng::Log::Error("Records not saved: " + status.message);
+                                          constexpr UnsavedProgress::File kFile = UnsavedProgress::File::Records;
+                                          // Said once while writes keep failing, as for the save.
+                                          if (status.ok()) UnsavedProgress::Clear(kFile);
+                                          else if (UnsavedProgress::Set(kFile, status.message))
+                                              eng::Log::Error("Records not saved: " + status.message);
                                       });
 }
 

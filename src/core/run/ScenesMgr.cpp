@@ -7,7 +7,9 @@
 #include "core/save/JsonMgr.h"
 #include "core/run/PracticeMgr.h"
 #include "core/records/RecordsMgr.h"
+#include "core/run/TodayRun.h"
 #include "engine/Time.h"
+#include "platform/BackgroundWriter.h"
 
 void ScenesMgr::Awake() { eng::DontDestroyOnLoad(&sceneObject()); }
 
@@ -35,6 +37,15 @@ void ScenesMgr::SetGameInit() {
 
 void ScenesMgr::GameStart() {
     SetGameInit();
+    if (TodayRun::Active()) {
+        // The day's mini-games in the day's order, owned or not (those this build lacks are left out).
+        const auto& table = eng::Engine::Current().scenes();
+        m_lSceneMix.clear();
+        for (int game : TodayRun::Games(TodayRun::Day())) {
+            if (table.Has(MiniGameSceneName(game))) m_lSceneMix.push_back(game);
+        }
+        return;
+    }
     ListMix(m_lSceneMix);
 }
 
@@ -96,10 +107,19 @@ void ScenesMgr::GameOver(bool bDie, int nGameScore) {
     SceneChange("GameOver");
 }
 
+// Today's stages draw alike for everyone: the draws start from the stage's seed as it is built.
+void ScenesMgr::SeedTodaysStage(const std::string& scene) {
+    DataMgr* data = DataMgr::Instance();
+    if (TodayRun::Active() && data != nullptr && scene == MiniGameSceneName(data->m_nScene)) {
+        eng::Random::InitState(TodayRun::StageSeed(TodayRun::Day(), data->m_nStage));
+    }
+}
+
 void ScenesMgr::GameReStart() {
     eng::Time::setTimeScale(1);
     m_bSceneChanging = true;
     if (DataMgr* data = DataMgr::Instance()) data->SetInit();
+    TodayRun::Restarted();
     GameStart();
     MiniGameSceneChange();
 }
@@ -139,6 +159,10 @@ eng::Routine ScenesMgr::LoadScene(std::string scene) {
     load->allowSceneActivation = false;
     while (!load->isDone) {
         co_await eng::NextFrame{};
+        // What the next scene shows (a clear's coins, a new best) is on the disk before it
+        // shows; the cover hides the wait (docs/reliability.md has the figures).
+        if (!platform::BackgroundWriter::Idle()) continue;
+        SeedTodaysStage(scene);
         load->allowSceneActivation = true;
         SceneFadeOut();
         if (FadeInOut* fader = m_Fadel.get()) fader->StartRoutine(fader->CoFadeOut(kRevealFadeSeconds));

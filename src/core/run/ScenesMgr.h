@@ -72,6 +72,7 @@ protected:
 
 private:
     void StartFade(const std::string& scene);
+    void SeedTodaysStage(const std::string& scene);
     std::set<int> m_warnedMissing;  // mini-games bought but not in this build: warned once each
     int m_nTransitions = 0;
     static inline OutcomeDisplay s_outcomeDisplay = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/save/SaveCodec.h"
 #include "core/Singleton.h"
+#include "core/UnsavedProgress.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "platform/BackgroundWriter.h"
@@ -25,12 +26,19 @@ void JsonMgr::Awake() {
     s_registered = eng::Ref<JsonMgr>(this);
     eng::DontDestroyOnLoad(&sceneObject());
     key = std::string(build_settings::SAVE_KEY);
+    UnsavedProgress::Clear(UnsavedProgress::File::Save);
     platform::StorageFolder folder = platform::Storage::DataFolder();
-    if (!folder.status.ok()) eng::Log::Error("Save folder: " + folder.status.message);
     folderPath = folder.folder.string();
     InitList();
     GameSettingPath = folderPath + kFileName;
-    if (folder.status.ok()) platform::Storage::RemoveStaleTemporaries(folderPath, IsSaveFileName);
+    if (!folder.status.ok()) {
+        // Nothing can be written there; a save it still holds is played with. Without a folder
+        // at all the path would be a file at the root, never ours to read.
+        if (!folderPath.empty() && FileCheck(GameSettingPath)) Load();
+        if (!m_bSavesHeld) HoldSaves("Save folder " + folder.status.message);
+        return;
+    }
+    platform::Storage::RemoveStaleTemporaries(folderPath, IsSaveFileName);
     // Whatever is in the way (a folder, a broken link) is read first, so it is never
     // overwritten unseen.
     if (FileCheck(GameSettingPath) || platform::Storage::Taken(GameSettingPath)) {
@@ -62,11 +70,13 @@ void JsonMgr::OnApplicationPause(bool paused) {
 void JsonMgr::Saved(const platform::StorageStatus& status) {
     if (status.ok()) {
         m_sSaveProblem.clear();
+        UnsavedProgress::Clear(UnsavedProgress::File::Save);
         return;
     }
     // Said once while saves keep failing; a save that works again clears it.
     if (m_sSaveProblem.empty()) eng::Log::Error("Save failed: " + status.message);
     m_sSaveProblem = status.message;
+    UnsavedProgress::Set(UnsavedProgress::File::Save, status.message);
 }
 
 void JsonMgr::Load() {
@@ -98,6 +108,7 @@ void JsonMgr::KeepUnreadableFile(const std::string& why) {
 void JsonMgr::HoldSaves(const std::string& line) {
     m_bSavesHeld = true;
     m_sSaveProblem = line;
+    UnsavedProgress::Set(UnsavedProgress::File::Save, line);
     eng::Log::Error(line + "; progress will not be saved in this session");
 }
 

@@ -28,16 +28,14 @@ public:
     static constexpr const char* kUnreadableSuffix = ".unreadable";
 
     static JsonMgr* Instance();
-    // The manager if one has registered, else null without a log line (for watchers to
-    // whom no manager yet is no fault).
-    static JsonMgr* Registered() { return s_registered.get(); }
 
     void InitList();
     void Save();
     void Load();
     bool FileCheck(const std::string& name) const;
-    // Why this session's progress is not on the disk (the last save failed, or the file
-    // could not be read and is left untouched); empty while every save works.
+    // Why this session's save is not on the disk (the last save failed, or the file could
+    // not be read and is left untouched); empty while every save works. UnsavedProgress
+    // gathers it with the records' and the settings'.
     const std::string& SaveProblem() const { return m_sSaveProblem; }
     static std::string Encrypt(const std::string& textToEncrypt, const std::string& key);
     static std::string Decrypt(const std::string& textToDecrypt, const std::string& key);

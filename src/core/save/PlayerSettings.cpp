@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/UnsavedProgress.h"
 #include "core/text/Catalogue.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -26,16 +27,26 @@ bool ReadKey(const json& record, const char* key, T& out) {
     return found == record.end() || JsonReader::Read(*found, out);
 }
 
+constexpr UnsavedProgress::File kFile = UnsavedProgress::File::Settings;
+
 // False when no copy could be made: the file is then left as it is, never overwritten.
 bool KeepUnreadable(const std::string& path, const std::string& why) {
     platform::StorageCopy copied = platform::Storage::CopyAside(path, path + PlayerSettings::kUnreadableSuffix);
     const std::string what = "Settings file " + path + " could not be read (" + why + "); ";
     if (!copied.status.ok()) {
-        eng::Log::Warning(what + "could not keep a copy (" + copied.status.message + "); it is left as it is");
+        const std::string line = what + "could not keep a copy (" + copied.status.message +
+                                 "); it is left as it is and settings are not written in this session";
+        if (UnsavedProgress::Set(kFile, line)) eng::Log::Error(line);
         return false;
     }
     eng::Log::Warning(what + "kept as " + copied.copy.string());
     return true;
+}
+
+// The settings file and its copies aside (for the clean-up of interrupted writes).
+bool IsSettingsFileName(std::string_view name) {
+    const std::string settings = std::string(PlayerSettings::kFileName).substr(1);  // without the leading '/'
+    return name == settings || name.starts_with(settings + PlayerSettings::kUnreadableSuffix);
 }
 }  // namespace
 
@@ -70,18 +81,26 @@ bool PlayerSettings::Decode(std::string_view text, PlayerChoices& out) {
 
 void PlayerSettings::Load(std::string_view systemLanguage) {
     current_ = PlayerChoices{};
-    holdWrites_ = false;
-    const std::string path = Path();
-    platform::StorageRead read = platform::Storage::ReadAll(path, kMaxFileBytes);
-    if (read.status.ok()) {
-        if (!Decode(read.bytes, current_)) holdWrites_ = !KeepUnreadable(path, "not a settings file of version 1");
-    } else if (read.status.error != platform::StorageError::NotFound) {
-        holdWrites_ = !KeepUnreadable(path, read.status.message);
+    UnsavedProgress::Clear(kFile);
+    const platform::StorageFolder folder = platform::Storage::DataFolder();
+    // Without a folder at all the path would be a file at the root, never ours.
+    const std::string path = folder.folder.empty() ? std::string() : Path();
+    const platform::StorageRead read = path.empty()
+                                           ? platform::StorageRead{{platform::StorageError::NotFound, {}}, {}}
+                                           : platform::Storage::ReadAll(path, kMaxFileBytes);
+    const bool decoded = read.status.ok() && Decode(read.bytes, current_);
+    if (!folder.status.ok()) {
+        // A folder that cannot be written is the save's to report; a file in it that reads is used.
+        holdWrites_ = true;
+    } else {
+        platform::Storage::RemoveStaleTemporaries(folder.folder, IsSettingsFileName);
+        const std::string why = read.status.ok() ? "not a settings file of version 1" : read.status.message;
+        holdWrites_ = !decoded && read.status.error != platform::StorageError::NotFound && !KeepUnreadable(path, why);
     }
     const bool firstStart = current_.language.empty();
     if (firstStart) current_.language = Catalogue::Has(systemLanguage) ? systemLanguage : Catalogue::kDefault;
     Apply();
-    if (firstStart || !read.status.ok()) Save();
+    if (firstStart || !decoded) Save();
 }
 
 void PlayerSettings::Change(const PlayerChoices& choices) {
@@ -112,5 +131,7 @@ void PlayerSettings::Apply() {
 void PlayerSettings::Save() {
     if (holdWrites_) return;
     platform::StorageStatus status = platform::Storage::WriteAll(Path(), Encode(current_));
-    if (!status.ok()) eng::Log::Error("Settings save failed: " + status.message);
+    // Said once while writes keep failing, as for the save.
+    if (status.ok()) UnsavedProgress::Clear(kFile);
+    else if (UnsavedProgress::Set(kFile, status.message)) eng::Log::Error("Settings save failed: " + status.message);
 }

@@ -14,6 +14,8 @@ namespace {
 using nlohmann::json;
 using platform::JsonReader;
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // Copies every stored[i] that fits over target[i]; an element of the wrong kind, or past
 // the end of target, keeps target's value. False when anything was left out.
 template <typename Target>
@@ -112,6 +114,11 @@ std::string SaveCodec::Encode(const GameSetting& record, std::string_view keyTex
 }
 
 SaveStatus SaveCodec::Decode(std::string_view fileText, std::string_view keyText, GameSetting& record) {
+    // An editor that saves as "UTF-8 with BOM" puts the mark first; the records and the
+    // settings readers skip it too.
+    if (fileText.starts_with(kByteOrderMark)) {
+        fileText.remove_prefix(kByteOrderMark.size());
+    }
     if (fileText.size() > kMaxFileBytes) {
         return SaveStatus::NotDecodable;
     }

@@ -20,6 +20,21 @@ struct Loaded {
 
 std::string LanguageFile(std::string_view code) { return eng::AssetFile("lang/" + std::string(code) + ".po"); }
 
+// One warning per line a translator has to mend, up to a few; a file of garbage says the rest
+// in one more line.
+void ReportSkippedLines(const std::string& path, const PoFile& file) {
+    constexpr std::size_t kMaxLinesSaid = 10;
+    for (std::size_t i = 0; i < file.skipped.size() && i < kMaxLinesSaid; ++i) {
+        const PoFile::SkippedLine& s = file.skipped[i];
+        eng::Log::Warning("Language file " + path + " line " + std::to_string(s.line) + " skipped: " + s.why +
+                          "; its entry shows in English");
+    }
+    if (file.skipped.size() > kMaxLinesSaid) {
+        eng::Log::Warning("Language file " + path + ": " + std::to_string(file.skipped.size() - kMaxLinesSaid) +
+                          " more lines skipped");
+    }
+}
+
 PoFile Read(std::string_view code) {
     const std::string path = LanguageFile(code);
     platform::StorageRead read = platform::Storage::ReadAll(path, PoFile::kMaxBytes);
@@ -29,6 +44,7 @@ PoFile Read(std::string_view code) {
     }
     PoFile file = PoFile::Parse(read.bytes);
     if (!file.error.empty()) eng::Log::Error("Language file " + path + " is not readable: " + file.error);
+    ReportSkippedLines(path, file);
     return file;
 }
 

@@ -8,6 +8,7 @@ namespace {
 struct Entry {
     std::string context, id, text;
     bool fuzzy = false, hasId = false, hasText = false;
+    bool broken = false;  // a line of it was skipped: its text may belong to another key
 };
 
 std::string_view Trim(std::string_view s) {
@@ -64,7 +65,7 @@ void ReadHeader(std::string_view text, PoFile& file) {
 void Finish(Entry& e, PoFile& file) {
     if (e.hasId && e.id.empty() && e.context.empty()) {
         ReadHeader(e.text, file);
-    } else if (e.hasId && !e.fuzzy && !e.text.empty()) {
+    } else if (e.hasId && !e.fuzzy && !e.broken && !e.text.empty()) {
         file.messages.insert_or_assign(e.id, e.text);
     }
     e = Entry{};
@@ -76,6 +77,23 @@ struct Keyword {
     std::string* target;
     bool* seen;
 };
+
+// The rest of the line after the keyword, when the line starts with it: msgfmt takes the
+// string right after the keyword as well as after a space.
+std::optional<std::string_view> After(std::string_view line, std::string_view name) {
+    if (!line.starts_with(name)) return std::nullopt;
+    const std::string_view rest = line.substr(name.size());
+    if (!rest.empty() && rest[0] != ' ' && rest[0] != '\t' && rest[0] != '"') return std::nullopt;
+    return rest;
+}
+
+// Later plural forms, "msgstr[N]" with any N: read, and left out like the plural's key.
+std::optional<std::string_view> AfterPluralForm(std::string_view line) {
+    if (!line.starts_with("msgstr[")) return std::nullopt;
+    const size_t close = line.find(']');
+    if (close == std::string_view::npos) return std::nullopt;
+    return After(line.substr(close + 1), "");
+}
 
 }  // namespace
 
@@ -90,7 +108,14 @@ PoFile PoFile::Parse(std::string_view text) {
     std::string ignored;
     bool ignoredSeen = false;
     int lineNumber = 0;
-    while (!text.empty() && file.error.empty()) {
+    // A line that cannot be read is skipped with its entry, which then falls back to English;
+    // the rest of the catalogue is still used.
+    const auto skip = [&](const char* why) {
+        file.skipped.push_back({lineNumber, why});
+        e.broken = true;
+        continued = nullptr;
+    };
+    while (!text.empty()) {
         const size_t end = text.find('\n');
         const std::string_view line = Trim(text.substr(0, end));
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
@@ -106,8 +131,8 @@ PoFile PoFile::Parse(std::string_view text) {
         if (line[0] == '"') {
             std::optional<std::string> part = Unquote(line);
             if (!part || continued == nullptr) {
-                file.error = "line " + std::to_string(lineNumber) + ": a string where none belongs";
-                break;
+                skip("a string where none belongs");
+                continue;
             }
             *continued += *part;
             continue;
@@ -118,31 +143,28 @@ PoFile PoFile::Parse(std::string_view text) {
                                     {"msgstr[0]", &e.text, &e.hasText},
                                     {"msgstr", &e.text, &e.hasText}};
         const Keyword* match = nullptr;
+        std::optional<std::string_view> rest;
         for (const Keyword& k : keywords) {
-            if (line.starts_with(k.name) && line.size() > k.name.size() &&
-                (line[k.name.size()] == ' ' || line[k.name.size()] == '\t')) {
+            if ((rest = After(line, k.name))) {
                 match = &k;
                 break;
             }
         }
-        if (line.starts_with("msgstr[")) match = match ? match : &keywords[1];  // later plural forms
+        if (match == nullptr && (rest = AfterPluralForm(line))) match = &keywords[1];
         if (match == nullptr) {
-            file.error = "line " + std::to_string(lineNumber) + ": not a .po line";
-            break;
+            skip("not a .po line");
+            continue;
         }
-        if ((match->name == "msgid" || match->name == "msgctxt") && e.hasText) Finish(e, file);
-        std::optional<std::string> value = Unquote(line.substr(line.find_first_of(" \t")));
+        if ((match->name == "msgid" || match->name == "msgctxt") && (e.hasText || e.broken)) Finish(e, file);
+        std::optional<std::string> value = Unquote(*rest);
         if (!value) {
-            file.error = "line " + std::to_string(lineNumber) + ": a broken string";
-            break;
+            skip("a broken string");
+            continue;
         }
         *match->target = *value;
         *match->seen = true;
         continued = match->target;
     }
-    if (file.error.empty())
-        Finish(e, file);
-    else
-        file.messages.clear();
+    Finish(e, file);
     return file;
 }

@@ -42,7 +42,8 @@ uint32_t LittleEndian(const unsigned char* bytes, int count) {
     return value;
 }
 
-// The "fmt " and "data" chunks' facts, read without the samples; nothing when malformed.
+// The "fmt " and "data" chunks' facts, read without the samples; nothing when malformed or
+// when the data chunk does not fit in the file.
 std::optional<WavHeader> ReadWavHeader(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     std::array<unsigned char, 12> riff{};
@@ -55,6 +56,11 @@ std::optional<WavHeader> ReadWavHeader(const std::string& file) {
         const uint32_t size = LittleEndian(chunk.data() + 4, 4);
         if (std::memcmp(chunk.data(), "data", 4) == 0) {
             if (!haveFormat) return std::nullopt;
+            // A data chunk longer than the file is a damaged file, and the decoder would
+            // allocate all it claims (gigabytes) before finding that out.
+            const std::streamoff at = in.tellg();
+            in.seekg(0, std::ios::end);
+            if (at < 0 || in.tellg() - at < static_cast<std::streamoff>(size)) return std::nullopt;
             header.dataBytes = size;
             return header;
         }
@@ -78,6 +84,7 @@ std::optional<WavHeader> ReadWavHeader(const std::string& file) {
 }
 
 std::optional<Decoded> DecodeWav(const std::string& file) {
+    if (!ReadWavHeader(file)) return std::nullopt;
     SDL_AudioSpec spec;
     Uint8* data = nullptr;
     Uint32 bytes = 0;
@@ -88,7 +95,7 @@ std::optional<Decoded> DecodeWav(const std::string& file) {
         return std::nullopt;
     }
     std::vector<Uint8> buffer(static_cast<size_t>(bytes) * (cvt.len_mult > 0 ? cvt.len_mult : 1));
-    std::memcpy(buffer.data(), data, bytes);
+    if (bytes > 0) std::memcpy(buffer.data(), data, bytes);  // an empty clip has no buffers at all
     SDL_FreeWAV(data);
     cvt.buf = buffer.data();
     cvt.len = static_cast<int>(bytes);
@@ -96,7 +103,9 @@ std::optional<Decoded> DecodeWav(const std::string& file) {
     const size_t converted = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : bytes;
     Decoded decoded;
     decoded.samples.resize(converted / sizeof(int16_t));
-    std::memcpy(decoded.samples.data(), buffer.data(), decoded.samples.size() * sizeof(int16_t));
+    if (!decoded.samples.empty()) {
+        std::memcpy(decoded.samples.data(), buffer.data(), decoded.samples.size() * sizeof(int16_t));
+    }
     decoded.frequency = spec.freq;
     decoded.channels = spec.channels;
     return decoded;

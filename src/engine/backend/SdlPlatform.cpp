@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "engine/Input.h"
+#include "engine/TextInput.h"
 #include "engine/render/Screen.h"
 #include "engine/internal/SdlWindow.h"
 
@@ -43,6 +44,7 @@ void SdlPlatform::Events::Handle(SdlPlatform& self, const SDL_Event& e) {
         case SDL_QUIT: Engine::Current().RequestQuit(); break;
         case SDL_WINDOWEVENT: Window(self, e.window); break;
         case SDL_KEYDOWN: Key(self, e.key); break;
+        case SDL_TEXTINPUT: TextInput::InjectText(e.text.text); break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: Finger(self, e.tfinger); break;
@@ -92,6 +94,10 @@ void SdlPlatform::SetPaused(bool paused) {
 }
 
 void SdlPlatform::Events::Key(SdlPlatform& self, const SDL_KeyboardEvent& e) {
+    if (TextInput::active()) {  // a held Backspace repeats, as in any text field
+        if (e.keysym.sym == SDLK_BACKSPACE) TextInput::InjectBackspace();
+        else if (e.keysym.sym == SDLK_RETURN || e.keysym.sym == SDLK_KP_ENTER) TextInput::InjectSubmit();
+    }
     if (e.repeat != 0) return;
     if (e.keysym.sym == SDLK_F11) self.window_->ToggleFullscreen();
     else if (e.keysym.sym == SDLK_ESCAPE && self.onEscape_) self.onEscape_();

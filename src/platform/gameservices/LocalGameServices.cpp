@@ -1,7 +1,6 @@
 #include "platform/gameservices/LocalGameServices.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "engine/Log.h"
 #include "platform/Storage.h"
@@ -73,30 +72,44 @@ std::optional<int64_t> LocalGameServices::Best(std::string_view leaderboardId) c
     return at->second;
 }
 
-// The file: one line per board, "<board id> <best score>"; lines that do not read so are skipped.
+// Read like the save: a file that may not be read is never written over, and one with lines
+// that do not read is kept aside before the first new score replaces it; each said once.
 void LocalGameServices::LoadScores() {
-    if (settings_.scoresFile.empty() || !Storage::Exists(settings_.scoresFile)) return;
+    if (settings_.scoresFile.empty()) return;
+    const std::string path = settings_.scoresFile.string();
     StorageRead read = Storage::ReadAll(settings_.scoresFile, kMaxFileBytes);
-    if (!read.status.ok()) {
-        eng::Log::Warning("Leaderboard scores not read: " + read.status.message);
+    if (read.status.error == StorageError::NotFound) return;
+    if (read.status.error == StorageError::Failed) {
+        HoldScores("Leaderboard scores file " + read.status.message);
         return;
     }
-    std::istringstream lines(read.bytes);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream fields(line);
-        std::string id;
-        int64_t best = 0;
-        if (fields >> id >> best) best_[id] = best;
+    std::string why = read.status.message;
+    if (read.status.ok()) {
+        ScoresFile file = ScoresFile::Parse(read.bytes);
+        best_ = std::move(file.best);
+        if (file.unreadableLines.empty()) return;
+        why = path + ": " + std::to_string(file.unreadableLines.size()) + " lines not read (the first is line " +
+              std::to_string(file.unreadableLines.front()) + ")";
     }
+    StorageCopy copied = Storage::CopyAside(settings_.scoresFile, path + kUnreadableSuffix);
+    if (!copied.status.ok()) {
+        HoldScores("Leaderboard scores file " + why + ", and it could not be kept aside (" + copied.status.message + ")");
+        return;
+    }
+    eng::Log::Warning("Leaderboard scores file " + why + "; kept as " + copied.copy.string());
 }
 
-void LocalGameServices::SaveScores() const {
-    if (settings_.scoresFile.empty()) return;
-    std::string text;
-    for (const auto& [id, best] : best_) text += id + " " + std::to_string(best) + "\n";
-    StorageStatus status = Storage::WriteAll(settings_.scoresFile, text);
-    if (!status.ok()) eng::Log::Warning("Leaderboard scores not stored: " + status.message);
+void LocalGameServices::HoldScores(const std::string& why) {
+    holdScores_ = true;
+    eng::Log::Warning(why + "; it is left as it is and scores are not stored in this session");
+}
+
+void LocalGameServices::SaveScores() {
+    if (settings_.scoresFile.empty() || holdScores_) return;
+    StorageStatus status = Storage::WriteAll(settings_.scoresFile, ScoresFile::Text(best_));
+    // Said once while writes keep failing.
+    if (!status.ok() && !storeFailed_) eng::Log::Warning("Leaderboard scores not stored: " + status.message);
+    storeFailed_ = !status.ok();
 }
 
 }  // namespace platform

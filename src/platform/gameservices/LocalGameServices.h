@@ -13,6 +13,7 @@
 
 #include "platform/gameservices/GameServicesSdk.h"
 #include "platform/gameservices/LeaderboardDisplay.h"
+#include "platform/gameservices/ScoresFile.h"
 #include "platform/local/SdkClock.h"
 
 namespace platform {
@@ -35,6 +36,8 @@ class LocalGameServices : public GameServicesSdk {
 public:
     static constexpr const char* kScoresFileName = "Leaderboards.txt";
     static constexpr std::size_t kMaxFileBytes = 64 * 1024;
+    // A file with lines that do not read is kept under this suffix (then .1, .2, …).
+    static constexpr const char* kUnreadableSuffix = ".unreadable";
 
     LocalGameServices(LocalGameServicesSettings settings, std::unique_ptr<LeaderboardDisplay> display);
 
@@ -51,12 +54,16 @@ public:
 private:
     void Debug(const std::string& line) const;
     void LoadScores();
-    void SaveScores() const;
+    void SaveScores();
+    // The file is not to be written over this session.
+    void HoldScores(const std::string& why);
 
     LocalGameServicesSettings settings_;
     std::unique_ptr<LeaderboardDisplay> display_;
     SdkClock clock_{"LocalGameServices"};
-    std::map<std::string, int64_t, std::less<>> best_;
+    ScoresFile::Scores best_;
+    bool holdScores_ = false;
+    bool storeFailed_ = false;  // the last write failed (said once)
     bool debugLog_ = false;
     bool authenticated_ = false;
     bool signingIn_ = false;

@@ -11,6 +11,12 @@ public:
         co_await eng::WaitRealSeconds{seconds};
         fn();
     }
+    static eng::Routine EveryFrame(std::function<void()> fn) {
+        for (;;) {
+            co_await eng::NextFrame{};
+            fn();
+        }
+    }
 };
 
 SdkClock::SdkClock(std::string objectName) {
@@ -29,6 +35,10 @@ SdkClock::~SdkClock() {
 
 void SdkClock::After(float realSeconds, std::function<void()> fn) {
     if (SdkClockRunner* runner = runner_.get()) runner->StartRoutine(SdkClockRunner::Delayed(realSeconds, std::move(fn)));
+}
+
+void SdkClock::EveryFrame(std::function<void()> fn) {
+    if (SdkClockRunner* runner = runner_.get()) runner->StartRoutine(SdkClockRunner::EveryFrame(std::move(fn)));
 }
 
 }  // namespace platform

@@ -21,6 +21,9 @@ public:
     // Runs fn on the main thread, in the routine phase of a frame at least realSeconds later
     // (never in the frame it was asked in); a time scale of 0 does not hold it back.
     void After(float realSeconds, std::function<void()> fn);
+    // Runs fn on the main thread in the routine phase of every later frame, until the clock
+    // is destroyed.
+    void EveryFrame(std::function<void()> fn);
 
 private:
     eng::Ref<SdkClockRunner> runner_;

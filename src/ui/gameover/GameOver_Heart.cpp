@@ -7,12 +7,14 @@
 #include "core/save/JsonMgr.h"
 #include "core/Saturating.h"
 #include "core/run/ScenesMgr.h"
+#include "core/run/TodayRun.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/Time.h"
 #include "online/AdsMgr.h"
+#include "online/GameServiceMgr.h"
 #include "services/SoundMgr.h"
 #include "ui/gameover/UI_GameOver.h"
 #include "ui/gameover/UI_GameOver_FadeInOut.h"
@@ -130,4 +132,7 @@ void GameOver_Heart::JsonCheck() {
         changed = true;
     }
     if (changed) json->Save();
+    if (GameServiceMgr* services = GameServiceMgr::Instance(); services != nullptr && TodayRun::Scored()) {
+        services->ReportToday(TodayRun::Day(), data->m_nStage, data->m_nScore);
+    }
 }

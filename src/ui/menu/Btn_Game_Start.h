@@ -34,6 +34,8 @@ public:
     void Press();
     // Opens a locked button for this session (--hard); nothing is stored.
     void Unlock() { m_bLocked = false; }
+    // Whether a start button of the menu has started its run (the scene change is on its way).
+    static bool RunStarting();
 
     static constexpr const char* kLockToastName = "Hard_Lock_Toast";
     static constexpr float kRefusalShake = 18;
@@ -44,6 +46,5 @@ protected:
     void Awake() override;
 
 private:
-    static bool RunStarting();
     void Refuse();
 };

@@ -18,6 +18,7 @@
 #include "online/LeaderboardScreen.h"
 #include "services/Object_Shake.h"
 #include "ui/menu/Btn_Game_Start.h"
+#include "ui/menu/Btn_Today.h"
 #include "ui/menu/Scene_Main.h"
 #include "ui/menu/StorePages.h"
 #include "ui/menu/StoreGoal.h"
@@ -53,8 +54,10 @@ constexpr int kLockNoteFont = 46;
 constexpr float kLockToastRise = 95;
 constexpr eng::Vec2 kLockToastSize{560, 120};
 constexpr int kLockToastFont = 52;
-// Practice sits under the start buttons (and the hard lock's note), above the banner.
-constexpr eng::Vec2 kPracticeSize{520, 150};
+// Practice sits under the start buttons (and the hard lock's note), above the banner, on the
+// left of today's run (Btn_Today.h).
+constexpr eng::Vec2 kPracticeSize{500, 150};
+constexpr float kPracticeX = -265;
 constexpr float kPracticeY = -725;
 constexpr int kPracticeFont = 64;
 // The next goal, between the characters and PLAY.
@@ -156,7 +159,7 @@ void BindEscape(eng::SceneObject& mainScene, MenuPanels panels) {
 
 eng::Button* CreatePracticeButton(eng::Transform& canvas) {
     return uikit::CreateLabelButton("Btn_Practice", canvas, "Medium_Blue", Tr("menu.practice"), kPracticeFont,
-                                    {0, kPracticeY}, kPracticeSize);
+                                    {kPracticeX, kPracticeY}, kPracticeSize);
 }
 
 eng::SceneObject& CreateRecordsPanel(eng::Transform& canvas, UI_Main_Top_Menu& top) {
@@ -190,6 +193,7 @@ void BuildMainScene() {
     scenekit::CreateImage("Logo", canvas, "UI/Logo/Logo", kLogoAt, kLogoSize)->SetRaycastTarget(false);
     eng::SceneObject& mainScene = CreateMenuController();
     CreateStartButtons(canvas, mainScene);
+    CreateTodayButton(canvas, mainScene);
     mainScene.AddComponent<StoreGoal>()->m_tGoal =
         uikit::CreateCaption("Store_Goal", canvas, "", kGoalFont, {0, kGoalY}, kGoalSize);
     eng::Button* practiceButton = CreatePracticeButton(canvas);

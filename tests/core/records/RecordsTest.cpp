@@ -63,21 +63,13 @@ TEST(RecordsCodecTest, TextRoundTripsAndCarriesItsVersion) {
     EXPECT_EQ(read, records);
 }
 
-TEST(RecordsCodecTest, HostileTextsChangeNothing) {
+TEST(RecordsCodecTest, TextsThatAreNoRecordsChangeNothing) {
     const std::string hostile[] = {
         "",
         "[1,2,3]",
         R"({"runsPlayed":3})",  // no version
         R"({"version":"1"})",
         R"({"version":0})",
-        R"({"version":1,"runsPlayed":-1})",
-        R"({"version":1,"runsPlayed":2147483647})",
-        R"({"version":1,"stagesCleared":1.5})",
-        R"({"version":1,"games":{"run":{}}})",
-        R"({"version":1,"games":[{"run":{"tries":2,"clears":3}}]})",
-        R"({"version":1,"games":[{"run":{"tries":5,"clears":3,"streak":4,"bestStreak":3}}]})",
-        R"({"version":1,"games":[{"practice":{"tries":1,"quickestMs":-20}}]})",
-        R"({"version":1,"games":[{"run":[1,1,1,1,1]}]})",
         std::string(5000, '[') + std::string(5000, ']'),
         std::string("{\"version\":1,\0\xff}", 16),
     };
@@ -88,6 +80,43 @@ TEST(RecordsCodecTest, HostileTextsChangeNothing) {
         EXPECT_EQ(RecordsCodec::FromJsonText(text, records), RecordsStatus::Invalid) << text.substr(0, 80);
         EXPECT_EQ(records, before) << text.substr(0, 80);
     }
+}
+
+// One value no play can give costs only itself: its tally (or total) reads as empty and every
+// other one is kept, so a single bad number never empties the records.
+TEST(RecordsCodecTest, ATallyNoPlayCanGiveIsDroppedAndTheRestKept) {
+    const std::string kept = R"({"run":{"tries":4,"clears":2,"streak":1,"bestStreak":2,"quickestMs":700}})";
+    const struct {
+        const char* name;
+        std::string text;
+        int runsPlayed;
+        int stagesCleared;
+    } cases[] = {
+        {"negative total", R"({"version":1,"runsPlayed":-1,"stagesCleared":6,"games":[{},)" + kept + "]}", 0, 6},
+        {"total past the cap", R"({"version":1,"runsPlayed":2147483647,"stagesCleared":6,"games":[{},)" + kept + "]}", 0, 6},
+        {"fraction", R"({"version":1,"runsPlayed":3,"stagesCleared":1.5,"games":[{},)" + kept + "]}", 3, 0},
+        {"more clears than tries", R"({"version":1,"runsPlayed":3,"stagesCleared":6,"games":[{"run":{"tries":2,"clears":3}},)" + kept + "]}", 3, 6},
+        {"streak past the best", R"({"version":1,"runsPlayed":3,"stagesCleared":6,"games":[{"run":{"tries":5,"clears":3,"streak":4,"bestStreak":3}},)" + kept + "]}", 3, 6},
+        {"negative time", R"({"version":1,"runsPlayed":3,"stagesCleared":6,"games":[{"practice":{"tries":1,"quickestMs":-20}},)" + kept + "]}", 3, 6},
+        {"an array for a tally", R"({"version":1,"runsPlayed":3,"stagesCleared":6,"games":[{"run":[1,1,1,1,1]},)" + kept + "]}", 3, 6},
+        {"a number for a game", R"({"version":1,"runsPlayed":3,"stagesCleared":6,"games":[7,)" + kept + "]}", 3, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Records records;
+        records.runsPlayed = 9;
+        records.games[0].run.tries = 9;
+        EXPECT_EQ(RecordsCodec::FromJsonText(c.text, records), RecordsStatus::Incomplete);
+        EXPECT_EQ(records.runsPlayed, c.runsPlayed);
+        EXPECT_EQ(records.stagesCleared, c.stagesCleared);
+        EXPECT_EQ(records.games[0].run, TryTally{});
+        EXPECT_EQ(records.games[0].practice, TryTally{});
+        EXPECT_EQ(records.games[1].run, (TryTally{4, 2, 1, 2, 700}));
+    }
+    Records records;
+    EXPECT_EQ(RecordsCodec::FromJsonText(R"({"version":1,"runsPlayed":3,"games":{"run":{}}})", records),
+              RecordsStatus::Incomplete);
+    EXPECT_EQ(records.runsPlayed, 3) << "games that are not a list cost only the games";
 }
 
 TEST(RecordsCodecTest, ALaterVersionIsReadForWhatThisOneKnows) {
@@ -148,6 +177,20 @@ TEST_F(RecordsFileTest, AnOversizedFileIsNeverReadWhole) {
     EXPECT_EQ(records().m_Records.runsPlayed, 0);
     EXPECT_EQ(log().Count(LogLevel::Warning), 1);
     EXPECT_TRUE(std::filesystem::exists(AsidePath()));
+}
+
+TEST_F(RecordsFileTest, AFileWithOneImpossibleTallyKeepsTheRestAndIsKeptAside) {
+    const std::string text =
+        R"({"version":1,"runsPlayed":5,"stagesCleared":9,"games":[{"run":{"tries":1,"clears":2}},)"
+        R"({"run":{"tries":3,"clears":3,"streak":3,"bestStreak":3,"quickestMs":900}}]})";
+    WriteFile(RecordsPath(), text);
+    StartCoreServices();
+    EXPECT_EQ(records().m_Records.runsPlayed, 5);
+    EXPECT_EQ(records().m_Records.stagesCleared, 9);
+    EXPECT_EQ(records().m_Records.games[0].run, TryTally{});
+    EXPECT_EQ(records().m_Records.games[1].run.clears, 3);
+    EXPECT_EQ(ReadFile(AsidePath()), text);
+    EXPECT_EQ(log().Count(LogLevel::Warning), 1);
 }
 
 TEST_F(RecordsFileTest, ALaterVersionsFileIsKeptWholeBeforeItIsRewritten) {

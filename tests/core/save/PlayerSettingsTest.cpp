@@ -4,10 +4,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/text/Catalogue.h"
-#include "core/save/PlayerSettings.h"
+#include "core/UnsavedProgress.h"
 #include "core/run/ScenesMgr.h"
+#include "core/save/PlayerSettings.h"
+#include "core/text/Catalogue.h"
 #include "engine/Time.h"
+#include "support/FileSizeLimit.h"
 #include "support/Files.h"
 #include "support/GameTest.h"
 
@@ -64,6 +66,25 @@ TEST_F(PlayerSettingsTest, UnreadableFilesLeaveTheDefaultsAndAreKeptAside) {
         PlayerChoices rewritten;
         EXPECT_TRUE(PlayerSettings::Decode(ReadFile(SettingsPath()), rewritten)) << "the defaults are written";
     }
+}
+
+// A settings file that cannot be written is said once while it keeps failing, shows as progress
+// not saved, and clears when a write works again.
+TEST_F(PlayerSettingsTest, WritesThatFailAreSaidOnceAndClearWhenWritingWorksAgain) {
+    PlayerSettings::Load("en");
+    LogCapture log;
+    {
+        testsupport::FileSizeLimit full(0);
+        PlayerSettings::Change({.language = "en", .reducedMotion = true});
+        PlayerSettings::Change({.language = "en", .largeText = true});
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_NE(UnsavedProgress::Cause().find("Settings.json"), std::string::npos) << UnsavedProgress::Cause();
+    PlayerSettings::Change({.language = "en", .assistPercent = 85, .largeText = true});
+    EXPECT_EQ(UnsavedProgress::Cause(), "");
+    PlayerChoices read;
+    ASSERT_TRUE(PlayerSettings::Decode(ReadFile(SettingsPath()), read));
+    EXPECT_EQ(read.assistPercent, 85);
 }
 
 TEST_F(PlayerSettingsTest, AnUnknownStoredLanguageFollowsTheSystemAgain) {

@@ -90,7 +90,8 @@ TEST_F(SaveFileTest, HostileFilesLoadWhatIsValidAndAreKeptAside) {
         {"empty", "", 1000, true},
         {"not Base64", "not base64 at all!", 1000, true},
         {"truncated", SaveCodec::Encode(GameSetting{}, build_settings::SAVE_KEY).substr(0, 200), 1000, true},
-        {"a byte-order mark", "\xEF\xBB\xBF" + Encrypted(R"({"m_nUserData":[5]})"), 1000, true},
+        {"a byte-order mark", "\xEF\xBB\xBF" + Encrypted(R"({"m_nUserData":[5]})"), 5, false},
+        {"a byte-order mark before damage", "\xEF\xBB\xBF!" + Encrypted(R"({"m_nUserData":[5]})"), 1000, true},
         // The parser ends the text at a NUL: the record before it is whole and loads.
         {"NUL after the JSON", Encrypted(std::string(R"({"m_nUserData":[5]})") + '\0'), 5, false},
         {"another key", platform::SaveCipher::Encrypt(kDefaultJson, "another key"), 1000, true},
@@ -219,9 +220,11 @@ TEST_F(SaveFileTest, SavesThatFailAreSaidOnceAndClearedWhenSavingWorksAgain) {
               SaveCodec::ToJsonText(json.m_GameSetting));
 }
 
-TEST_F(SaveFileTest, AStartRemovesTheTemporaryFilesOfKilledSaves) {
+// The save's, the records' and the settings' alike.
+TEST_F(SaveFileTest, AStartRemovesTheTemporaryFilesOfKilledWrites) {
     const auto folder = dataFolder().path();
-    const char* ours[] = {".File.json.Ab12Cd", ".File.json.unreadable.x9Y8z7", ".File.json.unreadable.3.QQQQQQ"};
+    const char* ours[] = {".File.json.Ab12Cd",        ".File.json.unreadable.x9Y8z7", ".File.json.unreadable.3.QQQQQQ",
+                          ".Records.json.r2D2c3",     ".Settings.json.Zz09Zz",        ".Settings.json.unreadable.k3K3k3"};
     for (const char* name : ours) WriteFile((folder / name).string(), "torn");
     WriteFile((folder / ".notes.txt.Ab12Cd").string(), "someone else's");
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {

@@ -1,5 +1,5 @@
 // The language catalogues: every key the code asks for is in every language with the same
-// placeholders, a hostile catalogue is refused without harm, and look-ups fall back to English.
+// placeholders, a malformed line costs only its own entry, and look-ups fall back to English.
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -79,20 +79,41 @@ TEST(CatalogueTest, TheFormatOfTranslatorsToolsIsRead) {
     EXPECT_FALSE(po.messages.contains("d")) << "an untranslated entry falls back";
 }
 
-TEST(CatalogueTest, AMalformedCatalogueIsRefusedWhole) {
-    const std::string hostile[] = {
-        "msgid \"a\"\nmsgstr \"unterminated\n",
-        "msgid \"a\"\nmsgstr \"bad \\q escape\"\n",
-        "\"a string first\"\n",
-        "msgid \"a\"\nmsgstr \"x\"\ngarbage here\n",
-        std::string("msgid \"a\"\nmsgstr \"\0\xff\"", 18) + "\n\x01",
-        std::string(PoFile::kMaxBytes + 1, '#'),
+// A line that cannot be read costs its own entry only: every other entry is still used, and
+// the line is named so the translator can mend it.
+TEST(CatalogueTest, AMalformedLineIsSkippedWithItsEntryAndNamed) {
+    const std::string good = "msgid \"k\"\nmsgstr \"kept\"\n\n";
+    const struct {
+        const char* name;
+        std::string text;
+        int line;
+        bool aKept = false;
+    } cases[] = {
+        {"an empty later plural form", "msgid \"a\"\nmsgid_plural \"as\"\nmsgstr[0] \"x\"\nmsgstr[1]\n\n", 4},
+        {"an unterminated string", "msgid \"a\"\nmsgstr \"unterminated\n\n", 2},
+        {"an unknown escape", "msgid \"a\"\nmsgstr \"bad \\q escape\"\n\n", 2},
+        {"a string first", "\"a string first\"\nmsgid \"a\"\nmsgstr \"x\"\n\n", 1, true},
+        {"a broken key", "msgid \"a\nmsgstr \"x\"\n\n", 1},
+        {"garbage", "msgid \"a\"\ngarbage here\nmsgstr \"x\"\n\n", 2},
+        {"binary", std::string("msgid \"a\"\n\x01\0\xff\nmsgstr \"x\"\n\n", 26), 2},
+        {"an unclosed plural form", "msgid \"a\"\nmsgstr[1 \"x\"\n\n", 2},
     };
-    for (const std::string& text : hostile) {
-        const PoFile po = PoFile::Parse(text);
-        EXPECT_FALSE(po.error.empty()) << text.substr(0, 40);
-        EXPECT_TRUE(po.messages.empty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PoFile po = PoFile::Parse(c.text + good);
+        EXPECT_TRUE(po.error.empty()) << po.error;
+        ASSERT_EQ(po.skipped.size(), 1u);
+        EXPECT_EQ(po.skipped[0].line, c.line);
+        EXPECT_EQ(po.messages.contains("a"), c.aKept) << "a broken entry falls back to English";
+        EXPECT_EQ(po.messages.count("k"), 1u);
     }
+    // msgfmt needs no space between a keyword and its string.
+    const PoFile tight = PoFile::Parse("msgid\"a\"\nmsgid_plural\"as\"\nmsgstr[0]\"x\"\nmsgstr[1]\"y\"\n");
+    EXPECT_TRUE(tight.skipped.empty());
+    EXPECT_EQ(tight.messages.at("a"), "x");
+    const PoFile huge = PoFile::Parse(std::string(PoFile::kMaxBytes + 1, '#'));
+    EXPECT_FALSE(huge.error.empty());
+    EXPECT_TRUE(huge.messages.empty());
 }
 
 TEST(CatalogueTest, LookUpsFollowTheLanguageAndFallBack) {

@@ -32,6 +32,7 @@
 #include "minigames/game13/Game13_Player.h"
 #include "online/HouseAdScreen.h"
 #include "online/LeaderboardScreen.h"
+#include "online/RankedBoardScreen.h"
 #include "support/Files.h"
 #include "support/MenuTest.h"
 #include "ui/gameover/GameOverScene.h"
@@ -257,6 +258,57 @@ TEST_P(TextFitTest, TheLeaderboardAndTheHouseAd) {
     Frames(1);
     EXPECT_EQ(Overflowing(), "") << "a rewarded ad watched";
     ad.Close();
+}
+
+// A board of the longest names and figures it can hold, answering at once: a page as the
+// server sends it, or the offline line.
+class LongestBoards : public platform::LeaderboardSource {
+public:
+    bool offline = false;
+    std::string PlayerName() const override { return "Wwwwwwwwwwwwwwww"; }
+    std::vector<platform::RankedBoard> Boards() const override {
+        return {{"score", "leaderboard.best_score", true}, {"stage", "leaderboard.best_stage", true},
+                {"score@today", "leaderboard.today", false}};
+    }
+    void ReadBoard(const std::string&, platform::BoardWindow,
+                   std::function<void(platform::BoardPage)> onPage) override {
+        platform::BoardPage page;
+        page.ownBest = std::numeric_limits<int>::max();
+        if (offline) {
+            page.status = platform::BoardPage::Status::Offline;
+        } else {
+            for (int64_t rank = 1; rank <= 10; ++rank) {
+                page.top.push_back({rank * 100000, "WWWWWWWWWWWWWWWW", std::numeric_limits<int>::max(), false});
+            }
+            page.around = {{999999, "WWWWWWWWWWWWWWWW", std::numeric_limits<int>::max(), false},
+                           {1000000, PlayerName(), std::numeric_limits<int>::max(), true},
+                           {1000001, "MMMMMMMMMMMMMMMM", 0, false}};
+            page.own = page.around[1];
+            page.players = 1000001;
+        }
+        onPage(page);
+    }
+    void Rename(const std::string&, std::function<void(platform::RenameAnswer)> onAnswer) override {
+        onAnswer({false, PlayerName(), "name_invalid"});
+    }
+};
+
+TEST_P(TextFitTest, TheRankedLeaderboardOnlineOfflineAndRenaming) {
+    OpenMenu();
+    LongestBoards source;
+    RankedBoardScreen screen;
+    screen.Open(source);
+    Frames(1);
+    EXPECT_EQ(Overflowing(), "") << "a full board";
+    source.offline = true;
+    TapNamed("LeaderboardWindow1");
+    Frames(1);
+    EXPECT_EQ(Overflowing(), "") << "offline";
+    TapNamed("LeaderboardRename");
+    Frames(1);
+    TapNamed("NameSave");
+    Frames(1);
+    EXPECT_EQ(Overflowing(), "") << "a refused name";
 }
 
 // A practice try's result card, after a miss (its longest headline) at the top band.
