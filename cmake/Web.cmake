@@ -3,7 +3,8 @@
 # targets find_package gives the desktop build, each linked by its full .a path (a bare
 # -lSDL2 would switch on emscripten's SDL port, which downloads). The art and sound come
 # baked by a host build (MINIGAMES_PREBAKED_ASSETS) and are packed into the site's data file.
-# The site lands in ${CMAKE_BINARY_DIR}/site: the page, its script, minigames.{js,wasm,data}.
+# The site lands in ${CMAKE_BINARY_DIR}/site: the page, its script, minigames.{js,wasm,data},
+# the manifest, the icons and the service worker.
 if(NOT MINIGAMES_WEB_PREFIX OR NOT EXISTS ${MINIGAMES_WEB_PREFIX}/lib/libSDL2.a)
   message(FATAL_ERROR "MINIGAMES_WEB_PREFIX must be the libraries scripts/web builds")
 endif()
@@ -47,6 +48,11 @@ add_link_options(-pthread -mtail-call)
 # Inside the page the assets live at /assets of emscripten's file system.
 set(MINIGAMES_ASSET_DIR /assets)
 set(MINIGAMES_WEB_SITE_DIR ${CMAKE_BINARY_DIR}/site)
+# The service worker's template (the build writes in its version) and the home-screen icon's
+# character, drawn on the menu's sky.
+set(_web_worker ${CMAKE_SOURCE_DIR}/web/sw.js)
+set(_web_icon_art ${CMAKE_SOURCE_DIR}/assets/art/Character/Fippa/Happy.svg)
+find_program(_web_python python3 REQUIRED)
 
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/web-library-functions.json CONTENT [=[["$autoResumeAudioContext", "$dynCall"]]=])
 
@@ -66,23 +72,32 @@ set(MINIGAMES_WEB_LINK_OPTIONS
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web-library-functions.json
   "SHELL:--preload-file ${MINIGAMES_PREBAKED_ASSETS}@/assets")
 
-# Once the program's target exists: its options, the packed assets as link inputs, and the
-# page (web/) copied beside it whenever it changes.
+# Once the program's target exists: its options, the packed assets as link inputs, the page
+# (web/) copied beside it whenever it changes, the home-screen icons drawn from the game's art,
+# and last the service worker stamped with the version of everything else (target web_site).
 function(_minigames_web_program)
   set_target_properties(minigames PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${MINIGAMES_WEB_SITE_DIR})
   target_link_options(minigames PRIVATE ${MINIGAMES_WEB_LINK_OPTIONS})
   file(GLOB_RECURSE _assets CONFIGURE_DEPENDS ${MINIGAMES_PREBAKED_ASSETS}/*)
   set_property(TARGET minigames APPEND PROPERTY LINK_DEPENDS ${_assets})
   file(GLOB _page CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
-  set(_copies "")
+  list(REMOVE_ITEM _page ${_web_worker})
+  set(_site_files "")
   foreach(source IN LISTS _page)
     get_filename_component(name ${source} NAME)
     add_custom_command(OUTPUT ${MINIGAMES_WEB_SITE_DIR}/${name}
       COMMAND ${CMAKE_COMMAND} -E copy ${source} ${MINIGAMES_WEB_SITE_DIR}/${name}
       DEPENDS ${source} VERBATIM)
-    list(APPEND _copies ${MINIGAMES_WEB_SITE_DIR}/${name})
+    list(APPEND _site_files ${MINIGAMES_WEB_SITE_DIR}/${name})
   endforeach()
-  add_custom_target(web_page DEPENDS ${_copies})
-  add_dependencies(minigames web_page)
+  set(_icons ${MINIGAMES_WEB_SITE_DIR}/icon-192.png ${MINIGAMES_WEB_SITE_DIR}/icon-512.png
+             ${MINIGAMES_WEB_SITE_DIR}/apple-touch-icon.png)  # tools/web/make_icons.py's SIZES
+  add_custom_command(OUTPUT ${_icons}
+    COMMAND ${_web_python} ${CMAKE_SOURCE_DIR}/tools/web/make_icons.py ${_web_icon_art} ${MINIGAMES_WEB_SITE_DIR}
+    DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/make_icons.py ${_web_icon_art} VERBATIM)
+  add_custom_command(OUTPUT ${MINIGAMES_WEB_SITE_DIR}/sw.js
+    COMMAND ${_web_python} ${CMAKE_SOURCE_DIR}/tools/web/stamp_site.py ${MINIGAMES_WEB_SITE_DIR} ${_web_worker}
+    DEPENDS minigames ${_site_files} ${_icons} ${_web_worker} ${CMAKE_SOURCE_DIR}/tools/web/stamp_site.py VERBATIM)
+  add_custom_target(web_site ALL DEPENDS ${MINIGAMES_WEB_SITE_DIR}/sw.js)
 endfunction()
 cmake_language(DEFER CALL _minigames_web_program)

@@ -1,6 +1,7 @@
 'use strict';
 // The page around the game (minigames.js, emscripten's output): the canvas, the data folder
-// kept in IndexedDB, the few options a link may set, and the messages a player must see.
+// kept in IndexedDB, the few options a link may set, the sound while the page is hidden, the
+// offline copy (sw.js), and the messages a player must see.
 (function () {
   // The game's data folder; kBrowserDataFolder in src/app/main.cpp.
   const DATA_FOLDER = '/data';
@@ -17,6 +18,14 @@
   // WebGL drawn by the processor, as SdlRenderBackend::AutomaticFor names it on the desktop:
   // there the engine's own renderer is three to five times faster (docs/web.md).
   const PROCESSOR_WEBGL = /llvmpipe|softpipe|swrast|SwiftShader/i;
+  // The game's threads share memory (SharedArrayBuffer), which a browser gives only to a page
+  // that is cross-origin isolated, and only on a secure origin (https, or this machine).
+  const NOT_SECURE =
+    'The game needs a secure connection: open it with https:// (scripts/web serves it so when ' +
+    'given a certificate, see docs/web.md) or on this device at localhost.';
+  const NOT_ISOLATED =
+    'The game needs its server to send the headers Cross-Origin-Opener-Policy: same-origin and ' +
+    'Cross-Origin-Embedder-Policy: require-corp (scripts/web does).';
 
   const canvas = document.getElementById('canvas');
   const loading = document.getElementById('loading');
@@ -90,16 +99,94 @@
     return PROCESSOR_WEBGL.test(name);
   }
 
+  // Chosen while the program downloads, handed to SDL before it starts.
+  let renderer = null;
   function chooseRenderer() {
     const asked = new URLSearchParams(location.search).get('renderer');
-    if (RENDERERS.includes(asked)) ENV.SDL_RENDER_DRIVER = asked;
-    else if (webglDrawnByProcessor()) ENV.SDL_RENDER_DRIVER = 'software';
+    if (RENDERERS.includes(asked)) renderer = asked;
+    else if (webglDrawnByProcessor()) renderer = 'software';
+  }
+
+  function passRenderer() {
+    if (renderer) ENV.SDL_RENDER_DRIVER = renderer;
+  }
+
+  // The engine's software renderer hands over here what changed of each frame
+  // (SdlSoftwarePresenter.cpp): a rectangle of a picture in the program's memory of the
+  // canvas's pixel size or smaller (the canvas then takes the picture's size and the browser
+  // stretches it to the screen). The page keeps the whole picture in one ImageData, copies the
+  // rectangle's rows into it and puts that rectangle into the canvas; a canvas whose size was
+  // reset (SDL sets it on every resize) gets the whole picture again.
+  const shown = { context: null, image: null };
+  function showPicture(heap, pixels, pitch, width, height, x, y, w, h) {
+    if (w <= 0 || h <= 0) return;
+    const reset = canvas.width !== width || canvas.height !== height;
+    if (reset) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+    shown.context ??= canvas.getContext('2d', { alpha: false });
+    if (shown.image?.width !== width || shown.image?.height !== height) {
+      shown.image = shown.context.createImageData(width, height);
+    }
+    const data = shown.image.data;
+    const row = w * 4;
+    for (let r = y; r < y + h; r++) {
+      const from = pixels + r * pitch + x * 4;
+      data.set(heap.subarray(from, from + row), (r * width + x) * 4);
+    }
+    if (reset) shown.context.putImageData(shown.image, 0, 0);
+    else shown.context.putImageData(shown.image, 0, 0, x, y, w, h);
+  }
+
+  // Hidden, the game stands still (SDL reports the window hidden) and its sound goes quiet:
+  // the page's audio context, where SDL plays, is suspended until the page shows again.
+  function quietWhileHidden() {
+    let silenced = false;  // by the page: a context the browser never started stays as it is
+    document.addEventListener('visibilitychange', () => {
+      const audio = Module.SDL2?.audioContext;
+      if (!audio) return;
+      if (document.hidden && audio.state === 'running') {
+        silenced = true;
+        audio.suspend();
+      } else if (!document.hidden && silenced) {
+        silenced = false;
+        audio.resume();
+      }
+    });
+  }
+
+  // After one visit the game starts without the network: sw.js keeps this build's files. It is
+  // registered once the game runs, so that copying them does not slow the start (the browser
+  // also compiles what it copies); the copy mostly comes from the browser's cache by then.
+  const OFFLINE_COPY_DELAY_MS = 1000;
+  function keepOffline() {
+    if (!navigator.serviceWorker) return;
+    setTimeout(() => {
+      navigator.serviceWorker.register('sw.js').catch((error) => console.warn(`offline copy: ${error}`));
+    }, OFFLINE_COPY_DELAY_MS);
+  }
+
+  function refuse(text) {
+    loading.hidden = true;
+    tell(text);
+  }
+
+  function start() {
+    if (!window.isSecureContext) return refuse(NOT_SECURE);
+    if (!window.crossOriginIsolated) return refuse(NOT_ISOLATED);
+    quietWhileHidden();
+    const script = document.createElement('script');
+    script.src = 'minigames.js';
+    document.body.appendChild(script);
+    chooseRenderer();
   }
 
   window.Module = {
     canvas,
+    showPicture,
     arguments: programArguments(),
-    preRun: [mountDataFolder, chooseRenderer],
+    preRun: [mountDataFolder, passRenderer],
     persistFiles,
     print: (line) => console.log(line),
     printErr: (line) => {
@@ -107,11 +194,9 @@
       // The program's own refusal (a bad option in the link) ends it: say why on the page.
       if (line.startsWith('minigames: ')) tell(line.slice('minigames: '.length));
     },
-    setStatus: (text) => {
-      if (!text) loading.hidden = true;
-    },
     onRuntimeInitialized: () => {
       loading.hidden = true;
+      keepOffline();
     },
     onAbort: (what) => {
       loading.hidden = true;
@@ -119,4 +204,5 @@
     },
   };
   window.addEventListener('error', (event) => tell(`The game could not start: ${event.message}`));
+  start();
 })();

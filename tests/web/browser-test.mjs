@@ -1,27 +1,44 @@
-// Plays the browser build in headless Chromium as a phone would: portrait 540x960, touch
-// only. Taps through the logo and the menu into a run, watches a stage's timer bar run,
-// lets the autoplayer clear stages, reloads and finds the save, the settings and the records
-// kept; a Korean browser gets the game in Korean and its practice menu; then a browser whose
-// storage refuses still plays, with one message. Measures what the web build promises:
-// the compressed download, the first frames, the frame rate (printed, not asserted).
+// Plays the browser build in headless Chromium as a phone would: portrait 390x844 CSS pixels,
+// three device pixels to one, touch only. Sees the whole picture fill the canvas at every
+// pixel ratio with both renderers; taps through the logo and the menu into a run, hears the
+// sound stop while the page is hidden and come back, watches a stage's timer bar run, lets the
+// autoplayer clear stages, reloads and finds the save, the settings and the records kept; a
+// Korean browser gets the game in Korean and its practice menu; a browser whose storage refuses
+// still plays, with one message; a page that cannot have shared memory says what it needs; the
+// page is installable, a second visit transfers almost nothing, and with the server gone the
+// game starts and plays from its offline copy. Any console error fails it. Measures what the
+// web build promises: the compressed download (asserted), the first frames, the frame rate
+// (printed: timings are bench figures, scripts/web-test --measure).
 //
-//   node browser-test.mjs <site url> <site folder> [screenshot folder]
+//   node browser-test.mjs <source folder> <site folder> [screenshot folder]
 import { readdirSync, readFileSync, mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { PHONE, browserFrameRate, launch, locate, poll, scene } from './phone.mjs';
+import {
+  NETWORK_NAME, PHONE, browserFrameRate, launch, locate, offlineCopyReady, phone, poll, scene, serve,
+} from './phone.mjs';
 
-const [siteUrl, siteFolder, shotFolder = '.'] = process.argv.slice(2);
+const [sourceFolder, siteFolder, shotFolder = '.'] = process.argv.slice(2);
+const server = await serve(sourceFolder, siteFolder);
+const siteUrl = server.url;
 const SAVE_FILE = '/data/File.json';  // JsonMgr::kFileName in the data folder
 // Every file the game keeps: the save, PlayerSettings::kFileName, RecordsMgr::kFileName.
 const KEPT_FILES = [SAVE_FILE, '/data/Settings.json', '/data/Records.json'];
 const UNREADABLE_SUFFIX = '.unreadable';  // JsonMgr::kUnreadableSuffix
+const GAME_SCREEN = { width: 1080, height: 1920 };  // Screen::kDesignWidth, kDesignHeight
+const PICTURE_SHARE = 0.75;  // kBrowserPictureShare in SdlSoftwarePresenter.cpp
+const RATIOS = [1, 2, 2.625, 3];
+const RENDERERS = ['software', 'opengles2'];  // ?renderer= in web/page.js
+const DOWNLOAD_LIMIT = 4.7e6;  // bytes gzipped, docs/web.md
+const INSTALL_ONLY = ['icon-512.png', 'apple-touch-icon.png'];  // tools/web/stamp_site.py: no visit asks for them
+const SECOND_VISIT_LIMIT = 100e3;  // bytes transferred, docs/web.md
 
 const figures = {};
-let failures = 0;
+let passes = 0, failures = 0;
 function check(ok, what) {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures++;
+  if (ok) passes++;
+  else failures++;
 }
 
 // A game-screen point (origin bottom-left) on the page, through the letterbox the game draws.
@@ -53,7 +70,7 @@ async function tap(page, name) {
 // Two fingers down at once and up again: the engine must take both without harm.
 async function twoFingers(page) {
   const cdp = await page.createCDPSession();
-  const points = [{ x: 150, y: 600, id: 1 }, { x: 390, y: 600, id: 2 }];
+  const points = [{ x: 100, y: 600, id: 1 }, { x: 290, y: 600, id: 2 }];
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: points });
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: points.map((p) => ({ ...p, y: p.y + 40 })) });
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
@@ -79,9 +96,9 @@ const storedFile = (page, path) => page.evaluate((p) => new Promise((resolve) =>
 }), path);
 
 // In the browser's own profile, or in a fresh one (`owner` a browser context).
-async function openPage(owner, query = '', prepare = async () => {}) {
+async function openPage(owner, query = '', prepare = async () => {}, device = PHONE) {
   const page = await owner.newPage();
-  await page.emulate(PHONE);
+  await page.emulate(device);
   await prepare(page);
   const problems = [];
   page.on('pageerror', (e) => problems.push(String(e)));
@@ -89,6 +106,7 @@ async function openPage(owner, query = '', prepare = async () => {}) {
   page.on('console', (m) => {
     if (process.env.WEB_TEST_LOG) console.log(`  page: ${m.text()}`);
     if (m.text().startsWith('[error]')) gameErrors.push(m.text());
+    if (m.type() === 'error') problems.push(`console: ${m.text()} (${m.location()?.url ?? ''})`);
     page.emit('gameline', m.text());
   });
   const asked = Date.now();
@@ -101,7 +119,10 @@ async function openPage(owner, query = '', prepare = async () => {}) {
 
 function downloadSize() {
   let total = 0;
-  for (const f of readdirSync(siteFolder)) total += gzipSync(readFileSync(join(siteFolder, f)), { level: 6 }).length;
+  for (const f of readdirSync(siteFolder)) {
+    if (!INSTALL_ONLY.includes(f)) total += gzipSync(readFileSync(join(siteFolder, f)), { level: 6 }).length;
+  }
+  check(total <= DOWNLOAD_LIMIT, `a visit downloads ${total} bytes gzipped (at most ${DOWNLOAD_LIMIT})`);
   return total;
 }
 
@@ -119,6 +140,7 @@ async function playByTouch(browser) {
   const music = await poll('the music playing', () => page.evaluate(() => Module.ccall('minigames_music_playing', 'number')), 5000)
     .catch(() => 0);
   check(music === 1, 'the music plays (SDL_mixer opened the baked music and decodes it)');
+  await quietWhileHidden(browser, page);
   const stage = await poll('a stage', async () => {
     const name = await scene(page);
     return /^Game\d+$/.test(name ?? '') && (await locate(page, 'TimerBar')) ? name : null;
@@ -139,6 +161,192 @@ async function playByTouch(browser) {
   await page.screenshot({ path: join(shotFolder, 'stage.png') });
   check(problems.length === 0, `no page errors (${problems.join('; ')})`);
   check(gameErrors.length === 0, `the game logs no error: every sound and picture loads (${gameErrors.slice(0, 3).join('; ')})`);
+  await page.close();
+}
+
+// Another tab brought to the front hides the game's: its sound stops, and comes back with it.
+async function quietWhileHidden(browser, page) {
+  const audioState = () => page.evaluate(() => `${document.visibilityState} ${Module.SDL2.audioContext.state}`);
+  const other = await browser.newPage();
+  await other.bringToFront();
+  const hidden = await poll('silence while hidden', async () => ((await audioState()) === 'hidden suspended' ? 1 : 0), 5000)
+    .catch(() => 0);
+  check(hidden === 1, `the sound stops while the page is hidden (${await audioState()})`);
+  await other.close();
+  await page.bringToFront();
+  const shown = await poll('the sound back', async () => ((await audioState()) === 'visible running' ? 1 : 0), 5000)
+    .catch(() => 0);
+  check(shown === 1, `the sound comes back with the page (${await audioState()})`);
+}
+
+// Average colours of a screenshot's game area, in a grid of cells, decoded by the browser.
+const GRID = { columns: 6, rows: 10 };
+async function gameAreaCells(helper, png, area) {
+  return helper.evaluate(async (data, a, grid) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${data}`;
+    await image.decode();
+    const canvas = new OffscreenCanvas(grid.columns, grid.rows);
+    const context = canvas.getContext('2d');
+    context.imageSmoothingQuality = 'high';
+    context.drawImage(image, a.x, a.y, a.width, a.height, 0, 0, grid.columns, grid.rows);
+    return Array.from(context.getImageData(0, 0, grid.columns, grid.rows).data);
+  }, png.toString('base64'), area, GRID);
+}
+
+// The game area the letterbox leaves in the canvas, in the screenshot's device pixels.
+async function gameArea(page, ratio) {
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height, pixels: canvas.width };
+  });
+  const scale = Math.min(box.width / GAME_SCREEN.width, box.height / GAME_SCREEN.height);
+  const width = GAME_SCREEN.width * scale, height = GAME_SCREEN.height * scale;
+  const css = { x: box.left + (box.width - width) / 2, y: box.top + (box.height - height) / 2, width, height };
+  const area = Object.fromEntries(Object.entries(css).map(([k, v]) => [k, Math.round(v * ratio)]));
+  return { area, canvasPixels: box.pixels, cssWidth: box.width };
+}
+
+// At every pixel ratio and with both renderers the menu fills the whole game area, as sharp
+// as the device allows (the engine's picture at most three quarters of the game screen across,
+// docs/web.md), and is the same picture in the same place as at ratio 1, where taps land.
+async function pictureAtEveryRatio(browser) {
+  const helper = await browser.newPage();
+  for (const renderer of RENDERERS) {
+    let reference = null;
+    for (const ratio of RATIOS) {
+      const context = await browser.createBrowserContext();
+      const { page, problems } = await openPage(context, `?renderer=${renderer}`, async () => {}, phone(ratio));
+      await poll('the menu revealed', async () => (await locate(page, 'Btn_Start_Normal'))?.pressable);
+      await new Promise((r) => setTimeout(r, 1000));  // past the menu's opening fade
+      const { area, canvasPixels, cssWidth } = await gameArea(page, ratio);
+      const png = await page.screenshot();
+      const cells = await gameAreaCells(helper, png, area);
+      const what = `${renderer} at ratio ${ratio}`;
+      let dark = 0;
+      for (let i = 0; i < cells.length; i += 4) if (cells[i] + cells[i + 1] + cells[i + 2] < 30) dark++;
+      check(dark === 0, `${what}: the picture fills the game area (${dark} of ${cells.length / 4} cells black)`);
+      const device = Math.floor(cssWidth * ratio);
+      const most = Math.round(device * PICTURE_SHARE * GAME_SCREEN.width / area.width);
+      const sharp = renderer === 'software' ? Math.min(device, most) : device;
+      check(Math.abs(canvasPixels - sharp) <= 1, `${what}: the canvas is ${canvasPixels} pixels wide (${sharp} expected)`);
+      if (reference === null) {
+        reference = cells;
+      } else {
+        let difference = 0;
+        for (let i = 0; i < cells.length; i++) difference += Math.abs(cells[i] - reference[i]);
+        difference /= cells.length;
+        check(difference < 12, `${what}: the same picture in the same place as at ratio 1 (${difference.toFixed(1)} apart)`);
+      }
+      if (ratio === 3 && renderer === 'software') await page.screenshot({ path: join(shotFolder, 'menu-ratio3.png') });
+      check(problems.length === 0, `${what}: no page errors (${problems.join('; ')})`);
+      await context.close();
+    }
+  }
+  await helper.close();
+}
+
+// Where the browser cannot give the game shared memory, the page says what it needs and the
+// game does not start: over plain http at a network address, and from a server without the
+// isolation headers.
+async function tellsWhatItNeeds(browser) {
+  const plain = await serve(sourceFolder, siteFolder, { plain: true });
+  const cases = [
+    [`http://${NETWORK_NAME}:${server.port}/`, /secure connection/, 'at a network address over http'],
+    [plain.url, /Cross-Origin-Embedder-Policy/, 'from a server without the isolation headers'],
+  ];
+  try {
+    for (const [url, expected, where] of cases) {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.emulate(PHONE);
+      await page.goto(url);
+      const notice = await poll('the notice', () => page.$eval('#notice', (n) => (n.hidden ? '' : n.textContent)), 10000)
+        .catch(() => '');
+      const started = await page.evaluate(() => Boolean(window.Module?.calledRun));
+      check(expected.test(notice) && !started, `${where} the page says what the game needs ("${notice}")`);
+      await context.close();
+    }
+  } finally {
+    await plain.stop();
+  }
+}
+
+// Bytes a page load takes from the network, read from the browser's own accounting; answers
+// the service worker gives from its copy take none.
+async function transferred(page, load) {
+  const cdp = await page.createCDPSession();
+  await cdp.send('Network.enable');
+  const offline = new Set();
+  let bytes = 0;
+  cdp.on('Network.responseReceived', (e) => {
+    if (e.response.fromServiceWorker || e.response.fromDiskCache) offline.add(e.requestId);
+  });
+  cdp.on('Network.loadingFinished', (e) => {
+    if (!offline.has(e.requestId)) bytes += e.encodedDataLength;
+  });
+  await load();
+  await cdp.detach();
+  return bytes;
+}
+
+// A second visit transfers almost nothing, with the offline copy and, where a browser has
+// none, through the server's validators; the page is installable and looks right installed;
+// then with the server gone the game starts from its copy and plays. Last: it stops the server.
+async function secondVisitAndOffline(browser) {
+  for (const bypass of [true, false]) {
+    // Installing needs a lasting profile, the browser's own; the other in a fresh one.
+    const owner = bypass ? await browser.createBrowserContext() : browser;
+    const prepare = (page) => page.setBypassServiceWorker(bypass);
+    const first = await openPage(owner, '', prepare);
+    if (!bypass) await offlineCopyReady(first.page);
+    await first.page.close();
+    const page = await owner.newPage();
+    await page.emulate(PHONE);
+    await prepare(page);
+    const bytes = await transferred(page, async () => {
+      await page.goto(siteUrl);
+      await poll('the menu', async () => (await scene(page)) === 'Main');
+    });
+    const how = bypass ? 'through the validators alone' : 'with the offline copy';
+    figures[bypass ? 'secondVisitValidatorsBytes' : 'secondVisitBytes'] = bytes;
+    check(bytes <= SECOND_VISIT_LIMIT, `a second visit ${how} transfers ${bytes} bytes (at most ${SECOND_VISIT_LIMIT})`);
+    if (bypass) {
+      await owner.close();
+      continue;
+    }
+    await installable(page);
+    await server.stop();
+    await page.close();
+    await offline(owner);
+  }
+}
+
+async function installable(page) {
+  const cdp = await page.createCDPSession();
+  const { errors } = await cdp.send('Page.getAppManifest');
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  check(errors.length === 0 && installabilityErrors.length === 0,
+    `installable: the manifest and the offline copy are accepted (${JSON.stringify([...errors, ...installabilityErrors])})`);
+  // As installed: the page alone on the screen (no browser bar: the whole viewport), around a
+  // phone's notch and home bar, which the page keeps the game clear of.
+  await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 47, bottom: 34, left: 0, right: 0 } });
+  await page.reload();
+  await poll('the menu revealed', async () => (await locate(page, 'Btn_Start_Normal'))?.pressable);
+  await new Promise((r) => setTimeout(r, 1000));
+  const canvasTop = await page.evaluate(() => document.getElementById('canvas').getBoundingClientRect().top);
+  check(canvasTop === 47, `installed, the game keeps clear of the notch (the canvas from ${canvasTop} CSS pixels down)`);
+  await page.screenshot({ path: join(shotFolder, 'standalone.png') });
+  await cdp.detach();
+}
+
+// The server is gone: the page, the program and its data come from the offline copy.
+async function offline(context) {
+  const { page, problems } = await openPage(context, '?autoplay=win&seed=1&only=Game0');
+  const cleared = new Promise((resolve) => page.on('gameline', (line) => /^stage \d+ \S+ clear /.test(line) && resolve(line)));
+  const line = await Promise.race([cleared, timeout(60000, 'a stage cleared offline')]).catch(() => null);
+  check(line !== null, `with the server gone the game starts and plays (${line})`);
+  check(problems.length === 0, `no page errors offline (${problems.join('; ')})`);
   await page.close();
 }
 
@@ -185,6 +393,18 @@ async function koreanPhone(browser) {
   await context.close();
 }
 
+// The store, opened from the menu's bar, at the phone's full pixel ratio.
+async function storeOpens(browser) {
+  const { page, problems } = await openPage(browser);
+  await poll('the menu revealed', async () => (await locate(page, 'Btn_Store'))?.pressable);
+  await tap(page, 'Btn_Store');
+  await poll('the store', async () => (await locate(page, 'Btn_Store_Close'))?.pressable);
+  await new Promise((r) => setTimeout(r, 500));  // past its opening
+  await page.screenshot({ path: join(shotFolder, 'store.png') });
+  check(problems.length === 0, `the store opens from the menu, no page errors (${problems.join('; ')})`);
+  await page.close();
+}
+
 async function reload(page) {
   await page.reload();
   await poll('the menu after the reload', async () => (await scene(page)) === 'Main');
@@ -228,13 +448,19 @@ const browser = await launch();
 try {
   figures.downloadBytes = downloadSize();
   await playByTouch(browser);
+  await pictureAtEveryRatio(browser);
   await clearStagesAndReload(browser);
   await koreanPhone(browser);
+  await storeOpens(browser);
   await storageRefused(browser);
+  await tellsWhatItNeeds(browser);
+  await secondVisitAndOffline(browser);
 } catch (e) {
   check(false, e.message);
 } finally {
   await browser.close();
+  await server.stop();
 }
 console.log(`figures: ${JSON.stringify(figures)}`);
+console.log(`${passes} passed, ${failures} failed`);  // a test runner's closing line, as CI reads it
 process.exit(failures === 0 ? 0 : 1);

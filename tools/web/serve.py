@@ -1,16 +1,23 @@
 #!/usr/bin/env python3
-"""Serves the browser build's folder on 127.0.0.1 only.
+"""Serves the browser build's folder, on 127.0.0.1 unless told another address.
 
 The game runs threads, which need SharedArrayBuffer, which browsers give only to a
-cross-origin isolated page: every answer carries COOP and COEP. Files are answered gzipped
-when the browser takes it, compressed once per file version and kept in memory; the folder's
-files are compressed before the first answer, so the first visit does not wait for it.
+cross-origin isolated page on a secure origin: every answer carries COOP and COEP, and
+--cert/--key serve https (a phone on the same network reaches the game only so). Files are
+answered gzipped when the browser takes it, compressed once per file version and kept in
+memory; the folder's files are compressed before the first answer, so the first visit does
+not wait for it. Every answer, compressed or not, carries a validator (ETag, Last-Modified)
+and is asked to be revalidated (Cache-Control: no-cache): a second visit gets 304s, a few
+hundred bytes each, and a new build is picked up at once. docs/web.md lists the headers.
 """
 import argparse
+import email.utils
 import functools
 import gzip
+import hashlib
 import http.server
 import os
+import ssl
 import sys
 
 ISOLATION = {
@@ -18,19 +25,53 @@ ISOLATION = {
     "Cross-Origin-Embedder-Policy": "require-corp",
     "Cross-Origin-Resource-Policy": "same-origin",
 }
-TYPES = {".wasm": "application/wasm", ".js": "text/javascript", ".data": "application/octet-stream"}
-_compressed = {}  # path -> (mtime, gzipped bytes)
+TYPES = {
+    ".wasm": "application/wasm",
+    ".js": "text/javascript",
+    ".data": "application/octet-stream",
+    ".webmanifest": "application/manifest+json",
+}
+GZIP_LEVEL = 6
 
 
-def gzipped(path):
+class Version:
+    """A file as last read: its validators and its gzipped bytes."""
+
+    def __init__(self, path, mtime):
+        with open(path, "rb") as f:
+            body = f.read()
+        self.mtime = mtime
+        tag = hashlib.sha256(body).hexdigest()[:20]
+        self.etag = f'"{tag}"'
+        self.gzip_etag = f'"{tag}-gzip"'  # another representation, another tag
+        self.last_modified = email.utils.formatdate(int(mtime), usegmt=True)
+        self.gzipped = gzip.compress(body, GZIP_LEVEL)
+
+
+_versions = {}  # real path -> Version
+
+
+def version_of(path):
     path = os.path.realpath(path)
     mtime = os.path.getmtime(path)
-    cached = _compressed.get(path)
-    if cached is None or cached[0] != mtime:
-        with open(path, "rb") as f:
-            cached = (mtime, gzip.compress(f.read(), 6))
-        _compressed[path] = cached
-    return cached[1]
+    known = _versions.get(path)
+    if known is None or known.mtime != mtime:
+        known = _versions[path] = Version(path, mtime)
+    return known
+
+
+def fresh(headers, etag, mtime):
+    """True when the browser's copy is the current one (RFC 9110: If-None-Match wins)."""
+    match = headers.get("If-None-Match")
+    if match is not None:
+        return match.strip() == "*" or etag in (t.strip().removeprefix("W/") for t in match.split(","))
+    since = headers.get("If-Modified-Since")
+    if since is None:
+        return False
+    try:
+        return int(mtime) <= email.utils.parsedate_to_datetime(since).timestamp()
+    except (TypeError, ValueError):
+        return False
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -40,22 +81,46 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         for name, value in ISOLATION.items():
             self.send_header(name, value)
         self.send_header("Cache-Control", "no-cache")
+        self.send_header("Vary", "Accept-Encoding")
         super().end_headers()
 
     def do_GET(self):
-        path = self.translate_path(self.path)
-        if os.path.isfile(path) and "gzip" in self.headers.get("Accept-Encoding", ""):
-            return self.send_gzipped(path)
-        return super().do_GET()
+        self.answer(with_body=True)
 
-    def send_gzipped(self, path):
-        body = gzipped(path)
+    def do_HEAD(self):
+        self.answer(with_body=False)
+
+    def answer(self, with_body):
+        path = self.translate_path(self.path)
+        if os.path.isdir(path):
+            path = os.path.join(path, "index.html")
+        if not os.path.isfile(path):
+            return super().do_GET() if with_body else super().do_HEAD()  # its redirects and 404s
+        version = version_of(path)
+        compressed = "gzip" in self.headers.get("Accept-Encoding", "")
+        etag = version.gzip_etag if compressed else version.etag
+        if fresh(self.headers, etag, version.mtime):
+            self.send_response(304)
+            self.send_validators(version, etag)
+            self.end_headers()
+            return
+        body = version.gzipped
+        if not compressed:
+            with open(path, "rb") as f:
+                body = f.read()
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(path))
-        self.send_header("Content-Encoding", "gzip")
+        if compressed:
+            self.send_header("Content-Encoding", "gzip")
         self.send_header("Content-Length", str(len(body)))
+        self.send_validators(version, etag)
         self.end_headers()
-        self.wfile.write(body)
+        if with_body:
+            self.wfile.write(body)
+
+    def send_validators(self, version, etag):
+        self.send_header("ETag", etag)
+        self.send_header("Last-Modified", version.last_modified)
 
     def log_message(self, fmt, *args):
         if os.environ.get("WEB_SERVE_LOG"):
@@ -64,17 +129,33 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--port", type=int, default=8080)
+    parser.add_argument("--port", type=int, default=8080, help="0: any free port (the line printed says which)")
+    parser.add_argument("--host", default="127.0.0.1", help="the address to listen on (0.0.0.0: every one)")
+    parser.add_argument("--cert", help="serve https with this certificate (PEM)")
+    parser.add_argument("--key", help="the certificate's private key (PEM)")
     parser.add_argument("folder")
     args = parser.parse_args()
     if not os.path.isfile(os.path.join(args.folder, "index.html")):
         sys.exit(f"serve: {args.folder} holds no index.html: build it first (scripts/web --build)")
+    if bool(args.cert) != bool(args.key):
+        sys.exit("serve: --cert and --key go together")
     for name in os.listdir(args.folder):
         if os.path.isfile(os.path.join(args.folder, name)):
-            gzipped(os.path.join(args.folder, name))
+            version_of(os.path.join(args.folder, name))
     handler = functools.partial(Handler, directory=args.folder)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", args.port), handler)
-    print(f"serving http://127.0.0.1:{server.server_port}/  (Ctrl-C stops)", flush=True)
+    server = http.server.ThreadingHTTPServer((args.host, args.port), handler)
+    scheme = "http"
+    if args.cert:
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        try:
+            context.load_cert_chain(args.cert, args.key)
+        except (OSError, ssl.SSLError) as e:
+            sys.exit(f"serve: cannot use the certificate {args.cert}: {e}")
+        # The handshake waits for the first read, in the connection's own thread: a client that
+        # never completes one holds only that thread.
+        server.socket = context.wrap_socket(server.socket, server_side=True, do_handshake_on_connect=False)
+        scheme = "https"
+    print(f"serving {scheme}://{args.host}:{server.server_port}/  (Ctrl-C stops)", flush=True)
     try:
         server.serve_forever()
     except KeyboardInterrupt:

@@ -1,11 +1,41 @@
 #include "engine/internal/SdlSoftwarePresenter.h"
 
 #include <algorithm>
+#include <cmath>
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 
 #include "engine/Log.h"
+#include "engine/render/Screen.h"
 
 namespace eng {
 namespace {
+
+#if defined(__EMSCRIPTEN__)
+// The browser's picture holds at most this share of the game screen's pixels across: a phone
+// of two or three device pixels to a CSS pixel gets a smaller picture, which the browser
+// stretches. At phone size it looks the same (the art is smooth shapes; 810 pixels across a
+// 6-inch phone is still about 300 to the inch), and the processor fills and copies about half
+// the pixels of the full 1080 x 1920 a frame: the difference between 45 and 60 frames a second
+// on a slow phone (docs/web.md).
+constexpr float kBrowserPictureShare = 0.75f;
+
+void AtMostPictureShare(int& width, int& height) {
+    const float fit = std::min(static_cast<float>(width) / Screen::width(), static_cast<float>(height) / Screen::height());
+    if (fit <= kBrowserPictureShare) return;
+    const float shrink = kBrowserPictureShare / fit;
+    width = std::max(1, static_cast<int>(std::lround(width * shrink)));
+    height = std::max(1, static_cast<int>(std::lround(height * shrink)));
+}
+
+// A rectangle of the canvas's picture onto the page's canvas (web/page.js).
+void ShowInCanvas(const SDL_Surface* picture, const SDL_Rect& r) {
+    EM_ASM({ Module.showPicture(HEAPU8, $0, $1, $2, $3, $4, $5, $6, $7); }, picture->pixels, picture->pitch, picture->w,
+           picture->h, r.x, r.y, r.w, r.h);
+}
+#endif
 
 // Window layouts the frame is drawn into directly: 32 bits with red or blue in the low byte.
 bool RedLow(Uint32 format) { return format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_BGR888; }
@@ -23,8 +53,27 @@ void FillBars(SDL_Surface* surface, const SDL_Rect& area) {
 
 }  // namespace
 
+SdlSoftwarePresenter::~SdlSoftwarePresenter() { SDL_FreeSurface(canvasPicture_); }
+
+SDL_Surface* SdlSoftwarePresenter::Target() const {
+#if defined(__EMSCRIPTEN__)
+    int width = 0, height = 0;
+    SDL_GetWindowSizeInPixels(window_, &width, &height);
+    if (width <= 0 || height <= 0) return nullptr;
+    AtMostPictureShare(width, height);
+    if (canvasPicture_ == nullptr || canvasPicture_->w != width || canvasPicture_->h != height) {
+        SDL_FreeSurface(canvasPicture_);
+        // The canvas's own byte order (RGBA), so the page copies rows without converting.
+        canvasPicture_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
+    }
+    return canvasPicture_;
+#else
+    return SDL_GetWindowSurface(window_);
+#endif
+}
+
 bool SdlSoftwarePresenter::OutputSize(int& width, int& height) const {
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    SDL_Surface* surface = Target();
     if (surface == nullptr) return false;
     width = surface->w;
     height = surface->h;
@@ -32,7 +81,7 @@ bool SdlSoftwarePresenter::OutputSize(int& width, int& height) const {
 }
 
 void SdlSoftwarePresenter::Draw(const RenderFrame& frame, const SDL_Rect& requested) {
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    SDL_Surface* surface = Target();
     if (surface == nullptr) {
         if (!reported_) Log::Error(std::string("Renderer: the window has no pixels to draw into: ") + SDL_GetError());
         reported_ = true;
@@ -94,17 +143,25 @@ void SdlSoftwarePresenter::DrawChanged(SDL_Surface* surface, const RenderFrame& 
 }
 
 void SdlSoftwarePresenter::Show() {
+#if defined(__EMSCRIPTEN__)
+    if (canvasPicture_ != nullptr && showWhole_) {
+        ShowInCanvas(canvasPicture_, {0, 0, canvasPicture_->w, canvasPicture_->h});
+    } else if (canvasPicture_ != nullptr) {
+        for (const SDL_Rect& r : shown_) ShowInCanvas(canvasPicture_, r);
+    }
+#else
     if (showWhole_) {
         SDL_UpdateWindowSurface(window_);
     } else if (!shown_.empty()) {
         SDL_UpdateWindowSurfaceRects(window_, shown_.data(), static_cast<int>(shown_.size()));
     }
+#endif
     showWhole_ = false;
     shown_.clear();
 }
 
 Color SdlSoftwarePresenter::ReadPixel(int x, int y) const {
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    SDL_Surface* surface = Target();
     if (surface == nullptr || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return Color::Clear();
     const int bytes = surface->format->BytesPerPixel;
     const uint8_t* p = static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch +

@@ -10,6 +10,10 @@
 // the game screen keeps its size, so layout and input are unchanged. The window keeps its
 // pixels between frames, so only the bands of rows where the frame changed are drawn again
 // and handed to the display (DirtyBands); a frame like the one before costs nothing.
+// In the browser SDL's window surface has the canvas's CSS size while the canvas holds the
+// device's pixels (two or three to a CSS pixel on a phone): there the frame is drawn into a
+// picture of the canvas's pixel size (at most three quarters of the game screen across, the
+// browser stretching it beyond), and the page's canvas shows it whole.
 #include <SDL.h>
 
 #include <vector>
@@ -30,6 +34,7 @@ public:
         : window_(window), changes_(SoftwareRenderBackend::kBandRows) {
         software_.UseFiltering(false);
     }
+    ~SdlSoftwarePresenter();
     SdlSoftwarePresenter(const SdlSoftwarePresenter&) = delete;
     SdlSoftwarePresenter& operator=(const SdlSoftwarePresenter&) = delete;
 
@@ -47,8 +52,11 @@ public:
 private:
     const RenderFrame& FitTo(const RenderFrame& frame, int width, int height);
     void DrawChanged(SDL_Surface* surface, const RenderFrame& frame, const SDL_Rect& area);
+    // The pixels frames are drawn into: the window's surface, or the browser canvas's picture.
+    SDL_Surface* Target() const;
 
     SDL_Window* window_;
+    mutable SDL_Surface* canvasPicture_ = nullptr;  // the browser's; the window's surface is SDL's
     SoftwareRenderBackend software_;
     RenderFrame scaled_;
     DirtyBands changes_;
