@@ -181,7 +181,11 @@ void HouseAdScreen::LetGoFullScreen() {
 }
 
 void HouseAdScreen::Open(Format format, Handlers handlers) {
-    if (!fullScreen_) BuildFullScreen();
+    if (fullScreen_ && fullScreenLook_ != scenekit::TextLook()) LetGoFullScreen();
+    if (!fullScreen_) {
+        BuildFullScreen();
+        fullScreenLook_ = scenekit::TextLook();
+    }
     for (LargeArt& art : largeArt_) {
         if (eng::Image* image = art.image.get(); image != nullptr && !image->sprite()) image->SetSprite(scenekit::Art(art.path));
     }
@@ -216,6 +220,11 @@ void HouseAdScreen::SetBannerVisible(bool visible) {
         return;
     }
     if (eng::SceneObject* layer = fullScreen_.get(); layer != nullptr && !layer->activeSelf()) LetGoFullScreen();
-    if (!banner_) BuildBanner();
+    // The menu shows it again as it reloads in a language or text size just chosen.
+    if (banner_ && bannerLook_ != scenekit::TextLook()) Discard(banner_);
+    if (!banner_) {
+        BuildBanner();
+        bannerLook_ = scenekit::TextLook();
+    }
     if (eng::SceneObject* banner = banner_.get()) banner->SetActive(true);
 }

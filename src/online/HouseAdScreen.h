@@ -11,6 +11,7 @@
 // kept hidden when closed, for it comes back every fifth stage of a run; it is let go when the
 // menu shows its banner (between runs). The banner is built when shown and let go when hidden.
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -67,6 +68,9 @@ private:
         const char* path;
     };
     std::vector<LargeArt> largeArt_;  // fetched at each showing, let go at each closing
+    // The language and text size each was built in: a change in the settings builds it again.
+    std::string fullScreenLook_;
+    std::string bannerLook_;
     int firstGame_ = 0;
     Handlers handlers_;
     static inline bool storeRequested_ = false;

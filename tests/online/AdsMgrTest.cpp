@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/run/DataMgr.h"
+#include "core/text/Catalogue.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -99,6 +100,23 @@ TEST_F(AdsMgrTest, BannerBeforeItExistsDoesNothingAndAfterwardsFollowsTheMenu) {
     ads().BannerOnOff(false);
     EXPECT_FALSE(ads().m_bBanner);
     EXPECT_FALSE(Shown("AdBanner"));
+}
+
+// The menu shows the banner again as it reloads after a change of language in the settings:
+// the strip speaks the new language, not the one it was first built in.
+TEST_F(AdsMgrTest, TheBannerFollowsTheLanguageAtOnce) {
+    Start();
+    Seconds(kAdsReadySeconds);
+    ads().BannerOnOff(true);
+    const auto headline = [] { return Find("AdBannerText")->GetComponent<Text>()->text(); };
+    ASSERT_EQ(headline(), Tr("ads.headline"));
+    const std::string english = headline();
+    Catalogue::Use("ko");
+    ads().BannerOnOff(true);
+    Frames(1);
+    EXPECT_EQ(headline(), Tr("ads.headline"));
+    EXPECT_NE(headline(), english);
+    Catalogue::Use(Catalogue::kDefault);
 }
 
 TEST_F(AdsMgrTest, ABannerShownWhileStillLoadingAppearsOnceLoaded) {

@@ -109,7 +109,35 @@ def road():
     ])
 
 
+BRIDGE_H = 500                   # 5 units: deeper than the top bar on every screen shape
+BRIDGE_FACE = 70                 # the front face along its lower edge
+BRIDGE_SHADE = 40                # its shadow on the road, below the face
+CONCRETE = "#B7B0CC"
+CONCRETE_SHADE = "#9C94B5"
+CONCRETE_LIGHT = "#CCC6DD"
+
+
+def bridge():
+    """The overpass the cars come out from under, at the top of the road: the stage's top bar
+    sits on it, so no car is ever hidden behind the hearts or the timer. The deck seen from
+    above, its front face with railing posts, and a soft shadow on the road below."""
+    face_y = BRIDGE_H - BRIDGE_SHADE - BRIDGE_FACE
+    joints = [rect(0, y, ROAD_W, 8) for y in range(60, face_y - 20, 120)]
+    posts = [rect(x, face_y + 14, 18, BRIDGE_FACE - 28, 6) for x in range(30, ROAD_W, 90)]
+    return document(ROAD_W, BRIDGE_H, [
+        paint(rect(0, BRIDGE_H - BRIDGE_SHADE, ROAD_W, BRIDGE_SHADE), INK, opacity="0.25"),
+        paint(rect(0, BRIDGE_H - BRIDGE_SHADE, ROAD_W, BRIDGE_SHADE / 2), INK, opacity="0.15"),
+        paint(rect(0, 0, ROAD_W, face_y), CONCRETE),
+        paint(joints, CONCRETE_LIGHT),
+        paint(rect(0, face_y, ROAD_W, BRIDGE_FACE), CONCRETE_SHADE),
+        paint(posts, CONCRETE_LIGHT),
+        stroke([path("M 0 %s H %s" % (num(face_y), num(ROAD_W))),
+                path("M 0 %s H %s" % (num(face_y + BRIDGE_FACE), num(ROAD_W)))]),
+    ])
+
+
 def files():
     out = {"Game/Game8/Game8_Monster/car%d" % k: car(k) for k in range(len(CARS))}
     out["Game/Game8/Road"] = road()
+    out["Game/Game8/Bridge"] = bridge()
     return out

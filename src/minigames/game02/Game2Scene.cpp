@@ -14,6 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiCanvas.h"
 #include "minigames/game02/Game2_Btn_Fruit.h"
 #include "minigames/game02/Game2_ConveyorBelt_Scroller.h"
@@ -49,6 +50,9 @@ constexpr float kButtonPitch = 200;
 constexpr float kButtonSize = 190;
 constexpr float kIconSize = 150;
 constexpr float kSlotSize = 170;
+// The place of each fruit that has ridden past shows its number, so two equal fruits in a row
+// read as two.
+constexpr int kSlotCountFontSize = 96;
 constexpr eng::Vec2 kInstructionAt{0, 520};
 constexpr unsigned kWallColour = 0xDDF1CF;
 
@@ -113,8 +117,14 @@ void BuildAnswerSlots(Game2_Fruit_Mgr& mgr) {
     back->GetComponent<eng::UiCanvas>()->SetSortingOrder(-1);
     eng::Transform& slots = scenekit::CreateUiObject("AnswerSlots", back->transform(), {0, 0}, {0, 0}).transform();
     for (int i = 0; i < kFruitKinds; ++i) {
-        scenekit::CreateImage("Slot" + std::to_string(i), slots, "Game/Game2/Slot", {ButtonX(i), 0},
-                              {kSlotSize, kSlotSize});
+        eng::Image* slot = scenekit::CreateImage("Slot" + std::to_string(i), slots, "Game/Game2/Slot",
+                                                 {ButtonX(i), 0}, {kSlotSize, kSlotSize});
+        eng::Text* count = scenekit::CreateText(Game2_Fruit_Mgr::kSlotCountName, slot->transform(),
+                                                std::to_string(i + 1), kSlotCountFontSize, {0, 0},
+                                                {kSlotSize, kSlotSize});
+        count->SetColor(eng::Color::Hex(scenekit::kInkColour));
+        count->SetRaycastTarget(false);
+        count->sceneObject().SetActive(false);
     }
     mgr.m_gAnswerSlots = &slots.sceneObject();
 }

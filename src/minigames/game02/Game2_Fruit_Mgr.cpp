@@ -58,6 +58,18 @@ void Game2_Fruit_Mgr::CreateFruit() {
     if (auto* sprite = fruit->GetComponent<eng::SpriteRenderer>()) sprite->SetSortingOrder(kFruitSortingOrder);
     fruit->AddComponent<Game2_Fruit>()->Init(m_fFruitSpeed);
     m_nFruitOrder.push_back(kind);
+    CountFruitIn(m_nFruitCountCheck + static_cast<int>(m_nFruitOrder.size()) - 1);
+}
+
+// The fruit's place in the answer row shows its number as it rides in: the same kind twice
+// in a row lights two places, not one.
+void Game2_Fruit_Mgr::CountFruitIn(int iCountIndex) {
+    if (m_gAnswerSlots == nullptr || iCountIndex >= m_gAnswerSlots->transform().childCount()) return;
+    eng::Transform* count = m_gAnswerSlots->transform().GetChild(iCountIndex)->FindChild(kSlotCountName);
+    if (count == nullptr) return;
+    count->sceneObject().SetActive(true);
+    count->SetLocalScale({0, 0, 1});
+    eng::Tweens::Scale(*count, 1.0f, kSlotCountPop).SetEase(eng::Ease::OutBack);
 }
 
 void Game2_Fruit_Mgr::StartTimer() { StartCount(); }

@@ -46,6 +46,9 @@ public:
     static constexpr float kAnswerRise = 360.0f;
     static constexpr float kIconFlight = 0.5f;
     static constexpr float kReportDelay = 1.0f;
+    // The child of each answer place that counts the fruits as they ride in.
+    static constexpr const char* kSlotCountName = "Count";
+    static constexpr float kSlotCountPop = 0.2f;
 
     struct Balance {
         int fruitCount;
@@ -76,6 +79,7 @@ private:
     void StartParade();
     void BtnSelectFruit(int iBtnIndex, int iCountIndex);
     void ShowAnswerSlots();
+    void CountFruitIn(int iCountIndex);
     void ShowDueFruit();
     eng::Vec2 AnswerPlace(int iCountIndex) const;
     void SetButtonsInteractable(float fTime, bool bInteractable);

@@ -1,5 +1,6 @@
 #include "minigames/game08/Game8Scene.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "kit/AnimatorFrames.h"
 #include "kit/SceneKit.h"
+#include "core/run/Canvas.h"
 #include "core/run/Timer.h"
 #include "engine/motion/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -61,6 +63,14 @@ constexpr unsigned kGrassColour = 0x78D36A;
 // The opening word sits under the character, where the cars have already passed: it hides
 // no car still to dodge and no lane to choose.
 constexpr eng::Vec2 kInstructionFromBottom{0, 150};
+// The cars come out from under an overpass whose front face ends where the top bar does, so
+// the hearts, the timer and the pause button sit on it and never hide a car (the cars drive
+// under the bridge, drawn over them). Its picture: 12 units wide like the road, 5 deep, the
+// face's lower edge 0.4 above its bottom (the shadow below it is see-through).
+constexpr int kBridgeOrder = 3;
+constexpr float kBridgeWidth = 12.0f;
+constexpr float kBridgeHeight = 5.0f;
+constexpr float kBridgeShadow = 0.4f;
 
 eng::ObjectTemplate CarTemplate() {
     std::array<std::shared_ptr<eng::Sprite>, Game8_Monster::kColours> pictures;
@@ -119,6 +129,17 @@ Game8_Player* BuildPlayer() {
     return obj->AddComponent<Game8_Player>();
 }
 
+void BuildBridge(const eng::Camera& camera) {
+    const float halfWidth = camera.orthographicSize() * camera.aspect();
+    const float topBar = Canvas::kTopBarDepth * 2 * halfWidth / static_cast<float>(Canvas::kReferenceWidth);
+    const float scale = std::max(1.0f, 2 * halfWidth / kBridgeWidth);
+    eng::SceneObject* bridge = eng::CreateObject(kBridgeName);
+    scenekit::WorldSprite(*bridge, "Game/Game8/Bridge", kBridgeOrder);
+    const float faceBottom = camera.orthographicSize() - topBar;
+    bridge->transform().SetPosition({0, faceBottom + (kBridgeHeight / 2 - kBridgeShadow) * scale, 0});
+    bridge->transform().SetLocalScale({scale, scale, 1});
+}
+
 void BuildInstruction(eng::Transform& canvas) {
     scenekit::CreateInstruction(canvas, "instruction.dodge");
     eng::RectTransform& word = eng::RectTransform::Of(canvas.GetChild(canvas.childCount() - 1)->sceneObject());
@@ -129,8 +150,9 @@ void BuildInstruction(eng::Transform& canvas) {
 }  // namespace
 
 void BuildGame8Scene() {
-    scenekit::CreateMainCamera(eng::Color::Hex(kGrassColour));
+    eng::SceneObject* camera = scenekit::CreateMainCamera(eng::Color::Hex(kGrassColour));
     eng::SceneObject* road = BuildRoad();
+    BuildBridge(*camera->GetComponent<eng::Camera>());
     auto* pools = eng::CreateObject("ObjectPoolMgr")->AddComponent<ObjectPoolMgr>();
     pools->objectpool = {PoolObject{Game8_Mgr::kCarPool, CarTemplate(), kCarPoolCount, {}}};
     Game8_Player* player = BuildPlayer();

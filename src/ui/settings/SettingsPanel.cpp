@@ -53,8 +53,9 @@ constexpr float kAccessTopRowY = 290;
 constexpr float kAccessRowPitch = 150;
 constexpr float kAccessLabelX = -150;
 constexpr eng::Vec2 kAccessLabelBox{480, 100};
-constexpr float kAssistNoteBelow = 66;
-constexpr eng::Vec2 kAssistNoteBox{780, 44};
+// The note takes two lines in some languages: the rows under it move down to make room.
+constexpr eng::Vec2 kAssistNoteBox{780, 84};
+constexpr float kAssistNoteRoom = 40;
 constexpr int kAssistNoteFontSize = 30;
 constexpr unsigned kNoteInk = 0x6E5E86;
 constexpr int kAccessFontSize = 48;
@@ -123,7 +124,9 @@ void CreateRestartAsk(eng::Image& frame, Btn_Game_Settings& panel) {
     panel.m_gRestartAsk->SetActive(false);
 }
 
-float AccessRowY(int row) { return kAccessTopRowY - kAccessRowPitch * static_cast<float>(row); }
+float AccessRowY(int row) {
+    return kAccessTopRowY - kAccessRowPitch * static_cast<float>(row) - (row >= 2 ? kAssistNoteRoom : 0);
+}
 
 void CreateAccessLabel(eng::Transform& page, const std::string& name, const std::string& key, int row) {
     uikit::CreateInkText("Label_" + name, page, Tr(key), kAccessFontSize, {kAccessLabelX, AccessRowY(row)},
@@ -151,7 +154,7 @@ eng::SceneObject& CreateAccessPage(eng::Image& frame, Btn_Game_Settings& panel, 
     CreateAccessLabel(page, "Assist", "settings.assist_speed", 1);
     access->m_tAssist = CreateValueButton(page, "Btn_Assist", 1, [access] { access->NextAssist(); });
     eng::Text* note = uikit::CreateInkText("Assist_Note", page, Tr("settings.assist_note"), kAssistNoteFontSize,
-                                           {0, AccessRowY(1) - kAssistNoteBelow}, kAssistNoteBox);
+                                           {0, AccessRowY(1) - (kValueSize.y + kAssistNoteBox.y) / 2}, kAssistNoteBox);
     note->SetFontStyle(eng::FontStyle::Medium);
     note->SetColor(eng::Color::Hex(kNoteInk));
     if (kind == SettingsPanelKind::Menu) {

@@ -8,6 +8,7 @@
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "minigames/game02/Game2Scene.h"
 #include "minigames/game02/Game2_Fruit.h"
 #include "minigames/game02/Game2_Fruit_Mgr.h"
@@ -112,6 +113,28 @@ TEST_F(Game2Test, TheSameKindTwiceInARowNeedsTwoPresses) {
     Seconds(1.1f);
     EXPECT_TRUE(ScenesMgr::Instance()->m_bSceneChanging);
     EXPECT_FALSE(DataMgr::Instance()->m_bDie);
+}
+
+// Two equal fruits in a row look like one fruit riding on: each fruit's place in the answer row
+// shows its number as the fruit rides in, so the player counts them.
+TEST_F(Game2Test, EachFruitThatRidesInLightsItsNumberedPlace) {
+    Game2_Fruit_Mgr* mgr = Play(1);
+    const auto counted = [mgr](int place) {
+        Transform* count = mgr->m_gAnswerSlots->transform().GetChild(place)->FindChild(Game2_Fruit_Mgr::kSlotCountName);
+        return count != nullptr && count->sceneObject().activeInHierarchy();
+    };
+    Frames(1);
+    EXPECT_TRUE(counted(0)) << "the first fruit rides in at once";
+    EXPECT_FALSE(counted(1));
+    Seconds(1.5f);
+    ASSERT_EQ(mgr->m_nFruitOrder.size(), 2u);
+    EXPECT_TRUE(counted(0));
+    EXPECT_TRUE(counted(1));
+    EXPECT_FALSE(counted(2)) << "the third fruit has not come yet";
+    const Transform* second = mgr->m_gAnswerSlots->transform().GetChild(1)->FindChild(Game2_Fruit_Mgr::kSlotCountName);
+    EXPECT_EQ(second->sceneObject().GetComponent<Text>()->text(), "2");
+    Seconds(1.0f);
+    EXPECT_TRUE(counted(2));
 }
 
 TEST_F(Game2Test, TwoWrongPressesInOneFrameReportOneLoss) {

@@ -104,6 +104,29 @@ TEST_F(Game8Test, TheBandSetsTheWavesTheRoadAndTheCars) {
     }
 }
 
+// The hearts, the timer and the pause button stand over the top of the road: the cars come out
+// from under an overpass drawn over them whose solid face reaches down to the bar's lower edge,
+// across the whole view, so the bar never hides a car the player could otherwise see.
+TEST_F(Game8Test, TheTopBarSitsOnTheBridgeTheCarsComeOutFrom) {
+    Game8_Mgr* mgr = Play();
+    SceneObject* bridge = Find(kBridgeName);
+    ASSERT_NE(bridge, nullptr);
+    const auto* deck = bridge->GetComponent<SpriteRenderer>();
+    const Rect covered = deck->bounds();
+    const float shadow = 0.4f * bridge->transform().localScale().y;  // see-through, below the face
+    const Vec2 half = MainCameraHalfExtents();
+    EXPECT_LE(covered.y + shadow, half.y - TopBarWorldDepth() + 0.01f) << "the face reaches the bar's lower edge";
+    EXPECT_GE(covered.y + covered.height, half.y);
+    EXPECT_LE(covered.x, -half.x);
+    EXPECT_GE(covered.x + covered.width, half.x);
+    PassThrough();
+    Seconds(3);
+    ASSERT_FALSE(CarsOnTheRoad(*mgr).empty());
+    for (Game8_Monster* car : CarsOnTheRoad(*mgr)) {
+        EXPECT_LT(car->GetComponent<SpriteRenderer>()->sortingOrder(), deck->sortingOrder()) << "drawn under it";
+    }
+}
+
 TEST_F(Game8Test, TheStageStartsAtOnceWithTheFirstWave) {
     Game8_Mgr* mgr = Play();
     EXPECT_TRUE(mgr->m_tTimer->m_bTimering);

@@ -11,6 +11,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/Time.h"
+#include "kit/OutcomeStamp.h"
 #include "services/SoundMgr.h"
 #include "ui/gameover/GameOverTest.h"
 #include "ui/gameover/GameOver_Heart.h"
@@ -141,6 +143,36 @@ TEST_F(GameOverSceneTest, AScoreAtTheLimitStaysThere) {
     Seconds(kPanelAt + 0.7f);
     EXPECT_EQ(data.m_nScore, INT_MAX);
     EXPECT_EQ(ScoreShown(), INT_MAX);
+}
+
+// The interstitial after a fifth stage never covers the answer: the stage's stamp stays in view
+// until the cover fade has closed over it, the game-over scene then shows the result, and only
+// as the run moves on does the ad come.
+TEST_F(GameOverSceneTest, TheInterstitialWaitsUntilTheStampAndTheResultHaveBeenSeen) {
+    LoadScene("Stage", [] {
+        Transform& canvas = scenekit::CreateCanvas();
+        scenekit::CreateFade(canvas);
+        OutcomeStamp::Build(canvas);
+    });
+    DataMgr& data = *DataMgr::Instance();
+    data.m_nHeart = 2;
+    data.m_nStage = 5;
+    ScenesMgr::Instance()->GameOver(false, 0);
+    const double decided = Time::time();
+    ASSERT_TRUE(OutcomeStamp::Current()->shown());
+    double stampLeft = -1, resultShown = -1, adShown = -1;
+    for (int frame = 0; frame < 600 && adShown < 0; ++frame) {
+        Frames(1);
+        const double at = Time::time() - decided;
+        if (stampLeft < 0 && OutcomeStamp::Current() == nullptr) stampLeft = at;
+        const auto* panel = FindObjectOfType<GameOver_Heart>();
+        if (resultShown < 0 && panel != nullptr && panel->sceneObject().activeInHierarchy()) resultShown = at;
+        if (Shown("AdFullScreen")) adShown = at;
+    }
+    ASSERT_GT(adShown, 0) << "stage 5: an interstitial follows";
+    EXPECT_GE(stampLeft, ScenesMgr::kCoverFadeSeconds) << "the stamp is in view until the fade has covered it";
+    ASSERT_GT(resultShown, stampLeft);
+    EXPECT_GE(adShown - resultShown, GameOver_Heart::kMoveOnSeconds - kFrame) << "the result is read first";
 }
 
 TEST_F(GameOverSceneTest, TheInterstitialFollowsEveryFifthStage) {

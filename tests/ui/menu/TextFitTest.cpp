@@ -114,7 +114,18 @@ TEST_P(TextFitTest, TheMenuAndEveryPanelOfIt) {
     EXPECT_EQ(MenuAfter({"Btn_Records"}), "") << "records";
     EXPECT_EQ(MenuAfter({"Btn_Practice"}), "") << "practice";
     EXPECT_EQ(MenuAfter({"Btn_Practice", "Card_Game0"}), "") << "band picker";
-    EXPECT_EQ(MenuAfter({"Btn_Setting"}), "") << "settings and its accessibility page";
+    EXPECT_EQ(MenuAfter({"Btn_Setting"}), "") << "settings";
+}
+
+// The options page: the assist speed's note takes two lines in some languages.
+TEST_P(TextFitTest, TheSettingsOptionsPage) {
+    OpenMenu();
+    TapNamed("Btn_Setting");
+    Frames(70);
+    TapNamed("Btn_Access");
+    Frames(2);
+    ASSERT_TRUE(IsActive("Page_Access"));
+    EXPECT_EQ(Overflowing(), "");
 }
 
 // The unlock card is filled in when a price is tapped: every mini-game for sale, both pages.
