@@ -59,6 +59,7 @@ void Engine::Frame(float unscaledDelta) {
     ForEachSystem([&](EngineSystem& s) { s.LateFrame(); });
     ProcessDestroys();
     Compact();
+    resources_.PrepareStep(kPrepareStepLimit);
     ActivatePendingLoad();
     inFrame_ = false;
     if (!headless_) {
@@ -299,7 +300,9 @@ void Engine::LoadNow(const std::string& name) {
     for (Transform* r : roots) DestroyNow(&r->sceneObject());
     ProcessDestroys();
     Compact();
-    // Before the build, so the old scene's art and the new one's are never decoded together.
+    resources_.NoteSceneArt(active_->name());
+    // Before the build, so of the old scene's art only what fits the budget stays decoded
+    // beside the new one's (and the new one's, decoded ahead under the cover, is kept).
     resources_.ReleaseUnused(kLoadedArtBudgetBytes);
     activeOwned_ = std::make_unique<Scene>(name);
     active_ = activeOwned_.get();
@@ -307,6 +310,7 @@ void Engine::LoadNow(const std::string& name) {
         BuildScope scope;
         (*builder)();
     }
+    resources_.DropPrepared();
     ForEachSystem([&](EngineSystem& s) { s.SceneLoaded(); });
 }
 

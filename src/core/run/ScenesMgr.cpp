@@ -8,6 +8,7 @@
 #include "core/run/PracticeMgr.h"
 #include "core/records/RecordsMgr.h"
 #include "core/run/TodayRun.h"
+#include "engine/Engine.h"
 #include "engine/Time.h"
 #include "platform/BackgroundWriter.h"
 
@@ -140,6 +141,8 @@ void ScenesMgr::SceneFadeOut() {
 }
 
 eng::Routine ScenesMgr::SceneFade(std::string scene) {
+    // The mini-games' art lies in a folder named after the scene (the others have none).
+    eng::SceneManager::Prepare(scene, "Game/" + scene);
     if (FadeInOut* fader = m_Fadel.get()) fader->StartRoutine(fader->CoFadeIn(kCoverFadeSeconds));
     co_await eng::WaitSeconds{kCoverHoldSeconds};
     StartRoutine(LoadScene(std::move(scene)));
@@ -160,7 +163,10 @@ eng::Routine ScenesMgr::LoadScene(std::string scene) {
     while (!load->isDone) {
         co_await eng::NextFrame{};
         // What the next scene shows (a clear's coins, a new best) is on the disk before it
-        // shows; the cover hides the wait (docs/reliability.md has the figures).
+        // shows; the cover hides the wait (docs/reliability.md has the figures). Headless frames
+        // are not real time: there the wait is made at once, so a seeded run plays the same
+        // frames however fast the disk is.
+        if (eng::Engine::Current().headless()) platform::BackgroundWriter::Flush();
         if (!platform::BackgroundWriter::Idle()) continue;
         SeedTodaysStage(scene);
         load->allowSceneActivation = true;

@@ -5,7 +5,8 @@
 // limit, a frame renders texts while it has spent less than the limit on them (so at least
 // one) and the rest follow in the next frames — under the scene's fade or the panel's slide,
 // where a label a frame or two late is not seen. A text waiting its turn shows its previous
-// picture, or nothing the first time.
+// picture, or nothing the first time. The frame a scene is entered in renders none: the
+// scene's load has had that frame, and its first picture lies under the opaque cover.
 #include <chrono>
 
 namespace eng {
@@ -18,13 +19,21 @@ public:
     void SetLimit(Clock::duration limit) { limit_ = limit; }
     Clock::duration limit() const { return limit_; }
 
-    void BeginFrame() { spent_ = Clock::duration::zero(); }
-    bool Allows() const { return limit_ <= Clock::duration::zero() || spent_ < limit_; }
+    void BeginFrame() {
+        spent_ = Clock::duration::zero();
+        holding_ = holdNext_;
+        holdNext_ = false;
+    }
+    // The next frame renders no text (under a limit; without one every text is rendered).
+    void HoldNextFrame() { holdNext_ = true; }
+    bool Allows() const { return limit_ <= Clock::duration::zero() || (!holding_ && spent_ < limit_); }
     void Spend(Clock::duration d) { spent_ += d; }
 
 private:
     Clock::duration limit_{};
     Clock::duration spent_{};
+    bool holdNext_ = false;
+    bool holding_ = false;
 };
 
 }  // namespace eng

@@ -71,6 +71,8 @@ const RenderFrame& RenderSystem::BuildFrame() {
 
 void RenderSystem::Render() { backend_->Draw(BuildFrame()); }
 
+void RenderSystem::SceneLoaded() { textBudget_.HoldNextFrame(); }
+
 bool RenderSystem::Capture(const std::string& pngFile, ColourFilter filter) {
     SoftwareRenderBackend& soft = offscreen();
     const TextBudget::Clock::duration limit = textBudget_.limit();

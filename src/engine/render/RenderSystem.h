@@ -33,6 +33,7 @@ public:
     // The texts of a frame are rendered within the budget's limit (none unless one is set).
     const RenderFrame& BuildFrame();
     void Render() override;  // BuildFrame, then the backend draws it
+    void SceneLoaded() override;  // the entry frame leaves the new texts to the next ones
     // The current frame drawn by the software renderer, every text in it rendered whatever the
     // budget; false when the file cannot be written.
     bool Capture(const std::string& pngFile, ColourFilter filter = ColourFilter::None);

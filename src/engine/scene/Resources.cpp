@@ -1,10 +1,14 @@
 #include "engine/scene/Resources.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
+#include "engine/AssetPaths.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/render/Sprite.h"
 
 namespace eng {
 
@@ -95,9 +99,68 @@ size_t Resources::ReleaseUnused(size_t budgetBytes) {
     return released;
 }
 
+void Resources::NoteSceneArt(const std::string& scene) {
+    std::vector<AssetKey>& art = sceneArt_[scene];
+    art.clear();
+    for (const auto& [type, store] : stores_) {
+        for (const auto& [path, entry] : store.assets) {
+            if (entry.bytes > 0 && entry.lastScene == sceneClock_) art.emplace_back(type, path);
+        }
+    }
+}
+
+void Resources::Prepare(std::string_view scene, std::string_view artFolder) {
+    prepareQueue_.clear();
+    preparedBytes_ = 0;
+    if (auto it = sceneArt_.find(std::string(scene)); it != sceneArt_.end()) {
+        prepareQueue_ = it->second;
+        return;
+    }
+    if (artFolder.empty()) return;
+    namespace fs = std::filesystem;
+    const fs::path root = AssetFile("art/" + std::string(artFolder));
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& file = it->path();
+        if (file.extension() != ".pix") continue;
+        fs::path relative = file.lexically_relative(root);
+        relative.replace_extension();
+        prepareQueue_.emplace_back(typeid(Sprite), std::string(artFolder) + "/" + relative.generic_string());
+    }
+}
+
+void Resources::PrepareStep(std::chrono::steady_clock::duration limit) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    while (!prepareQueue_.empty()) {
+        const AssetKey key = std::move(prepareQueue_.back());
+        prepareQueue_.pop_back();
+        TypeStore& store = stores_[key.first];
+        Entry& e = store.assets[key.second];
+        if (!e.asset && store.loader) {
+            if (preparedBytes_ >= kPreparedArtBudgetBytes) {
+                prepareQueue_.clear();
+                break;
+            }
+            e.asset = store.loader(key.second);
+            e.bytes = e.asset && store.weight ? store.weight(e.asset.get()) : 0;
+            preparedBytes_ += e.bytes;
+        }
+        if (e.asset) prepared_.push_back(e.asset);
+        if (Clock::now() - start >= limit) break;
+    }
+}
+
+void Resources::DropPrepared() {
+    prepareQueue_.clear();
+    prepared_.clear();
+}
+
 void Resources::Clear() {
     templates_.clear();
     stores_.clear();
+    sceneArt_.clear();
+    DropPrepared();
 }
 
 }  // namespace eng

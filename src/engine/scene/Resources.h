@@ -8,6 +8,7 @@
 // loads goes last: the art every stage shows (the game-over scene, the timer bar, the
 // hearts) stays decoded while each mini-game's own art comes and goes, with no list of
 // which art is whose.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -16,8 +17,15 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace eng {
+
+// What a scene change may decode ahead of its load: the old scene's art is still held then, so
+// each byte ahead is a byte on top of it (the update-only run's peak: 46 MiB unbounded, 40.5
+// MiB at 4 MiB, 38.9 MiB without decoding ahead).
+inline constexpr size_t kPreparedArtBudgetBytes = size_t{4} << 20;
 
 class SceneObject;
 
@@ -63,6 +71,20 @@ public:
     // What the loaded assets weigh now.
     size_t LoadedBytes() const;
 
+    // A scene's art, learned when it is left: the loaded assets used since it was entered.
+    // Called at each scene load, before ReleaseUnused, with the name of the scene being left.
+    void NoteSceneArt(const std::string& scene);
+    // Queues the art `scene` used when it was last shown, to be fetched ahead by
+    // PrepareStep; for a scene not shown before in this process, every sprite whose baked
+    // file lies below art/<artFolder> (none when the folder is empty or missing). The
+    // prepared assets are held until DropPrepared, so the scene load's release keeps them.
+    void Prepare(std::string_view scene, std::string_view artFolder);
+    // Fetches queued assets while less than `limit` has been spent in this call (so at
+    // least one), until what was decoded ahead weighs kPreparedArtBudgetBytes; the rest is
+    // decoded in the load. Fetching ahead counts no use: the scene's build does.
+    void PrepareStep(std::chrono::steady_clock::duration limit);
+    void DropPrepared();
+
     void Clear();
 
 private:
@@ -86,6 +108,11 @@ private:
         ErasedLoader loader;
         ErasedWeight weight;
     };
+    using AssetKey = std::pair<std::type_index, std::string>;
+    std::unordered_map<std::string, std::vector<AssetKey>> sceneArt_;
+    std::vector<AssetKey> prepareQueue_;  // fetched from the back
+    std::vector<std::shared_ptr<void>> prepared_;
+    size_t preparedBytes_ = 0;  // decoded ahead since the last Prepare
     uint64_t useClock_ = 0;
     uint64_t sceneClock_ = 1;
     std::unordered_map<std::string, ObjectTemplate> templates_;

@@ -61,6 +61,10 @@ bool SceneManager::LoadScene(std::string_view name) {
     return true;
 }
 
+void SceneManager::Prepare(std::string_view name, std::string_view artFolder) {
+    Engine::Current().resources().Prepare(name, artFolder);
+}
+
 const Scene& SceneManager::GetActiveScene() { return Engine::Current().activeScene(); }
 
 }  // namespace eng

@@ -32,6 +32,12 @@ public:
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
     // Outside a frame: replaces the current scene at once. Inside a frame: at its end.
     static bool LoadScene(std::string_view name);
+    // Decodes ahead, a little each frame until the next scene load, the art the scene used
+    // when it was last shown in this process, so that its load finds the art decoded (the
+    // game calls it as its cover starts to fade in). For a scene not shown yet, the sprites
+    // baked below art/<artFolder>: a scene's own art folder. What is not fetched by the
+    // load is decoded in it, as before.
+    static void Prepare(std::string_view name, std::string_view artFolder = {});
     static const Scene& GetActiveScene();
 
 private:

@@ -7,6 +7,8 @@
 
 #include "engine/internal/ImageLoaders.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "support/EngineTest.h"
 
@@ -87,6 +89,49 @@ TEST_F(ArtReleaseTest, WithinTheBudgetASceneLoadKeepsUnheldArtForAComingBack) {
     EXPECT_FALSE(b.expired());
     Resources::Load<Texture>("Art/A");
     EXPECT_EQ(loads_["Art/A"], 1);
+}
+
+// A scene shown before gets the art it used then decoded ahead, in the frames before its
+// load, and held through the load's release; its build finds it decoded.
+TEST_F(ArtReleaseTest, ASceneShownBeforeHasItsArtDecodedAheadAndKeptThroughItsLoad) {
+    engine().scenes().Register("C", [] { CreateObject("InC"); });
+    std::weak_ptr<Texture> ofA = LoadAndDrop("Art/OfA");
+    SceneManager::LoadScene("B");
+    LoadAndDrop("Art/B1");
+    std::weak_ptr<Texture> b2 = LoadAndDrop("Art/B2");
+    LoadAndDrop("Art/B3");
+    SceneManager::LoadScene("C");  // over the budget: A's art, the oldest, goes, and B1
+    ASSERT_TRUE(ofA.expired());
+    ASSERT_FALSE(b2.expired());
+
+    SceneManager::Prepare("A");
+    EXPECT_EQ(loads_["Art/OfA"], 1) << "decoded in the frames, not at the call";
+    engine().RunFrames(1, 1.0f / 60);
+    EXPECT_EQ(loads_["Art/OfA"], 2);
+    SceneManager::LoadScene("A");  // over the budget again: B's art goes, A's stays
+    EXPECT_TRUE(b2.expired());
+    EXPECT_NE(Resources::Load<Texture>("Art/OfA"), nullptr);
+    EXPECT_EQ(loads_["Art/OfA"], 2);
+}
+
+// A scene not shown yet gets the sprites baked below its art folder decoded ahead, up to the
+// budget for art decoded ahead; a folder that does not exist decodes nothing.
+TEST_F(ArtReleaseTest, ASceneNotShownYetHasItsArtFolderDecodedAhead) {
+    RegisterImageLoaders();
+    const size_t before = engine().resources().LoadedBytes();
+    SceneManager::Prepare("Nowhere", "Game/NoSuchFolder");
+    engine().RunFrames(2, 1.0f / 60);
+    EXPECT_EQ(engine().resources().LoadedBytes(), before);
+
+    SceneManager::Prepare("Game6", "Game/Game6");
+    engine().RunFrames(60, 1.0f / 60);
+    const size_t prepared = engine().resources().LoadedBytes();
+    EXPECT_GT(prepared, before);
+    for (const char* name : {"Background", "Frame", "Glass", "Grime_Layer", "Mouth_Closed", "Mouth_Open", "Nubbi", "Room"}) {
+        ASSERT_NE(Resources::Load<Sprite>(std::string("Game/Game6/") + name), nullptr) << name;
+    }
+    // The scene's pictures weigh more than may be decoded ahead: its load decodes the rest.
+    EXPECT_GT(engine().resources().LoadedBytes(), prepared);
 }
 
 TEST_F(ArtReleaseTest, RegisteredArtIsNeverReleased) {

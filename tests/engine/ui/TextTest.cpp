@@ -138,10 +138,19 @@ TEST_F(TextTest, ABudgetSpreadsNewTextsOverFramesButAPictureHasThemAll) {
     EXPECT_EQ(rendered(), 7) << "a picture renders every text";
     EXPECT_EQ(budget.limit(), std::chrono::nanoseconds(1));
 
+    // The frame a scene is entered in leaves its new texts to the frames after it.
+    texts[1]->SetText("DOS");
+    RenderSystem::Get().SceneLoaded();
+    RenderSystem::Get().BuildFrame();
+    EXPECT_EQ(rendered(), 7) << "the entry frame renders no text";
+    RenderSystem::Get().BuildFrame();
+    EXPECT_EQ(rendered(), 8);
+
     budget.SetLimit({});
+    RenderSystem::Get().SceneLoaded();
     for (Text* t : texts) t->SetText(t->text() + "!");
     RenderSystem::Get().BuildFrame();
-    EXPECT_EQ(rendered(), 12) << "no limit: every text in the frame";
+    EXPECT_EQ(rendered(), 13) << "no limit: every text in the frame, an entry frame's too";
 }
 
 }  // namespace
