@@ -8,7 +8,7 @@
 #include "kit/SceneKit.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Screen.h"
+#include "engine/render/Screen.h"
 #include "platform/Storage.h"
 #include "services/LongLivedServices.h"
 

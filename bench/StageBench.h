@@ -10,7 +10,7 @@
 #include "bot/Solver.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Screen.h"
+#include "engine/render/Screen.h"
 #include "platform/Storage.h"
 #include "services/LongLivedServices.h"
 

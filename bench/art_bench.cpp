@@ -10,7 +10,7 @@
 
 #include "engine/AssetPaths.h"
 #include "engine/internal/PixelFile.h"
-#include "engine/Texture.h"
+#include "engine/render/Texture.h"
 
 using namespace eng;
 

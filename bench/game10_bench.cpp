@@ -8,7 +8,7 @@
 
 #include "bot/Game10Solver.h"
 #include "kit/SceneKit.h"
-#include "engine/Sprite.h"
+#include "engine/render/Sprite.h"
 #include "minigames/game10/Game10Scene.h"
 #include "minigames/game10/Game10_Player.h"
 

@@ -5,7 +5,7 @@
 #include "bot/Game3Solver.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Screen.h"
+#include "engine/render/Screen.h"
 #include "minigames/game03/Game3Scene.h"
 #include "platform/Storage.h"
 #include "services/LongLivedServices.h"

@@ -8,7 +8,7 @@
 #include "core/run/DataMgr.h"
 #include "kit/SceneKit.h"
 #include "engine/Input.h"
-#include "engine/Sprite.h"
+#include "engine/render/Sprite.h"
 #include "minigames/game09/Game9Scene.h"
 #include "minigames/game09/Game9_Control.h"
 

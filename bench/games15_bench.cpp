@@ -9,7 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
-#include "engine/Screen.h"
+#include "engine/render/Screen.h"
 #include "minigames/game01/Game1Scene.h"
 #include "minigames/game05/Game5Scene.h"
 #include "platform/Storage.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animator.h"
+#include "engine/motion/Animator.h"
 #include "engine/internal/AnimatorSystem.h"
 #include "engine/Engine.h"
-#include "engine/Tweens.h"
+#include "engine/motion/Tweens.h"
 
 using namespace eng;
 

@@ -5,11 +5,11 @@
 
 #include <vector>
 
-#include "engine/BoxCollider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/Engine.h"
-#include "engine/Physics2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/internal/PhysicsWorld.h"
-#include "engine/RigidBody2D.h"
+#include "engine/physics/RigidBody2D.h"
 #include "engine/Time.h"
 
 using namespace eng;

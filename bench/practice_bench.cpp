@@ -5,7 +5,7 @@
 
 #include "BenchGame.h"
 #include "core/records/RecordsMgr.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "ui/menu/MainScene.h"
 #include "ui/menu/UI_Main_Top_Menu.h"
 #include "ui/menu/UI_Records.h"

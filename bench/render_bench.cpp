@@ -13,20 +13,20 @@
 #include <new>
 #include <string>
 
-#include "engine/Camera.h"
+#include "engine/render/Camera.h"
 #include "engine/Engine.h"
-#include "engine/RectTransform.h"
-#include "engine/RenderSystem.h"
-#include "engine/Resources.h"
-#include "engine/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/Resources.h"
+#include "engine/render/Screen.h"
 #include "engine/internal/SdlRenderBackend.h"
 #include "engine/internal/SdlWindow.h"
 #include "engine/internal/SoftwareRasterizer.h"
 #include "engine/internal/SoftwareRenderBackend.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Text.h"
-#include "engine/Texture.h"
-#include "engine/UiCanvas.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/UiCanvas.h"
 
 namespace {
 std::atomic<long> g_allocations{0};

@@ -26,10 +26,10 @@
 #include "app/Session.h"
 #include "online/HouseAdScreen.h"
 #include "engine/Engine.h"
-#include "engine/EngineHost.h"
+#include "engine/backend/EngineHost.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/RenderSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/internal/SoftwareRenderBackend.h"
 #include "platform/Storage.h"
 

@@ -6,8 +6,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/MeshRenderer.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "services/BG_MeshRenderer_Scroller.h"
 #include "services/BG_Scroller.h"
 #include "services/ObjectPoolMgr.h"

@@ -102,7 +102,7 @@ file(GLOB MINIGAMES_LANGUAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/
 
 # Quicksand's files carry Latin Extended, Vietnamese and Cyrillic the game never shows: the cut
 # keeps Latin-1, the common punctuation, the euro and the arrows, plus every glyph of every
-# catalogue, without the hinting the game does not use (it draws unhinted, engine/FontCache);
+# catalogue, without the hinting the game does not use (it draws unhinted, engine/internal/FontCache);
 # a third of the files' size.
 set(_catalogue_texts "")
 foreach(po IN LISTS MINIGAMES_LANGUAGE_FILES)
@@ -138,7 +138,7 @@ set(MINIGAMES_NANUM_DIR /usr/share/fonts/truetype/nanum CACHE PATH
     "Folder holding NanumSquareRound (Debian package fonts-nanum)")
 # The whole face holds 11 172 syllables; the game needs a few hundred. The cut keeps every
 # glyph of the catalogues plus printable ASCII (numbers and names the game fills in).
-# Two cuts, R and B: Medium text is drawn in the Bold file (engine/FontCache), not in a copy of it.
+# Two cuts, R and B: Medium text is drawn in the Bold file (engine/internal/FontCache), not in a copy of it.
 foreach(pair "Regular:R" "Bold:B")
   string(REPLACE ":" ";" pair ${pair})
   list(GET pair 0 weight)

@@ -18,8 +18,8 @@ set(allowed_app app bot minigames kit ui online services core platform engine)
 set(allowed_server server platform)
 set(layers engine platform core services kit minigames online ui bot app server)
 # What the engine keeps to itself: its internal headers (src/engine/internal/) for every other
-# layer, and its platform backends for the stage code (the program's own start-up opens them).
-set(engine_backends SdlPlatform.h EngineHost.h)
+# layer, and its platform backends (src/engine/backend/) for the stage code (the program's own
+# start-up opens them).
 
 set(faults "")
 foreach(layer IN LISTS layers)
@@ -37,7 +37,7 @@ foreach(layer IN LISTS layers)
         list(APPEND faults "${rel}: ${layer} includes ${target}/${path}")
       elseif(target STREQUAL "engine" AND NOT layer STREQUAL "engine" AND path MATCHES "^internal/")
         list(APPEND faults "${rel}: ${layer} includes the engine's own engine/${path}")
-      elseif(layer MATCHES "^(minigames|kit)$" AND target STREQUAL "engine" AND path IN_LIST engine_backends)
+      elseif(layer MATCHES "^(minigames|kit)$" AND target STREQUAL "engine" AND path MATCHES "^backend/")
         list(APPEND faults "${rel}: ${layer} includes the engine backend engine/${path}")
       elseif(own_game AND target STREQUAL "minigames" AND NOT path MATCHES "^${own_game}/")
         list(APPEND faults "${rel}: ${own_game} includes another mini-game's minigames/${path}")

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "engine/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 
 using fuzzcheck::Require;
 

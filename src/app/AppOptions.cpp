@@ -9,7 +9,7 @@
 #include "core/text/Catalogue.h"
 #include "core/MiniGameTable.h"
 #include "core/run/PracticeMgr.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ColourFilter.h"
+#include "engine/render/ColourFilter.h"
 
 // What the autoplayer tries to do with every stage.
 enum class AutoplayMode { Win, Lose, Random };

@@ -10,10 +10,10 @@
 #include "bot/SceneReading.h"
 #include "kit/SceneKit.h"
 #include "engine/Engine.h"
-#include "engine/RectTransform.h"
-#include "engine/SceneManager.h"
-#include "engine/Screen.h"
-#include "engine/Slider.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Slider.h"
 #include "ui/settings/FirstRunCard.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include "core/UnsavedProgress.h"
 #include "core/save/JsonMgr.h"
 #include "kit/SceneKit.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/SceneObject.h"
-#include "engine/Text.h"
-#include "engine/UiCanvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiCanvas.h"
 
 namespace {
 constexpr eng::Vec2 kStripSize{1080, 60};  // thin: it sits over the top bars of every scene

@@ -4,7 +4,7 @@
 // beneath it. The cause is in the
 // log, which the player does not see.
 #include "engine/Engine.h"
-#include "engine/Object.h"
+#include "engine/scene/Object.h"
 
 namespace eng {
 class SceneObject;

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/MiniGameTable.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 #include "minigames/game00/Game0Scene.h"
 #include "minigames/game01/Game1Scene.h"
 #include "minigames/game02/Game2Scene.h"

@@ -8,7 +8,7 @@
 #include "kit/ActionFeedback.h"
 #include "kit/OutcomeStamp.h"
 #include "engine/Log.h"
-#include "engine/RenderSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/Time.h"
 #include "ui/gameover/GameOverScene.h"
 #include "ui/logo/LogoScene.h"

@@ -13,7 +13,7 @@
 #include <set>
 #include <string>
 
-#include "engine/ColourFilter.h"
+#include "engine/render/ColourFilter.h"
 #include "engine/Engine.h"
 
 class ScreenshotTaker : public eng::EngineSystem {

@@ -13,7 +13,7 @@
 #include "core/save/JsonMgr.h"
 #include "core/save/PlayerSettings.h"
 #include "engine/Engine.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/Time.h"
 #include "online/OnlineSettings.h"
 #include "platform/BackgroundWriter.h"

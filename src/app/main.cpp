@@ -14,7 +14,7 @@
 #include "app/AppOptions.h"
 #include "app/SaveReport.h"
 #include "app/Session.h"
-#include "engine/EngineHost.h"
+#include "engine/backend/EngineHost.h"
 #include "engine/Random.h"
 #include "platform/Storage.h"
 

@@ -4,7 +4,7 @@
 #include "bot/SceneReading.h"
 #include "bot/SolverTable.h"
 #include "engine/Log.h"
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 #include "engine/Time.h"
 #include "online/HouseAdScreen.h"
 #include "ui/gameover/GameOverScene.h"

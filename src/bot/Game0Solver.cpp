@@ -5,8 +5,8 @@
 
 #include "bot/SceneReading.h"
 #include "engine/Engine.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace bot {
 namespace {

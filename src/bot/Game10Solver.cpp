@@ -1,7 +1,7 @@
 #include "bot/Game10Solver.h"
 
 #include "engine/Engine.h"
-#include "engine/Screen.h"
+#include "engine/render/Screen.h"
 #include "minigames/game10/Game10_Player.h"
 
 namespace bot {

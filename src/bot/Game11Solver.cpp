@@ -1,8 +1,8 @@
 #include "bot/Game11Solver.h"
 
 #include "engine/Engine.h"
-#include "engine/Screen.h"
-#include "engine/Slider.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Slider.h"
 #include "minigames/game11/Game11_Mgr.h"
 
 namespace bot {

@@ -4,8 +4,8 @@
 
 #include "bot/SceneReading.h"
 #include "engine/Engine.h"
-#include "engine/SceneObject.h"
-#include "engine/Text.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "minigames/game13/Game13_Calculator_Window.h"
 
 namespace bot {

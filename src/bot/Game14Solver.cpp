@@ -2,7 +2,7 @@
 
 #include "bot/SceneReading.h"
 #include "engine/Engine.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "minigames/game14/Game14_Mgr.h"
 #include "minigames/game14/Game14_Monster.h"
 

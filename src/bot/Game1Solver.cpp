@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "core/run/Timer.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/Camera.h"
-#include "engine/CircleCollider2D.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/Engine.h"
-#include "engine/EventSystem.h"
+#include "engine/ui/EventSystem.h"
 #include "minigames/game01/Game1_Effect_Star.h"
 #include "minigames/game01/Game1_Monster_Bullet.h"
 #include "minigames/game01/Game1_Player.h"

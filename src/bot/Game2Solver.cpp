@@ -6,7 +6,7 @@
 
 #include "bot/SceneReading.h"
 #include "engine/Engine.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "minigames/game02/Game2_Fruit.h"
 
 namespace bot {

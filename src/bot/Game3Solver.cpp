@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/BoxCollider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/Engine.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "minigames/game03/Game3_GameMgr.h"
 #include "minigames/game03/Game3_Monster.h"
 #include "minigames/game03/Game3_Player.h"

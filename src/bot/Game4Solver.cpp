@@ -2,7 +2,7 @@
 
 #include "core/run/Timer.h"
 #include "engine/Engine.h"
-#include "engine/Screen.h"
+#include "engine/render/Screen.h"
 #include "minigames/game04/Game4_Stem.h"
 
 namespace bot {

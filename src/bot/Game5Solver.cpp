@@ -2,9 +2,11 @@
 
 #include <cmath>
 
-#include "engine/BoxCollider2D.h"
-#include "engine/CircleCollider2D.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/Engine.h"
+#include "minigames/game05/Game5_Monster.h"
+#include "minigames/game05/Game5_Plate.h"
 #include "minigames/game05/Game5_Player.h"
 #include "minigames/game05/Game5_Player_Bullet.h"
 
@@ -37,8 +39,8 @@ bool Game5Solver::ShouldDrop(const Game5_Player& player, Goal goal) {
     const eng::Rect r = body->bounds();
     const float x = r.x + r.width / 2;
     const float reach = r.width / 2;
-    const Span monster = TriggerSpan("Game5_Monster");
-    const Span plate = TriggerSpan("Game5_Plate");
+    const Span monster = TriggerSpan(Game5_Monster::kObjectName);
+    const Span plate = TriggerSpan(Game5_Plate::kObjectName);
     if (goal == Goal::Win) return apple->m_bDie ? monster.Misses(x, reach + kClear) : monster.Holds(x, kInside);
     return apple->m_bDie ? monster.Holds(x, kInside) : plate.Holds(x, kInside);
 }

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "kit/SceneKit.h"
-#include "engine/Button.h"
+#include "engine/ui/Button.h"
 #include "engine/Engine.h"
-#include "engine/EventSystem.h"
-#include "engine/Graphic.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "ui/gameover/GameOverScene.h"
 
 namespace bot {

@@ -19,10 +19,10 @@
 
 #include "engine/Input.h"
 #include "engine/Math.h"
-#include "engine/Resources.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/internal/Scheduler.h"
 
 namespace eng {

@@ -6,15 +6,15 @@
 
 #include "core/save/PlayerSettings.h"
 #include "kit/SceneKit.h"
-#include "engine/Camera.h"
+#include "engine/render/Camera.h"
 #include "engine/Engine.h"
-#include "engine/Graphic.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/SceneObject.h"
-#include "engine/Text.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 
 namespace {
 // A mark's parts, in child order.

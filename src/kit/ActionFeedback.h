@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/Math.h"
 
 namespace eng {

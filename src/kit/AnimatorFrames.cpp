@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "kit/SceneKit.h"
-#include "engine/Animator.h"
-#include "engine/Image.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/motion/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace scenekit {
 namespace {

@@ -1,10 +1,10 @@
 #include "kit/CounterPill.h"
 
 #include "kit/SceneKit.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/SceneObject.h"
-#include "engine/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
 
 namespace scenekit {
 namespace {

@@ -4,13 +4,13 @@
 #include "kit/SceneKit.h"
 #include "core/run/ScenesMgr.h"
 #include "engine/Engine.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/SceneObject.h"
-#include "engine/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "engine/Time.h"
-#include "engine/Transform.h"
-#include "engine/Tweens.h"
+#include "engine/scene/Transform.h"
+#include "engine/motion/Tweens.h"
 
 namespace {
 // Above the middle of the screen, where every mini-game's play area is, and clear of the top bar.

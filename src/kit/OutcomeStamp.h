@@ -3,7 +3,7 @@
 // or a cross and "MISS!" pops over the scene, before the outcome's pause and the fade. Every
 // mini-game scene gets one, hidden, from the kit; the kit's endings and ScenesMgr::GameOver
 // show it, so no mini-game carries stamp code of its own.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 class Transform;

@@ -6,11 +6,11 @@
 #include "core/run/DataMgr.h"
 #include "core/run/PracticeMgr.h"
 #include "kit/SceneKit.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/SceneObject.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "engine/scene/Transform.h"
 
 namespace scenekit {
 namespace {

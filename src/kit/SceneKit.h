@@ -8,7 +8,7 @@
 
 #include "core/run/Canvas.h"
 #include "engine/Math.h"
-#include "engine/TextAnchor.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace eng {
 class Image;

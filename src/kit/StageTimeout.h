@@ -4,8 +4,8 @@
 // a stage starts its count and ends.
 #include <functional>
 
-#include "engine/Object.h"
-#include "engine/Routine.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Routine.h"
 
 class Timer;
 

@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Object.h"
-#include "engine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Routine.h"
 #include "platform/ads/AdsSdk.h"
 
 class AdsMgr : public eng::Component {

@@ -5,13 +5,13 @@
 #include "core/text/Catalogue.h"
 #include "core/MiniGameTable.h"
 #include "kit/SceneKit.h"
-#include "engine/Button.h"
+#include "engine/ui/Button.h"
 #include "engine/Engine.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Resources.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/Resources.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Text.h"
 
 namespace {
 constexpr unsigned kWhite = 0xFFFFFF;

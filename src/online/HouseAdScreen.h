@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Object.h"
+#include "engine/scene/Object.h"
 #include "online/OverlayCanvas.h"
 #include "platform/ads/HouseAdDisplay.h"
 

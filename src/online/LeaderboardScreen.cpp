@@ -2,11 +2,11 @@
 
 #include "core/text/Catalogue.h"
 #include "kit/SceneKit.h"
-#include "engine/Button.h"
+#include "engine/ui/Button.h"
 #include "engine/Engine.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace {
 constexpr unsigned kWhite = 0xFFFFFF;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Object.h"
+#include "engine/scene/Object.h"
 #include "online/OverlayCanvas.h"
 #include "platform/gameservices/LeaderboardDisplay.h"
 

@@ -1,6 +1,6 @@
 #include "online/NameEntry.h"
 
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 #include "engine/TextInput.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "online/OverlayCanvas.h"
 
 #include "kit/SceneKit.h"
-#include "engine/Button.h"
+#include "engine/ui/Button.h"
 #include "engine/Engine.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/UiCanvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiCanvas.h"
 
 namespace {
 constexpr eng::Vec2 kCloseButtonSize{130, 130};

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/Math.h"
-#include "engine/Object.h"
+#include "engine/scene/Object.h"
 
 namespace eng {
 class Button;

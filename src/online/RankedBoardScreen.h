@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Object.h"
+#include "engine/scene/Object.h"
 #include "online/OverlayCanvas.h"
 #include "platform/gameservices/RankedBoards.h"
 

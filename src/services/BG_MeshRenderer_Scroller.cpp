@@ -4,8 +4,8 @@
 
 #include "core/save/PlayerSettings.h"
 #include "engine/Log.h"
-#include "engine/MeshRenderer.h"
-#include "engine/SceneObject.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/Time.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // along x at fSpeed offset units per second, on the background layer. The offset is kept
 // within one repeat of the texture, which looks the same as an ever-growing offset but stays
 // exact however long the scene runs.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 class MeshRenderer;

@@ -2,8 +2,8 @@
 
 #include "core/save/PlayerSettings.h"
 #include "engine/Log.h"
-#include "engine/SceneObject.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/Time.h"
 
 // The strip only decorates; with reduced motion it stands still.

@@ -5,9 +5,9 @@
 // as long as it covers the view plus one tile.
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/Math.h"
-#include "engine/Routine.h"
+#include "engine/scene/Routine.h"
 
 namespace eng {
 class Transform;

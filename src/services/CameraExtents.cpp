@@ -1,7 +1,7 @@
 #include "services/CameraExtents.h"
 
 #include "core/run/Canvas.h"
-#include "engine/Camera.h"
+#include "engine/render/Camera.h"
 #include "engine/Log.h"
 
 eng::Vec2 MainCameraHalfExtents() {

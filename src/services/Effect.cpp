@@ -1,6 +1,6 @@
 #include "services/Effect.h"
 
-#include "engine/Animator.h"
-#include "engine/SceneObject.h"
+#include "engine/motion/Animator.h"
+#include "engine/scene/SceneObject.h"
 
 void Effect::Awake() { m_aAnimator = GetComponent<eng::Animator>(); }

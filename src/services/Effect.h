@@ -3,7 +3,7 @@
 // the scene) and the animator of its own object, taken on creation.
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 class Animator;

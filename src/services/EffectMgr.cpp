@@ -1,7 +1,7 @@
 #include "services/EffectMgr.h"
 
 #include "engine/Random.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "services/ObjectPoolMgr.h"
 
 void EffectMgr::Environment::RandomDelay() { Delay = eng::Random::Range(DelayMinMax.x, DelayMinMax.y); }

@@ -1,7 +1,7 @@
 #include "services/Effect_Star0.h"
 
-#include "engine/Animator.h"
-#include "engine/SceneObject.h"
+#include "engine/motion/Animator.h"
+#include "engine/scene/SceneObject.h"
 #include "services/ObjectPoolMgr.h"
 
 void Effect_Star0::FixedUpdate() {

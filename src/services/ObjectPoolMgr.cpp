@@ -1,6 +1,6 @@
 #include "services/ObjectPoolMgr.h"
 
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 
 void ObjectPoolMgr::Awake() {
     for (PoolObject& pool : objectpool) pool.Initialize(&transform(), false);

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/Singleton.h"
-#include "engine/Object.h"
-#include "engine/Routine.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Routine.h"
 #include "services/PoolObject.h"
 
 class ObjectPoolMgr : public Singleton<ObjectPoolMgr> {

@@ -1,6 +1,6 @@
 #include "services/Object_Active.h"
 
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "services/CameraExtents.h"
 #include "services/ObjectPoolMgr.h"
 

@@ -3,7 +3,7 @@
 // the world origin, that is well after it has left the view.
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/Math.h"
 
 class Object_Active : public eng::Component {

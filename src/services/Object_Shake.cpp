@@ -3,7 +3,7 @@
 #include "core/save/PlayerSettings.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 
 void Object_Shake::Start() { originPos = transform().localPosition(); }
 

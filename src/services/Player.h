@@ -1,7 +1,7 @@
 #pragma once
 // Common shape of the mini-games' player characters: the current move and a speed in the
 // units each mini-game gives. The behaviour is the mini-game's own.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 class Player : public eng::Component {
 public:

@@ -5,8 +5,8 @@
 #include <deque>
 #include <string>
 
-#include "engine/Object.h"
-#include "engine/Resources.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Resources.h"
 
 namespace eng {
 class SceneObject;

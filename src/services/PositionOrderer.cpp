@@ -1,7 +1,7 @@
 #include "services/PositionOrderer.h"
 
 #include "engine/Log.h"
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 
 namespace PositionOrder {
 

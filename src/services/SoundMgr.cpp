@@ -1,10 +1,10 @@
 #include "services/SoundMgr.h"
 
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/AudioSystem.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/scene/Resources.h"
 
 void SoundMgr::Awake() {
     eng::DontDestroyOnLoad(&sceneObject());

@@ -1,7 +1,7 @@
 // The power-bar solver taps only and gets the outcome it is asked for, in every band and on
 // hard, on the design screen and on the narrowest one; a win climbs all four jumps inside
 // the 15-second bar.
-#include "engine/Screen.h"
+#include "engine/render/Screen.h"
 #include "minigames/game11/Game11Scene.h"
 #include "support/SolverPlay.h"
 

@@ -4,7 +4,7 @@
 #include "core/run/DataMgr.h"
 #include "core/run/ScenesMgr.h"
 #include "engine/Random.h"
-#include "engine/Screen.h"
+#include "engine/render/Screen.h"
 #include "minigames/game03/Game3Scene.h"
 #include "minigames/game03/Game3_GameMgr.h"
 #include "support/GameTest.h"

@@ -1,6 +1,6 @@
 // The autoplayer's Game6 solver wipes the window clean inside the shortest bar, on normal
 // and hard, at the design size and in a smaller window, and loses when told to.
-#include "engine/Screen.h"
+#include "engine/render/Screen.h"
 #include "minigames/game06/Game6Scene.h"
 #include "support/SolverPlay.h"
 

@@ -8,8 +8,8 @@
 #include "bot/SolverTable.h"
 #include "core/MiniGameTable.h"
 #include "kit/OutcomeStamp.h"
-#include "engine/SceneObject.h"
-#include "engine/Transform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "support/SolverPlay.h"
 
 namespace {

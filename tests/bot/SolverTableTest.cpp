@@ -6,7 +6,7 @@
 
 #include "app/SceneTable.h"
 #include "bot/SolverTable.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <fstream>
 
-#include "engine/EventSystem.h"
-#include "engine/Graphic.h"
-#include "engine/Text.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "engine/Time.h"
 #include "online/LeaderboardScreen.h"
 #include "online/OnlineTest.h"

@@ -8,7 +8,7 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 #include "engine/TextInput.h"
 #include "online/OnlineTest.h"
 #include "online/RankedBoardScreen.h"

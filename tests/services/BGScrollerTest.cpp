@@ -3,8 +3,8 @@
 // offset within one repeat of the texture.
 #include <memory>
 
-#include "engine/MeshRenderer.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "services/BG_MeshRenderer_Scroller.h"
 #include "services/BG_Scroller.h"
 #include "support/EngineTest.h"

@@ -1,6 +1,6 @@
 // The shared star goes back to its pool once, at 90 % of its end animation and not before.
 #include "PoolSceneTest.h"
-#include "engine/Animator.h"
+#include "engine/motion/Animator.h"
 #include "services/Effect_Star0.h"
 
 using namespace eng;

@@ -1,8 +1,8 @@
 #pragma once
 // A portrait 1080 x 1920 screen seen by a main camera of the given orthographic size.
-#include "engine/Camera.h"
+#include "engine/render/Camera.h"
 #include "engine/Engine.h"
-#include "engine/Screen.h"
+#include "engine/render/Screen.h"
 
 inline eng::Camera* AddMainCamera(float size) {
     eng::Screen::SetSize(1080, 1920);

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "services/ObjectPoolMgr.h"
 #include "support/EngineTest.h"
 

@@ -1,5 +1,5 @@
 // The sound manager: switches, overlapping effects, the logo sound, unknown names.
-#include "engine/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 #include "services/SoundMgr.h"
 #include "support/GameTest.h"
 

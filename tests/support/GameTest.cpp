@@ -1,7 +1,7 @@
 #include "support/GameTest.h"
 
 #include "core/CoreServices.h"
-#include "engine/AudioSystem.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/internal/NullAudioBackend.h"
 #include "kit/SceneKit.h"
 #include "platform/Storage.h"

@@ -6,7 +6,7 @@
 
 #include "core/save/JsonMgr.h"
 #include "core/save/SaveCodec.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "minigames/game00/Game0Scene.h"
 #include "platform/BuildSettings.h"
 #include "ui/menu/MainScene.h"

@@ -6,7 +6,7 @@
 #include "bot/SolverTable.h"
 #include "core/run/DataMgr.h"
 #include "core/run/ScenesMgr.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 
 namespace testsupport {
 namespace {

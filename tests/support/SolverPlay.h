@@ -8,7 +8,7 @@
 #include "bot/BotInput.h"
 #include "bot/Solver.h"
 #include "engine/Engine.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 #include "support/GameTest.h"
 
 namespace testsupport {

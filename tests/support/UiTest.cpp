@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "engine/Button.h"
-#include "engine/Camera.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/RenderSystem.h"
-#include "engine/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/internal/SoftwareRenderBackend.h"
-#include "engine/Sprite.h"
-#include "engine/Texture.h"
-#include "engine/UiCanvas.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/UiCanvas.h"
 
 namespace testsupport {
 

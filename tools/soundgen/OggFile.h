@@ -1,6 +1,6 @@
 #pragma once
 // Ogg Vorbis for the long clips (the music): a tenth of the WAV's size. The game decodes it
-// to the same 16-bit samples a WAV gives (engine/AudioClip).
+// to the same 16-bit samples a WAV gives (engine/audio/AudioClip).
 #include <filesystem>
 #include <vector>
 

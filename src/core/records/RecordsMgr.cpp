@@ -5,7 +5,7 @@
 #include "core/UnsavedProgress.h"
 #include "core/records/RecordsCodec.h"
 #include "core/run/Timer.h"
-#include "engine/Slider.h"
+#include "engine/ui/Slider.h"
 #include "platform/BackgroundWriter.h"
 #include "platform/Storage.h"
 

@@ -1,6 +1,6 @@
 #include "core/run/Canvas.h"
 
-#include "engine/Screen.h"
+#include "engine/render/Screen.h"
 
 void Canvas::Awake() {
     const int w = eng::Screen::width();

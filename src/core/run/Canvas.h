@@ -1,7 +1,7 @@
 #pragma once
 // The display set-up every scene's canvas applies on creation: a 1080-wide resolution with
 // the screen's aspect, full screen, 60 frames per second, and no sleeping while the game runs.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 class Canvas : public eng::Component {
 public:

@@ -1,8 +1,8 @@
 #include "core/run/FadeInOut.h"
 
 #include "core/run/ScenesMgr.h"
-#include "engine/Image.h"
-#include "engine/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/Time.h"
 
 eng::Image* FadeInOut::FadeImage() const {

@@ -1,7 +1,7 @@
 #pragma once
 // The full-screen fade of a scene: animates the alpha of the image that is the first child
 // of its object ("Fade"). Runs on game time.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 class Image;

@@ -1,7 +1,7 @@
 #pragma once
 // What a stage scene shows when a practice try ends: PracticeMgr hands the try to the one
 // view of the active scene (the menus put one in every stage scene), so core needs no menu.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 struct PracticeTry {
     int number = 0;  // tries since practice began, counted from 1

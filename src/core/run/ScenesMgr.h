@@ -9,7 +9,7 @@
 
 #include "core/Singleton.h"
 #include "engine/Random.h"
-#include "engine/Routine.h"
+#include "engine/scene/Routine.h"
 
 class FadeInOut;
 

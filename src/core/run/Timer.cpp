@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/SceneObject.h"
-#include "engine/Slider.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Slider.h"
 #include "engine/Time.h"
 
 void Timer::Event::Remove(const void* owner) {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 class Slider;

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "core/save/GameSetting.h"
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 namespace platform {
 struct StorageStatus;

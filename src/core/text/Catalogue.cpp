@@ -7,7 +7,7 @@
 
 #include "core/text/PoFile.h"
 #include "engine/AssetPaths.h"
-#include "engine/FontCache.h"
+#include "engine/ui/FontFamily.h"
 #include "engine/Log.h"
 #include "platform/Storage.h"
 
@@ -95,7 +95,7 @@ void Use(const std::string& code) {
     const std::string wanted = Has(code) ? code : kDefault;
     if (current.code != wanted) current = {wanted, wanted == kDefault ? PoFile{} : Read(wanted)};
     const auto family = current.file.header.find("X-Font-Family");
-    eng::FontCache::SetFamily(family != current.file.header.end() ? family->second : eng::FontCache::kDefaultFamily);
+    eng::FontFamily::Set(family != current.file.header.end() ? family->second : eng::FontFamily::kDefault);
 }
 
 const std::string& Language() { return Current().code; }

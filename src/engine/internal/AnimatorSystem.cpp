@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Animator.h"
+#include "engine/motion/Animator.h"
 #include "engine/Time.h"
 
 namespace eng {

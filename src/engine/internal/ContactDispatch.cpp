@@ -1,8 +1,8 @@
 #include "engine/internal/ContactDispatch.h"
 
-#include "engine/Collider2D.h"
-#include "engine/Collision2D.h"
-#include "engine/SceneObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/scene/SceneObject.h"
 
 namespace eng {
 

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "engine/Math.h"
-#include "engine/Object.h"
+#include "engine/scene/Object.h"
 
 namespace eng {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Texture.h"
+#include "engine/render/Texture.h"
 
 namespace eng {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 
 namespace eng {
 namespace {

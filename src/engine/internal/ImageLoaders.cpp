@@ -1,9 +1,9 @@
 #include "engine/internal/ImageLoaders.h"
 
 #include "engine/AssetPaths.h"
-#include "engine/Resources.h"
-#include "engine/Sprite.h"
-#include "engine/Texture.h"
+#include "engine/scene/Resources.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 namespace eng {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "engine/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 
 namespace eng {
 namespace {

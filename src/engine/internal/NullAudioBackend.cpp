@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 
 namespace eng {
 namespace {

@@ -40,6 +40,7 @@ public:
 private:
     friend class RigidBody2D;
     friend class Collider2D;
+    friend struct BodyLink;
     b2World& world() { return world_; }
     void Add(RigidBody2D* body) { bodies_.push_back(body); }
     void Remove(RigidBody2D* body) { std::erase(bodies_, body); }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "engine/ScreenQuad.h"
+#include "engine/render/ScreenQuad.h"
 
 namespace eng {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Camera.h"
-#include "engine/Component.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Component.h"
 #include "engine/Math.h"
 #include "engine/internal/RenderFrame.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/Time.h"
 
 namespace eng {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Routine.h"
+#include "engine/scene/Routine.h"
 
 namespace eng {
 

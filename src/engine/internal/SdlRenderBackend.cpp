@@ -9,7 +9,7 @@
 
 #include "engine/internal/SdlSoftwarePresenter.h"
 #include "engine/internal/SdlWindow.h"
-#include "engine/Texture.h"
+#include "engine/render/Texture.h"
 
 namespace eng {
 namespace {

@@ -8,7 +8,7 @@
 #endif
 
 #include "engine/Log.h"
-#include "engine/Screen.h"
+#include "engine/render/Screen.h"
 
 namespace eng {
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "engine/ScreenQuad.h"
+#include "engine/render/ScreenQuad.h"
 
 // The rows are drawn four pixels at a time with SSE2 where the target has it; everywhere
 // else (ARM phones, the browser) the portable loops draw exactly the same pixels.

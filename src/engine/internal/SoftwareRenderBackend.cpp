@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
-#include "engine/Texture.h"
+#include "engine/render/Texture.h"
 
 namespace eng {
 namespace {

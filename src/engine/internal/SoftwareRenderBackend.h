@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ColourFilter.h"
+#include "engine/render/ColourFilter.h"
 #include "engine/internal/RenderBackend.h"
 #include "engine/internal/SoftwareRasterizer.h"
 #include "engine/internal/WorkerPool.h"

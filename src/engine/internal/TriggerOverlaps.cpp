@@ -7,7 +7,8 @@
 
 #include <algorithm>
 
-#include "engine/Collider2D.h"
+#include "engine/internal/FixtureLink.h"
+#include "engine/physics/Collider2D.h"
 
 namespace eng {
 namespace {
@@ -23,8 +24,8 @@ void TriggerOverlaps::Update(b2World& world, const std::vector<Collider2D*>& col
                              std::vector<ContactEvent>& began) {
     current_.clear();
     for (Collider2D* c : colliders) {
-        if (c->fixture_ == nullptr || !Candidate(*c->fixture_)) continue;
-        probe_ = c->fixture_;
+        if (c->link().fixture == nullptr || !Candidate(*c->link().fixture)) continue;
+        probe_ = c->link().fixture;
         world.QueryAABB(this, probe_->GetAABB(0));
     }
     std::sort(current_.begin(), current_.end());

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Ease.h"
-#include "engine/Tween.h"
+#include "engine/motion/Ease.h"
+#include "engine/motion/Tween.h"
 
 namespace eng {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/Graphic.h"
-#include "engine/HorizontalLayoutGroup.h"
-#include "engine/RectTransform.h"
-#include "engine/SceneObject.h"
-#include "engine/Transform.h"
-#include "engine/UiCanvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/UiCanvas.h"
 
 namespace eng {
 

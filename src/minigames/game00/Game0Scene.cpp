@@ -4,13 +4,13 @@
 
 #include "kit/SceneKit.h"
 #include "core/run/Timer.h"
-#include "engine/Button.h"
+#include "engine/ui/Button.h"
 #include "engine/Engine.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Resources.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/Resources.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Text.h"
 #include "minigames/game00/Game0_Control.h"
 
 namespace {

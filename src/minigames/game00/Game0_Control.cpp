@@ -6,11 +6,11 @@
 #include "kit/ActionFeedback.h"
 #include "core/run/DataMgr.h"
 #include "core/run/Timer.h"
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/SceneObject.h"
-#include "engine/Text.h"
-#include "engine/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "engine/motion/Tweens.h"
 #include "services/SoundMgr.h"
 
 namespace {

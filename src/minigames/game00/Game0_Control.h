@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "kit/DifficultyBand.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/Random.h"
 #include "kit/StageController.h"
 

@@ -1,10 +1,10 @@
 #include "minigames/game01/Game1_Effect_Star.h"
 
-#include "engine/Animator.h"
+#include "engine/motion/Animator.h"
 #include "engine/Random.h"
-#include "engine/SceneObject.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Tweens.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/motion/Tweens.h"
 #include "services/CameraExtents.h"
 #include "services/ObjectPoolMgr.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/Math.h"
-#include "engine/Routine.h"
+#include "engine/scene/Routine.h"
 #include "services/Effect.h"
 
 class Game1_Effect_Star : public Effect {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/Random.h"
-#include "engine/SceneObject.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "services/CameraExtents.h"
 

@@ -6,7 +6,7 @@
 
 #include "kit/DifficultyBand.h"
 #include "engine/Math.h"
-#include "engine/Routine.h"
+#include "engine/scene/Routine.h"
 #include "services/Player.h"
 
 namespace eng {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/Camera.h"
-#include "engine/EventSystem.h"
-#include "engine/SceneObject.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "services/CameraExtents.h"
 

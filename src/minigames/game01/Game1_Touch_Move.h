@@ -2,10 +2,10 @@
 // Drags the character: it glides toward the point under the last finger, kept inside the
 // play area. A finger over a control does not steer, except one that slid onto it and has
 // stayed a tenth of a second.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/Input.h"
 #include "engine/Math.h"
-#include "engine/Routine.h"
+#include "engine/scene/Routine.h"
 
 class Game1_Touch_Move : public eng::Component {
 public:

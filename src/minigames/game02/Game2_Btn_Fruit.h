@@ -1,8 +1,8 @@
 #pragma once
 // The row of fruit buttons: forwards each button's press to the controller and turns all
 // the buttons on or off together after a delay.
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 
 namespace eng {
 class SceneObject;

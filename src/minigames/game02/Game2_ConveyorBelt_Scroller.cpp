@@ -1,8 +1,8 @@
 #include "minigames/game02/Game2_ConveyorBelt_Scroller.h"
 
 #include "core/run/DataMgr.h"
-#include "engine/SceneObject.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/Time.h"
 
 void Game2_ConveyorBelt_Scroller::Start() {

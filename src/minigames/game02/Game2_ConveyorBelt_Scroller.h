@@ -3,7 +3,7 @@
 // length of the whole chain, so overlapping identical pieces make an endless belt.
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 class Transform;

@@ -1,6 +1,6 @@
 #include "minigames/game02/Game2_Fruit.h"
 
-#include "engine/Tweens.h"
+#include "engine/motion/Tweens.h"
 #include "services/CameraExtents.h"
 
 void Game2_Fruit::Init(float fSpeed) {

@@ -1,7 +1,7 @@
 #pragma once
 // A parading fruit: rides across the screen from where it was put to just beyond the left
 // edge, at an even speed, and stays there.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 class Game2_Fruit : public eng::Component {
 public:

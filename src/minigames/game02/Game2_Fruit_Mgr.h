@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "kit/DifficultyBand.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/Math.h"
-#include "engine/Resources.h"
-#include "engine/Routine.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Routine.h"
 #include "kit/StageController.h"
 
 namespace eng {

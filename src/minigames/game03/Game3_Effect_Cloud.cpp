@@ -1,7 +1,7 @@
 #include "minigames/game03/Game3_Effect_Cloud.h"
 
-#include "engine/Animator.h"
-#include "engine/SceneObject.h"
+#include "engine/motion/Animator.h"
+#include "engine/scene/SceneObject.h"
 #include "services/ObjectPoolMgr.h"
 
 void Game3_Effect_Cloud::SetInit(eng::Vec3 pVecPos) { transform().SetLocalPosition(pVecPos); }

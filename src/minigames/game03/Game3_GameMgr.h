@@ -3,7 +3,7 @@
 // starts the 10-second count; every monster that reaches the centre or is landed on sends the
 // next one a monster height higher, and from the fourth on the camera rises with the stack.
 // Lasting out the time clears the stage with 5 points for every monster sent after the first.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "kit/StageController.h"
 
 class Game3_Monster;

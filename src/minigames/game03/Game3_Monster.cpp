@@ -1,8 +1,8 @@
 #include "minigames/game03/Game3_Monster.h"
 
-#include "engine/BoxCollider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/Random.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/Time.h"
 
 void Game3_Monster::Awake() {

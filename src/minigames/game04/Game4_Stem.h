@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "kit/DifficultyBand.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "kit/StageController.h"
 
 namespace eng {

@@ -6,18 +6,18 @@
 #include "core/run/Timer.h"
 #include "core/text/Catalogue.h"
 #include "kit/SceneKit.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/Camera.h"
-#include "engine/CircleCollider2D.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/Engine.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Resources.h"
-#include "engine/RigidBody2D.h"
-#include "engine/SceneObject.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/Resources.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 #include "minigames/game05/Game5_GameMgr.h"
 #include "minigames/game05/Game5_Monster.h"
 #include "minigames/game05/Game5_Plate.h"
@@ -160,13 +160,13 @@ void BuildGame5Scene() {
     pools->objectpool = {PoolObject{Game5_Player::kApplePool, CreateApple, kApplePoolCount, {}}};
     BuildCrane(half);
 
-    eng::SceneObject* monster = WorldSprite("Game5_Monster", nullptr, "Game/Game5/Monster", kMonsterOrder);
+    eng::SceneObject* monster = WorldSprite(Game5_Monster::kObjectName, nullptr, "Game/Game5/Monster", kMonsterOrder);
     monster->transform().SetPosition({kMonsterAt.x, kMonsterAt.y, 0});
     AddTrigger(*monster, kMonsterTrigger, kMonsterTriggerCentre);
     auto* catcher = monster->AddComponent<Game5_Monster>();
     catcher->gApple = CreatePileApple;
 
-    eng::SceneObject* plate = WorldSprite("Game5_Plate", nullptr, "Game/Game5/Plate", kMonsterOrder);
+    eng::SceneObject* plate = WorldSprite(Game5_Plate::kObjectName, nullptr, "Game/Game5/Plate", kMonsterOrder);
     plate->transform().SetPosition({kPlateXOfHalfWidth * half.x, kPlateY, 0});
     AddTrigger(*plate, kPlateTrigger, kPlateTriggerCentre);
     auto* dish = plate->AddComponent<Game5_Plate>();

@@ -1,8 +1,8 @@
 #pragma once
 // Drop only the good apples to the monster: the stage controller. It runs the timer from
 // the first frame and the crane's hum; the monster and the plate decide the stage by play.
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "kit/StageController.h"
 
 class Timer;

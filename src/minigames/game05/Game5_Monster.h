@@ -2,8 +2,8 @@
 // The monster under the walk: every good apple it catches counts down the apples still
 // needed and joins the pile in its basket; a bad one fails the stage.
 #include "kit/DifficultyBand.h"
-#include "engine/Component.h"
-#include "engine/Resources.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Resources.h"
 
 namespace eng {
 class Text;
@@ -13,6 +13,7 @@ class Timer;
 
 class Game5_Monster : public eng::Component {
 public:
+    static constexpr const char* kObjectName = "Game5_Monster";  // the solver finds it by this
     static constexpr int kPointsPerApple = 10;
     static constexpr int kCleared = -100;  // m_nMinCount once the clear has been made
     static constexpr int kPileSize = 3;

@@ -2,9 +2,9 @@
 
 #include "kit/ActionFeedback.h"
 #include "core/run/Timer.h"
-#include "engine/Collider2D.h"
-#include "engine/SceneObject.h"
-#include "engine/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "minigames/game05/Game5_GameMgr.h"
 #include "minigames/game05/Game5_Player_Bullet.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/Input.h"
 #include "engine/Math.h"
-#include "engine/Routine.h"
+#include "engine/scene/Routine.h"
 #include "services/Player.h"
 
 namespace eng {

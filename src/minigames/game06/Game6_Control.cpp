@@ -2,8 +2,8 @@
 
 #include "core/run/DataMgr.h"
 #include "core/run/Timer.h"
-#include "engine/SceneObject.h"
-#include "engine/Slider.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Slider.h"
 #include "services/SoundMgr.h"
 
 void Game6_Control::Awake() {

@@ -1,8 +1,8 @@
 #pragma once
 // Wipe the window: the stage's count and outcome. The rubbing itself is Scratch's.
 #include "kit/DifficultyBand.h"
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "kit/StageController.h"
 
 class Timer;

@@ -1,12 +1,12 @@
 #include "minigames/game07/Enemy_Guide_ObjectPool.h"
 
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "minigames/game07/Game7_Enemy.h"
 #include "services/SoundMgr.h"
 
 void Enemy_Guide_ObjectPool::Start() {
-    objectpool.push_back(MakePool("_Enemy_Guost"));
-    objectpool.push_back(MakePool("_Enemy"));
+    objectpool.push_back(MakePool(kGuideSuffix));
+    objectpool.push_back(MakePool(kEnemySuffix));
     if (GameNumber != kPairedGame) return;
     for (int i = 0; i < m_iEnemyCount; ++i) {
         eng::SceneObject* enemy = Enemy(i);
@@ -15,13 +15,17 @@ void Enemy_Guide_ObjectPool::Start() {
     }
 }
 
+std::string Enemy_Guide_ObjectPool::TemplatePath(int gameNumber, const std::string& suffix) {
+    const std::string game = "Game" + std::to_string(gameNumber);
+    return "Prefabs/Enemy/" + game + "/" + game + suffix;
+}
+
 // "Game7_Enemy" from "Prefabs/Enemy/Game7/Game7_Enemy", all of them active under the pool.
 PoolObject Enemy_Guide_ObjectPool::MakePool(const std::string& suffix) const {
-    const std::string game = "Game" + std::to_string(GameNumber);
     PoolObject pool;
-    pool.ObjectName = game + suffix;
+    pool.ObjectName = "Game" + std::to_string(GameNumber) + suffix;
     pool.Count = m_iEnemyCount;
-    if (const eng::ObjectTemplate* t = eng::Resources::LoadTemplate("Prefabs/Enemy/" + game + "/" + game + suffix)) {
+    if (const eng::ObjectTemplate* t = eng::Resources::LoadTemplate(TemplatePath(GameNumber, suffix))) {
         pool.Template = *t;
     }
     pool.Initialize(&transform(), true);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
-#include "engine/Routine.h"
+#include "engine/scene/Routine.h"
 #include "services/PoolObject.h"
 
 class Enemy_Guide_ObjectPool : public Singleton<Enemy_Guide_ObjectPool> {
@@ -14,6 +14,12 @@ public:
     static constexpr int kEnemies = 1;
     static constexpr int kPairedGame = 7;
     static constexpr float kRespawnSeconds = 2.0f;
+    // The pools' object names after "GameN", and the names of their templates.
+    static constexpr const char* kGuideSuffix = "_Enemy_Guost";
+    static constexpr const char* kEnemySuffix = "_Enemy";
+
+    // Where the scene registers a template: "Prefabs/Enemy/Game7/Game7_Enemy".
+    static std::string TemplatePath(int gameNumber, const std::string& suffix);
 
     std::vector<PoolObject> objectpool;
     int m_iEnemyCount = 0;  // written by the controller before the first frame

@@ -3,15 +3,15 @@
 #include <string>
 
 #include "kit/SceneKit.h"
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/CircleCollider2D.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/Engine.h"
-#include "engine/Path.h"
-#include "engine/RectTransform.h"
-#include "engine/Resources.h"
-#include "engine/SceneObject.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/motion/Path.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "minigames/game07/Enemy_Guide_ObjectPool.h"
 #include "minigames/game07/Game7_Control.h"
 #include "minigames/game07/Game7_Drop.h"
@@ -23,8 +23,6 @@
 
 namespace {
 constexpr int kGameNumber = 7;
-constexpr const char* kGuidePath = "Prefabs/Enemy/Game7/Game7_Enemy_Guost";
-constexpr const char* kEnemyPath = "Prefabs/Enemy/Game7/Game7_Enemy";
 // The current position and two random points: a path of 3 to 7 s then crosses the screen
 // about twice, quick enough to need a steady aim and slow enough for a finger to follow.
 constexpr int kPathNodes = 3;
@@ -114,8 +112,9 @@ Game7_Player* BuildSleeper() {
 }  // namespace
 
 void BuildGame7Scene() {
-    eng::Resources::RegisterTemplate(kGuidePath, GuideTemplate());
-    eng::Resources::RegisterTemplate(kEnemyPath, EnemyTemplate());
+    using Pairs = Enemy_Guide_ObjectPool;
+    eng::Resources::RegisterTemplate(Pairs::TemplatePath(kGameNumber, Pairs::kGuideSuffix), GuideTemplate());
+    eng::Resources::RegisterTemplate(Pairs::TemplatePath(kGameNumber, Pairs::kEnemySuffix), EnemyTemplate());
 
     eng::SceneObject* camera = scenekit::CreateMainCamera(eng::Color::Hex(kNightColour));
     camera->AddComponent<Object_Shake>();
@@ -125,7 +124,7 @@ void BuildGame7Scene() {
     eng::SceneObject* pool = eng::CreateObject("Enemy_Guide_ObjectPool");
     pool->AddComponent<Enemy_Guide_ObjectPool>()->GameNumber = kGameNumber;
 
-    auto* control = eng::CreateObject("Game7_Control")->AddComponent<Game7_Control>();
+    auto* control = eng::CreateObject(Game7_Control::kObjectName)->AddComponent<Game7_Control>();
     control->m_gGame7_Player = &player->sceneObject();
 
     eng::Transform& canvas = scenekit::CreateCanvas();

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "kit/DifficultyBand.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "kit/StageController.h"
 
 namespace eng {
@@ -24,6 +24,7 @@ inline constexpr BandRule kGame7Bands{.edgeStagesHardest = true};
 
 class Game7_Control : public eng::Component, public StageController {
 public:
+    static constexpr const char* kObjectName = "Game7_Control";  // the enemies find it by this
     static constexpr ByBand<Game7Balance> kBalance{{{{4, 6, 6.0f}, {6, 8, 5.0f}, {7, 9, 4.0f}, {9, 10, 4.0f}}}};
     static constexpr float kStartDelay = 1.0f;
     static constexpr float kClearDelay = 2.0f;

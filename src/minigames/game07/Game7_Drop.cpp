@@ -1,7 +1,7 @@
 #include "minigames/game07/Game7_Drop.h"
 
-#include "engine/Sequence.h"
-#include "engine/Tweens.h"
+#include "engine/motion/Sequence.h"
+#include "engine/motion/Tweens.h"
 
 // The depth scale stays 1: it draws the same and keeps the drop's matrix invertible.
 void Game7_Drop::Start() {

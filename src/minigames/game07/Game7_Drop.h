@@ -1,6 +1,6 @@
 #pragma once
 // The drop on the sleeper: swells and shrinks without end while it sleeps.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 class Game7_Drop : public eng::Component {
 public:

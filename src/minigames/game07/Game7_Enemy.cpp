@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include "engine/Camera.h"
-#include "engine/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/Engine.h"
-#include "engine/Physics2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/Random.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/Time.h"
 #include "minigames/game07/Enemy_Guide_ObjectPool.h"
 #include "minigames/game07/Game7_Control.h"
@@ -23,7 +23,7 @@ constexpr float kSpriteUpOffset = 90.0f;  // the sprite's nose points along its 
 }  // namespace
 
 void Game7_Enemy::Awake() {
-    if (eng::SceneObject* control = eng::Find("Game7_Control")) {
+    if (eng::SceneObject* control = eng::Find(Game7_Control::kObjectName)) {
         m_sGame7_Control = control->GetComponent<Game7_Control>();
     }
 }

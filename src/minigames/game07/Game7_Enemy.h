@@ -1,10 +1,10 @@
 #pragma once
 // One pest: it rides its guide, turns its nose the way it flies, and is removed by a finger
 // that comes down on it.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/Input.h"
 #include "engine/Math.h"
-#include "engine/Routine.h"
+#include "engine/scene/Routine.h"
 
 namespace eng {
 class SceneObject;

@@ -1,10 +1,10 @@
 #include "minigames/game07/Game7_Enemy_Guide.h"
 
-#include "engine/Camera.h"
-#include "engine/Path.h"
-#include "engine/PathMover.h"
+#include "engine/render/Camera.h"
+#include "engine/motion/Path.h"
+#include "engine/motion/PathMover.h"
 #include "engine/Random.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "services/CameraExtents.h"
 
 namespace {

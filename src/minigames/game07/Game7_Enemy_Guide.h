@@ -1,7 +1,7 @@
 #pragma once
 // The invisible guide one enemy follows: it flies random paths over the play area, each from
 // where the last one ended, at an even pace.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/Math.h"
 
 namespace eng {

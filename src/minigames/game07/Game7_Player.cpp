@@ -1,8 +1,8 @@
 #include "minigames/game07/Game7_Player.h"
 
-#include "engine/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/Random.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "services/SoundMgr.h"
 
 void Game7_Player::Awake() { Expose("ClearSound", &Game7_Player::ClearSound); }

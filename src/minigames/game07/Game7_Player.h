@@ -3,7 +3,7 @@
 // the pests buzz; the last hit wakes it.
 #include <vector>
 
-#include "engine/Routine.h"
+#include "engine/scene/Routine.h"
 #include "services/Player.h"
 
 namespace eng {

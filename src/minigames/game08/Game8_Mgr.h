@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "kit/DifficultyBand.h"
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "kit/StageController.h"
 
 namespace eng {

@@ -1,10 +1,10 @@
 #include "minigames/game08/Game8_Monster.h"
 
 #include "kit/ActionFeedback.h"
-#include "engine/BoxCollider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/Random.h"
-#include "engine/SceneObject.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "minigames/game08/Game8_Mgr.h"
 #include "services/CameraExtents.h"

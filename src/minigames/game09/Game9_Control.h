@@ -7,7 +7,7 @@
 
 #include "kit/ActionFeedback.h"
 #include "kit/DifficultyBand.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "kit/StageController.h"
 #include "minigames/game09/Game9_Player.h"
 

@@ -5,10 +5,10 @@
 
 #include "kit/AnimatorFrames.h"
 #include "kit/SceneKit.h"
-#include "engine/Animator.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/SceneObject.h"
+#include "engine/motion/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/SceneObject.h"
 #include "minigames/game10/Game10_Player.h"
 
 namespace {

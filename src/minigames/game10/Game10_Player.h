@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "kit/DifficultyBand.h"
-#include "engine/Routine.h"
+#include "engine/scene/Routine.h"
 #include "kit/StageController.h"
 #include "services/Player.h"
 

@@ -8,9 +8,9 @@
 
 #include "kit/ActionFeedback.h"
 #include "kit/DifficultyBand.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/Input.h"
-#include "engine/Routine.h"
+#include "engine/scene/Routine.h"
 #include "kit/StageController.h"
 
 namespace eng {

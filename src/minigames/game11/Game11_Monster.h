@@ -1,6 +1,6 @@
 #pragma once
 // One platform of the climb: it only puts itself where the controller lays it out.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/Math.h"
 
 class Game11_Monster : public eng::Component {

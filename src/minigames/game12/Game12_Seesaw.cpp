@@ -1,8 +1,8 @@
 #include "minigames/game12/Game12_Seesaw.h"
 
 #include "engine/Random.h"
-#include "engine/RigidBody2D.h"
-#include "engine/SceneObject.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/scene/SceneObject.h"
 #include "minigames/game12/Game12_Weinbeere.h"
 #include "services/ObjectPoolMgr.h"
 #include "services/SoundMgr.h"

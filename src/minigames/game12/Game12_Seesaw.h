@@ -2,8 +2,8 @@
 // The seesaw: a dynamic board pinned at the world origin that tilts under the character, at
 // most kTiltLimit degrees either way. It plays its swing sound each time it passes from one
 // side to the other, and places the stars on itself.
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 
 namespace eng {
 class RigidBody2D;

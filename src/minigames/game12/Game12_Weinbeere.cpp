@@ -1,7 +1,7 @@
 #include "minigames/game12/Game12_Weinbeere.h"
 
-#include "engine/SceneObject.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/Time.h"
 
 void Game12_Weinbeere::FadeIn(float fadeOutTime) {

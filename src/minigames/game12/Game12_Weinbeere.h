@@ -1,7 +1,7 @@
 #pragma once
 // On each star of the seesaw: its sprite fades in when it is placed.
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 
 class Game12_Weinbeere : public eng::Component {
 public:

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/CircleCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "kit/SceneKit.h"
 #include "engine/Engine.h"
-#include "engine/RigidBody2D.h"
-#include "engine/SceneObject.h"
-#include "engine/Text.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "minigames/game13/Game13_Arrow.h"
 #include "minigames/game13/Game13_Player.h"
 #include "minigames/game13/Game13_Target.h"

@@ -1,7 +1,7 @@
 #include "minigames/game13/Game13_Arrow.h"
 
-#include "engine/RigidBody2D.h"
-#include "engine/SceneObject.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/scene/SceneObject.h"
 
 void Game13_Arrow::Start() { m_Rigidbody2D = GetComponent<eng::RigidBody2D>(); }
 

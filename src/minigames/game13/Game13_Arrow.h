@@ -1,6 +1,6 @@
 #pragma once
 // One shot arrow: it turns along its flight, so it points where it is going as it falls.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 class RigidBody2D;

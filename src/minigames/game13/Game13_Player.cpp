@@ -5,12 +5,12 @@
 #include "core/text/Catalogue.h"
 #include "kit/ActionFeedback.h"
 #include <string>
-#include "engine/Camera.h"
+#include "engine/render/Camera.h"
 #include "engine/Input.h"
-#include "engine/RigidBody2D.h"
-#include "engine/SceneObject.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/Time.h"
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 #include "services/ObjectPoolMgr.h"
 #include "services/SoundMgr.h"
 

@@ -4,7 +4,7 @@
 // outcome to win; when its bar runs out the toy ends as a loss, silently.
 #include <string_view>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "kit/StageController.h"
 
 namespace eng {

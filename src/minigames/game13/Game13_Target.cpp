@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/Collider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/Random.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "minigames/game13/Game13_Arrow.h"
 #include "minigames/game13/Game13_Player.h"
 #include "services/ObjectPoolMgr.h"

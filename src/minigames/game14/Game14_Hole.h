@@ -1,8 +1,8 @@
 #pragma once
 // The hole that opens under a falling character: it widens, stays open a second, and closes.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/Math.h"
-#include "engine/Routine.h"
+#include "engine/scene/Routine.h"
 
 class Game14_Hole : public eng::Component {
 public:

@@ -1,6 +1,6 @@
 #include "minigames/game14/Game14_Monster.h"
 
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 
 void Game14_Monster::SetInit(eng::Vec3 pVecPos) { transform().SetLocalPosition(pVecPos); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // One step of the column, and the foothold image that lies on it (both carry this component
 // so the controller places them the same way): which of the three buttons leads onto it.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/Math.h"
 
 class Game14_Monster : public eng::Component {

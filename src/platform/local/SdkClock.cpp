@@ -1,6 +1,6 @@
 #include "platform/local/SdkClock.h"
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/Engine.h"
 
 namespace platform {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Object.h"
+#include "engine/scene/Object.h"
 
 namespace platform {
 

@@ -1,11 +1,11 @@
 #include "ui/gameover/GameOver.h"
 
 #include "core/run/DataMgr.h"
-#include "engine/Animator.h"
-#include "engine/AudioSource.h"
+#include "engine/motion/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/Engine.h"
-#include "engine/Sequence.h"
-#include "engine/Tweens.h"
+#include "engine/motion/Sequence.h"
+#include "engine/motion/Tweens.h"
 #include "services/SoundMgr.h"
 #include "ui/gameover/GameOver_Heart.h"
 

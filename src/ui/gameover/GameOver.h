@@ -3,8 +3,8 @@
 // the pot, the music held silent, and the presentation that then shows the hearts and score.
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Resources.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Resources.h"
 
 namespace eng {
 class AudioSource;

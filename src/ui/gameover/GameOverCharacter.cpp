@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/Animator.h"
+#include "engine/motion/Animator.h"
 #include "engine/Engine.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/render/Sprite.h"
 
 namespace {
 // Names in DataMgr::CHARACTER order; the art folders carry the same names.

@@ -3,7 +3,7 @@
 // (standing, blinking now and then) until its "Die" bool turns it to the falling pose.
 #include <vector>
 
-#include "engine/Resources.h"
+#include "engine/scene/Resources.h"
 
 // One template per DataMgr::CHARACTER value, in the enumeration's order.
 std::vector<eng::ObjectTemplate> GameOverCharacters();

@@ -3,7 +3,7 @@
 // counts a clear's points into the run's score, then, 3 s later, moves the run on (next
 // mini-game, with an interstitial after every fifth stage) or ends it (best records stored,
 // end-of-run panel opened).
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 class SceneObject;

@@ -1,7 +1,7 @@
 #pragma once
 // One smoke puff over the pot: every 2 s it rises 150 units while it fades out, then starts
 // again from its holder, fully visible.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 class UI_GameOver_FadeInOut;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The end-of-run panel: slides in with the run's score and the best score, and offers
 // restart, home and the run's one rewarded continue.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 class SceneObject;

@@ -1,8 +1,8 @@
 #include "ui/gameover/UI_GameOver_FadeInOut.h"
 
-#include "engine/Image.h"
-#include "engine/SceneObject.h"
-#include "engine/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "engine/Time.h"
 
 void UI_GameOver_FadeInOut::Awake() {

@@ -2,7 +2,7 @@
 // The first scene's controller: plays the logo sound and moves on to the main menu.
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 class Scene_Logo : public eng::Component {
 public:

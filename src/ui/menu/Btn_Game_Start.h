@@ -3,7 +3,7 @@
 // hides the banner, resets the run and asks the menu's Scene_Change for the first stage.
 // Hard stays locked until the best stage reaches kHardUnlockStage: a tap on it then starts
 // nothing but is answered (a shake, the refusal clip and the unlock rule popping over it).
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 class Button;

@@ -2,8 +2,8 @@
 
 #include "core/text/Catalogue.h"
 #include "core/run/TodayRun.h"
-#include "engine/Button.h"
-#include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/scene/SceneObject.h"
 #include "ui/menu/Btn_Game_Start.h"
 #include "ui/settings/UiKit.h"
 

@@ -2,7 +2,7 @@
 // The menu's TODAY button: today's run (core/run/TodayRun.h), started as a normal run is, on the
 // day's seven mini-games. Its label says when today's scored attempt is used. The menu being
 // shown ends a day's run for the run rules (its waking clears TodayRun).
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 class SceneObject;

@@ -1,7 +1,7 @@
 #include "ui/menu/Scene_Main.h"
 
 #include "core/save/JsonMgr.h"
-#include "engine/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 #include "online/AdsMgr.h"
 #include "services/SoundMgr.h"
 

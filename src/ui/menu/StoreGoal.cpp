@@ -7,8 +7,8 @@
 #include "core/save/JsonMgr.h"
 #include "core/text/Catalogue.h"
 #include "engine/Engine.h"
-#include "engine/SceneObject.h"
-#include "engine/Text.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
 
 int StoreGoal::CheapestLocked() {
     const JsonMgr* json = JsonMgr::Instance();

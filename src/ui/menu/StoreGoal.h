@@ -3,7 +3,7 @@
 // yet owned and the coins still needed for it, or that it can be bought now. A new player sees
 // from the first visit what the coins are for. It follows the coins and the purchases as they
 // change (a purchase in the store), and hides once every mini-game is owned.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 class Text;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/SceneObject.h"
-#include "engine/Text.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "services/SoundMgr.h"
 #include "ui/settings/UiKit.h"
 

@@ -3,7 +3,7 @@
 // screen at a readable size, so the store shows kRowsPerPage of them with page buttons.
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 class SceneObject;

@@ -4,9 +4,9 @@
 
 #include "core/save/JsonMgr.h"
 #include "core/text/Catalogue.h"
-#include "engine/Image.h"
-#include "engine/SceneObject.h"
-#include "engine/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "services/SoundMgr.h"
 #include "ui/menu/Btn_BuyGame.h"
 #include "ui/settings/UiKit.h"

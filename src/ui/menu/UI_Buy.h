@@ -1,7 +1,7 @@
 #pragma once
 // The store's purchase confirmation: it shows the row's mini-game and price, and on
 // confirmation pays, marks the mini-game purchased and writes the save file at once.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 class Image;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/save/JsonMgr.h"
-#include "engine/SceneObject.h"
-#include "engine/Text.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "engine/Time.h"
 #include "online/GameServiceMgr.h"
 #include "services/SoundMgr.h"

@@ -2,7 +2,7 @@
 // The main menu's top bar: the coin count and the store, records, settings and leaderboard
 // buttons.
 // Its settings button stays dead for the menu's first 1.5 s (while the menu fades in).
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 class SceneObject;

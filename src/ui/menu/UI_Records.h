@@ -3,7 +3,7 @@
 // totals (runs played, best stage and score, stages cleared) and, per mini-game, the clear
 // rate, longest streak and quickest clear in runs and, apart, in practice. Built when first
 // opened; the menu is built afresh after every run, so it shows the records of that moment.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 class UI_Main_Top_Menu;
 

@@ -1,7 +1,7 @@
 #include "ui/practice/PracticePanel.h"
 
 #include "engine/Engine.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "ui/practice/UI_Practice.h"
 #include "ui/practice/UI_PracticeBand.h"
 #include "ui/settings/UiKit.h"

@@ -4,7 +4,7 @@
 // mini-game opens the band picker; one not owned shows its price and leads to its row of the
 // store. The cards are built when the grid first opens, from the records of that moment
 // (the menu is built afresh after every run and every practice).
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 class SceneObject;

@@ -4,7 +4,7 @@
 // its padlock) until hard is unlocked for runs. Built when first opened.
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 class Button;

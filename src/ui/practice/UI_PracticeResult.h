@@ -4,7 +4,7 @@
 // It sits on every stage scene's canvas and builds its panel when the first try ends; the
 // stage stands still behind it.
 #include "core/run/PracticeResultView.h"
-#include "engine/Routine.h"
+#include "engine/scene/Routine.h"
 
 namespace eng {
 class Button;

@@ -3,7 +3,7 @@
 // text and the language (in the main menu's, where the menu is built again at once in the new
 // size or language). Every change is applied and written to the settings file as it is made.
 // It sits on the page's own card, which covers the first page while it is open.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 class Text;

@@ -9,7 +9,7 @@
 // where nothing is lost, it plays the try again at once.
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 class Graphic;

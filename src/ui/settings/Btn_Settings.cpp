@@ -4,7 +4,7 @@
 #include "kit/OutcomeStamp.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 #include "services/SoundMgr.h"
 #include "ui/settings/LazyPanel.h"
 #include "ui/settings/UiKit.h"

@@ -4,7 +4,7 @@
 // stage is decided (its outcome stamp is up) are ignored. When the program is
 // sent to the background during the stage the panel opens by itself, so nothing runs on
 // while the player is away.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 class SceneObject;

@@ -1,7 +1,7 @@
 #include "ui/settings/EscapeKey.h"
 
 #include "engine/Engine.h"
-#include "engine/SdlPlatform.h"
+#include "engine/backend/SdlPlatform.h"
 
 void EscapeKey::Press() {
     EscapeKey* key = eng::FindObjectOfType<EscapeKey>();

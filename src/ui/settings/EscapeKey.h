@@ -4,7 +4,7 @@
 // live EscapeKey of the loaded scene, if any. Headless there is no window and no handler.
 #include <functional>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 class EscapeKey : public eng::Component {
 public:

@@ -4,7 +4,7 @@
 // gesture hand, with PLAY. Game time stands still while it is up (the reveal, the stage timer
 // and the stage itself wait), so the stage starts exactly as it would have without it.
 // Dismissing the first card records in the save that the cards were seen: later runs have none.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 class Transform;

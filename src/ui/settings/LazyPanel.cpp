@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/Engine.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 
 void LazyPanel::Defer(eng::SceneObject& root, Builder build) {
     root.SetActive(false);

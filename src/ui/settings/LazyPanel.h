@@ -7,7 +7,7 @@
 // own slide or fade.
 #include <functional>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 class LazyPanel : public eng::Component {
 public:

@@ -5,7 +5,7 @@
 // Both go into the scene's "Canvas" just before its "Fade", which stays the canvas's last
 // child: the panel covers the stage's own interface, and the fade still covers everything
 // during a scene change.
-#include "engine/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 
 // Adds the button and the panel to the scene being built (after the mini-game's builder).
 void AddStageSettings();

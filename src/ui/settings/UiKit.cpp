@@ -4,14 +4,14 @@
 
 #include "core/save/PlayerSettings.h"
 #include "kit/SceneKit.h"
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Resources.h"
-#include "engine/SceneObject.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
-#include "engine/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/motion/Tweens.h"
 #include "ui/settings/ButtonFace.h"
 
 namespace uikit {

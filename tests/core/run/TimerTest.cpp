@@ -3,7 +3,7 @@
 
 #include "kit/SceneKit.h"
 #include "core/run/Timer.h"
-#include "engine/Slider.h"
+#include "engine/ui/Slider.h"
 #include "engine/Time.h"
 #include "support/EngineTest.h"
 

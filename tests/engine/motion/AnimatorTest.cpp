@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animator.h"
+#include "engine/motion/Animator.h"
 #include "engine/Time.h"
 #include "support/EngineTest.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Path.h"
-#include "engine/PathMover.h"
+#include "engine/motion/Path.h"
+#include "engine/motion/PathMover.h"
 #include "engine/internal/Spline.h"
 #include "support/EngineTest.h"
 

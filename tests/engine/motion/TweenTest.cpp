@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Time.h"
-#include "engine/Tweens.h"
+#include "engine/motion/Tweens.h"
 #include "support/EngineTest.h"
 
 using namespace eng;

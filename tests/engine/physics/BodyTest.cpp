@@ -2,7 +2,7 @@
 // mass, and the turn and scale exchanged with the transform.
 #include <cmath>
 
-#include "engine/CircleCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/Engine.h"
 #include "engine/internal/PhysicsWorld.h"
 #include "engine/Time.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/BoxCollider2D.h"
-#include "engine/Collision2D.h"
-#include "engine/RigidBody2D.h"
-#include "engine/SceneObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/scene/SceneObject.h"
 #include "support/EngineTest.h"
 
 namespace physicstest {

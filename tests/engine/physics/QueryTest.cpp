@@ -1,8 +1,8 @@
 // Point queries and ray casts: they see colliders where their transforms are now, pick the
 // top-most collider (latest in hierarchy order) and find nothing on empty space.
-#include "engine/CircleCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/Engine.h"
-#include "engine/Physics2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsFixture.h"
 
 using namespace eng;

@@ -11,8 +11,8 @@
 
 #include "engine/Log.h"
 #include "engine/internal/PixelFile.h"
-#include "engine/Sprite.h"
-#include "engine/Texture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 using namespace eng;
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/Camera.h"
+#include "engine/render/Camera.h"
 #include "engine/Log.h"
-#include "engine/Screen.h"
-#include "engine/Transform.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Transform.h"
 #include "support/UiTest.h"
 
 namespace {

@@ -3,18 +3,18 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/Button.h"
-#include "engine/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/render/Camera.h"
 #include "engine/Engine.h"
-#include "engine/HorizontalLayoutGroup.h"
-#include "engine/Image.h"
-#include "engine/MeshRenderer.h"
-#include "engine/RectTransform.h"
-#include "engine/Slider.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Text.h"
-#include "engine/Texture.h"
-#include "engine/UiCanvas.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/UiCanvas.h"
 
 namespace demo {
 namespace {

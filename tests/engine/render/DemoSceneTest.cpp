@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "DemoScene.h"
-#include "engine/RenderSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/internal/SoftwareRenderBackend.h"
 #include "support/UiTest.h"
 

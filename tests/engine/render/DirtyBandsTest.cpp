@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/internal/DirtyBands.h"
-#include "engine/Texture.h"
+#include "engine/render/Texture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "engine/internal/RenderFrame.h"
 #include "engine/internal/SoftwareRenderBackend.h"
-#include "engine/Texture.h"
+#include "engine/render/Texture.h"
 #include "support/UiTest.h"
 
 namespace {

@@ -8,19 +8,19 @@
 #include <memory>
 
 #include "DemoScene.h"
-#include "engine/EngineHost.h"
-#include "engine/Image.h"
+#include "engine/backend/EngineHost.h"
+#include "engine/ui/Image.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
-#include "engine/RectTransform.h"
-#include "engine/RenderSystem.h"
-#include "engine/SdlPlatform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/backend/SdlPlatform.h"
 #include "engine/internal/SdlRenderBackend.h"
 #include "engine/internal/SdlWindow.h"
-#include "engine/Slider.h"
-#include "engine/Sprite.h"
-#include "engine/Texture.h"
-#include "engine/UiCanvas.h"
+#include "engine/ui/Slider.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/UiCanvas.h"
 #include "support/UiTest.h"
 
 namespace {

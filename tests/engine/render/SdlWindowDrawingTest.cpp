@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineHost.h"
-#include "engine/Image.h"
+#include "engine/backend/EngineHost.h"
+#include "engine/ui/Image.h"
 #include "engine/Log.h"
-#include "engine/RenderSystem.h"
-#include "engine/Screen.h"
-#include "engine/SdlPlatform.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/backend/SdlPlatform.h"
 #include "engine/internal/SdlRenderBackend.h"
 #include "engine/internal/SdlWindow.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "support/UiTest.h"
 
 namespace {

@@ -5,15 +5,15 @@
 
 #include <filesystem>
 
-#include "engine/Camera.h"
-#include "engine/Image.h"
-#include "engine/MeshRenderer.h"
-#include "engine/RawImage.h"
-#include "engine/RectTransform.h"
-#include "engine/RenderSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/internal/SoftwareRenderBackend.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Texture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "support/UiTest.h"
 
 namespace {

@@ -3,16 +3,16 @@
 #include <map>
 #include <string>
 
-#include "engine/Button.h"
-#include "engine/EventSystem.h"
-#include "engine/Image.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/Input.h"
-#include "engine/Resources.h"
-#include "engine/Sprite.h"
-#include "engine/Texture.h"
-#include "engine/Text.h"
+#include "engine/scene/Resources.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Text.h"
 #include "engine/Time.h"
-#include "engine/UiCanvas.h"
+#include "engine/ui/UiCanvas.h"
 #include "support/UiTest.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/HorizontalLayoutGroup.h"
-#include "engine/RectTransform.h"
-#include "engine/Screen.h"
-#include "engine/Transform.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Transform.h"
 #include "engine/internal/UiTree.h"
 #include "support/UiTest.h"
 

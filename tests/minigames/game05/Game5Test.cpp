@@ -9,14 +9,15 @@
 #include "kit/SceneKit.h"
 #include "core/run/ScenesMgr.h"
 #include "core/run/Timer.h"
-#include "engine/Camera.h"
+#include "engine/render/Camera.h"
 #include "engine/Random.h"
-#include "engine/SceneObject.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Text.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 #include "minigames/game05/Game5Scene.h"
 #include "minigames/game05/Game5_GameMgr.h"
 #include "minigames/game05/Game5_Monster.h"
+#include "minigames/game05/Game5_Plate.h"
 #include "minigames/game05/Game5_Player.h"
 #include "minigames/game05/Game5_Player_Bullet.h"
 #include "support/GameTest.h"
@@ -53,7 +54,7 @@ protected:
     }
     static Game5_Monster* Monster() { return FindObjectOfType<Game5_Monster>(); }
     static bool Decided() { return ScenesMgr::Instance()->m_bSceneChanging; }
-    static float PlateX() { return Find("Game5_Plate")->transform().position().x; }
+    static float PlateX() { return Find(Game5_Plate::kObjectName)->transform().position().x; }
     static Game5_Player_Bullet* Held(Game5_Player& player) {
         return player.gMonster != nullptr ? player.gMonster->GetComponent<Game5_Player_Bullet>() : nullptr;
     }

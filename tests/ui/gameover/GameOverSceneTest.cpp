@@ -7,10 +7,10 @@
 #include <string>
 
 #include "core/save/JsonMgr.h"
-#include "engine/Animator.h"
-#include "engine/AudioSource.h"
-#include "engine/Button.h"
-#include "engine/Text.h"
+#include "engine/motion/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/Time.h"
 #include "kit/OutcomeStamp.h"
 #include "services/SoundMgr.h"

@@ -8,7 +8,7 @@
 #include "core/MiniGameTable.h"
 #include "kit/SceneKit.h"
 #include "core/run/ScenesMgr.h"
-#include "engine/Image.h"
+#include "engine/ui/Image.h"
 #include "online/OnlineServices.h"
 #include "online/OnlineSettings.h"
 #include "services/LongLivedServices.h"

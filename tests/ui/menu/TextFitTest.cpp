@@ -19,12 +19,12 @@
 #include "kit/SceneKit.h"
 #include "core/run/ScenesMgr.h"
 #include "engine/Engine.h"
-#include "engine/FontCache.h"
+#include "engine/internal/FontCache.h"
 #include "engine/Log.h"
-#include "engine/RectTransform.h"
-#include "engine/SceneManager.h"
-#include "engine/Text.h"
-#include "engine/Texture.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "engine/render/Texture.h"
 #include "minigames/game05/Game5Scene.h"
 #include "minigames/game06/Game6Scene.h"
 #include "minigames/game06/Scratch.h"
@@ -370,7 +370,7 @@ TEST_P(TextFitTest, EveryWeightOfTheLanguagesFontOpens) {
     for (FontStyle style : {FontStyle::Regular, FontStyle::Medium, FontStyle::Bold}) {
         EXPECT_NE(FontCache::Get().Font(style, 48, 0), nullptr) << static_cast<int>(style);
     }
-    EXPECT_EQ(capture.Count(LogLevel::Error), 0) << FontCache::family();
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0) << FontFamily::Current();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextFitTest,

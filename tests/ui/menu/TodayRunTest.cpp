@@ -7,7 +7,7 @@
 #include "core/run/ScenesMgr.h"
 #include "core/run/TodayRun.h"
 #include "engine/Random.h"
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 #include "platform/UtcDay.h"
 #include "support/MenuTest.h"
 #include "ui/menu/Btn_Today.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/SceneKit.h"
-#include "engine/Image.h"
+#include "engine/ui/Image.h"
 #include "engine/internal/SoftwareRenderBackend.h"
 #include "support/UiTest.h"
 

@@ -1,0 +1,166 @@
+#include "engine/scene/Resources.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "engine/AssetPaths.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/render/Sprite.h"
+
+namespace eng {
+
+Resources& Resources::Current() { return Engine::Current().resources(); }
+
+void Resources::RegisterTemplate(std::string path, ObjectTemplate fn) {
+    Current().templates_[std::move(path)] = std::move(fn);
+}
+
+const ObjectTemplate* Resources::LoadTemplate(std::string_view path) {
+    auto& t = Current().templates_;
+    auto it = t.find(std::string(path));
+    if (it == t.end()) {
+        Log::Error("Resources: no template at path \"" + std::string(path) + "\"");
+        return nullptr;
+    }
+    return &it->second;
+}
+
+void Resources::Store(std::type_index type, std::string path, std::shared_ptr<void> asset) {
+    Current().stores_[type].assets[std::move(path)] = Entry{std::move(asset)};
+}
+
+void Resources::MarkUse(Entry& e) {
+    e.lastUse = ++useClock_;
+    if (e.lastScene != sceneClock_) {
+        e.lastScene = sceneClock_;
+        ++e.scenes;
+    }
+}
+
+std::shared_ptr<void> Resources::Fetch(std::type_index type, std::string_view path, bool logMissing) {
+    Resources& self = Current();
+    TypeStore& store = self.stores_[type];
+    std::string key(path);
+    auto it = store.assets.find(key);
+    if (it != store.assets.end() && it->second.asset) {
+        self.MarkUse(it->second);
+        return it->second.asset;
+    }
+    if (store.loader) {
+        if (auto asset = store.loader(key)) {
+            if (it == store.assets.end()) it = store.assets.emplace(key, Entry{}).first;
+            it->second.asset = asset;
+            it->second.bytes = store.weight ? store.weight(asset.get()) : 0;
+            self.MarkUse(it->second);
+            return asset;
+        }
+    }
+    if (logMissing) Log::Error("Resources: nothing at path \"" + key + "\"");
+    return nullptr;
+}
+
+void Resources::SetLoaderErased(std::type_index type, ErasedLoader loader, ErasedWeight weight) {
+    TypeStore& store = Current().stores_[type];
+    store.loader = std::move(loader);
+    store.weight = std::move(weight);
+}
+
+size_t Resources::LoadedBytes() const {
+    size_t total = 0;
+    for (const auto& [type, store] : stores_) {
+        for (const auto& [path, entry] : store.assets) total += entry.bytes;
+    }
+    return total;
+}
+
+size_t Resources::ReleaseUnused(size_t budgetBytes) {
+    ++sceneClock_;
+    const size_t total = LoadedBytes();
+    if (total <= budgetBytes) return 0;
+    std::vector<Entry*> unused;
+    for (auto& [type, store] : stores_) {
+        for (auto& [path, entry] : store.assets) {
+            if (entry.bytes > 0 && entry.asset.use_count() == 1) unused.push_back(&entry);
+        }
+    }
+    std::sort(unused.begin(), unused.end(), [](const Entry* a, const Entry* b) {
+        return a->scenes != b->scenes ? a->scenes < b->scenes : a->lastUse < b->lastUse;
+    });
+    size_t released = 0;
+    for (Entry* e : unused) {
+        if (total - released <= budgetBytes) break;
+        released += e->bytes;
+        e->asset.reset();
+        e->bytes = 0;
+    }
+    return released;
+}
+
+void Resources::NoteSceneArt(const std::string& scene) {
+    std::vector<AssetKey>& art = sceneArt_[scene];
+    art.clear();
+    for (const auto& [type, store] : stores_) {
+        for (const auto& [path, entry] : store.assets) {
+            if (entry.bytes > 0 && entry.lastScene == sceneClock_) art.emplace_back(type, path);
+        }
+    }
+}
+
+void Resources::Prepare(std::string_view scene, std::string_view artFolder) {
+    prepareQueue_.clear();
+    preparedBytes_ = 0;
+    if (auto it = sceneArt_.find(std::string(scene)); it != sceneArt_.end()) {
+        prepareQueue_ = it->second;
+        return;
+    }
+    if (artFolder.empty()) return;
+    namespace fs = std::filesystem;
+    const fs::path root = AssetFile("art/" + std::string(artFolder));
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& file = it->path();
+        if (file.extension() != ".pix") continue;
+        fs::path relative = file.lexically_relative(root);
+        relative.replace_extension();
+        prepareQueue_.emplace_back(typeid(Sprite), std::string(artFolder) + "/" + relative.generic_string());
+    }
+}
+
+void Resources::PrepareStep(std::chrono::steady_clock::duration limit) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    while (!prepareQueue_.empty()) {
+        const AssetKey key = std::move(prepareQueue_.back());
+        prepareQueue_.pop_back();
+        TypeStore& store = stores_[key.first];
+        Entry& e = store.assets[key.second];
+        if (!e.asset && store.loader) {
+            if (preparedBytes_ >= kPreparedArtBudgetBytes) {
+                prepareQueue_.clear();
+                break;
+            }
+            e.asset = store.loader(key.second);
+            e.bytes = e.asset && store.weight ? store.weight(e.asset.get()) : 0;
+            preparedBytes_ += e.bytes;
+        }
+        if (e.asset) prepared_.push_back(e.asset);
+        if (Clock::now() - start >= limit) break;
+    }
+}
+
+void Resources::DropPrepared() {
+    prepareQueue_.clear();
+    prepared_.clear();
+}
+
+void Resources::Clear() {
+    templates_.clear();
+    stores_.clear();
+    sceneArt_.clear();
+    DropPrepared();
+}
+
+}  // namespace eng
