@@ -5,10 +5,10 @@
 #include <string>
 #include <utility>
 
-#include "kit/SceneKit.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/render/Screen.h"
+#include "kit/SceneKit.h"
 #include "platform/Storage.h"
 #include "services/LongLivedServices.h"
 

@@ -31,16 +31,18 @@ struct StageEngine {
 // Times frames of 1/60 s played by the autoplayer's solver to win, the solver's reading
 // included; every `playFrames` frames `reload` restarts the stage outside the timing.
 template <typename Reload>
-void RunSolverFrames(benchmark::State& state, eng::Engine& engine, bot::Solver& solver, int playFrames,
-                     Reload reload) {
+void RunSolverFrames(benchmark::State& state, eng::Engine& engine, bot::Solver& solver, int playFrames, Reload reload) {
     bot::BotInput finger;
     int frames = 0;
-    RunFrames(state, [&] {
-        finger.BeginFrame();
-        solver.Step(bot::Goal::Win, finger);
-        engine.Frame(1.0f / 60);
-        return ++frames % playFrames != 0;
-    }, reload);
+    RunFrames(
+        state,
+        [&] {
+            finger.BeginFrame();
+            solver.Step(bot::Goal::Win, finger);
+            engine.Frame(1.0f / 60);
+            return ++frames % playFrames != 0;
+        },
+        reload);
 }
 
 }  // namespace framebench

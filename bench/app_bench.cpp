@@ -19,10 +19,10 @@
 #include "app/Session.h"
 #include "core/run/DataMgr.h"
 #include "core/save/PlayerSettings.h"
-#include "engine/backend/EngineHost.h"
 #include "engine/Log.h"
-#include "engine/render/RenderSystem.h"
+#include "engine/backend/EngineHost.h"
 #include "engine/internal/SoftwareRenderBackend.h"
+#include "engine/render/RenderSystem.h"
 #include "platform/Storage.h"
 #include "ui/gameover/GameOverScene.h"
 
@@ -120,8 +120,8 @@ BENCHMARK(BM_ProcessToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond
 void BM_ProcessToDrawnMenu(benchmark::State& state) {
     const std::string data = BenchFolder("menu-process").string();
     const std::string shots = BenchFolder("menu-shots").string();
-    TimeProgram(state,
-                {"--headless", "--frames", "200", "--screenshot", shots, "--lang", LanguageOf(state), "--data-dir", data});
+    TimeProgram(state, {"--headless", "--frames", "200", "--screenshot", shots, "--lang", LanguageOf(state),
+                        "--data-dir", data});
 }
 BENCHMARK(BM_ProcessToDrawnMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->DenseRange(0, 1);
 

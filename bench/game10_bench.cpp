@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "bot/Game10Solver.h"
-#include "kit/SceneKit.h"
 #include "engine/render/Sprite.h"
+#include "kit/SceneKit.h"
 #include "minigames/game10/Game10Scene.h"
 #include "minigames/game10/Game10_Player.h"
 
@@ -29,8 +29,8 @@ void BM_Game10SceneLoadAndFirstFrame(benchmark::State& state, bool heldArt) {
     framebench::StageEngine game("Game10", BuildGame10Scene);
     std::vector<std::shared_ptr<Sprite>> held;
     if (heldArt) {
-        for (const char* name : {"Background", "Dial", "Drum", "Fippa", "Needle", "Hint_Left", "Hint_Right", "Feet/Stand",
-                                 "Feet/R0", "Feet/R1", "Feet/R2", "Feet/L0", "Feet/L1", "Feet/L2"}) {
+        for (const char* name : {"Background", "Dial", "Drum", "Fippa", "Needle", "Hint_Left", "Hint_Right",
+                                 "Feet/Stand", "Feet/R0", "Feet/R1", "Feet/R2", "Feet/L0", "Feet/L1", "Feet/L2"}) {
             held.push_back(scenekit::Art(std::string("Game/Game10/") + name));
         }
     }
@@ -69,11 +69,14 @@ void BM_Game10TippingFrame(benchmark::State& state) {
     };
     load();
     int frames = 0;
-    framebench::RunFrames(state, [&] {
-        player->transform().SetEulerAngles({0, 0, frames % 2 == 0 ? kSideLean : 360 - kSideLean});
-        game.engine.Frame(kFrame);
-        return ++frames % kPlayFrames != 0;
-    }, load);
+    framebench::RunFrames(
+        state,
+        [&] {
+            player->transform().SetEulerAngles({0, 0, frames % 2 == 0 ? kSideLean : 360 - kSideLean});
+            game.engine.Frame(kFrame);
+            return ++frames % kPlayFrames != 0;
+        },
+        load);
 }
 BENCHMARK(BM_Game10TippingFrame)->Unit(benchmark::kMicrosecond);
 

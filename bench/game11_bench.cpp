@@ -4,8 +4,8 @@
 #include "bot/BotInput.h"
 #include "bot/Game11Solver.h"
 #include "core/run/DataMgr.h"
-#include "kit/SceneKit.h"
 #include "core/run/ScenesMgr.h"
+#include "kit/SceneKit.h"
 #include "minigames/game11/Game11Scene.h"
 
 using namespace eng;
@@ -37,12 +37,15 @@ void BM_Game11PlayFrame(benchmark::State& state) {
     bot::BotInput finger;
     bot::Game11Solver solver;
     game.Restart();
-    framebench::RunFrames(state, [&] {
-        finger.BeginFrame();
-        solver.Step(bot::Goal::Win, finger);
-        game.engine.Frame(kFrame);
-        return !ScenesMgr::Instance()->m_bSceneChanging;
-    }, [&] { game.Restart(); });
+    framebench::RunFrames(
+        state,
+        [&] {
+            finger.BeginFrame();
+            solver.Step(bot::Goal::Win, finger);
+            game.engine.Frame(kFrame);
+            return !ScenesMgr::Instance()->m_bSceneChanging;
+        },
+        [&] { game.Restart(); });
 }
 BENCHMARK(BM_Game11PlayFrame)->Unit(benchmark::kMicrosecond);
 

@@ -3,8 +3,8 @@
 #include "StageBench.h"
 #include "bot/Game13Solver.h"
 #include "core/run/DataMgr.h"
-#include "kit/SceneKit.h"
 #include "engine/Input.h"
+#include "kit/SceneKit.h"
 #include "minigames/game13/Game13Scene.h"
 #include "minigames/game13/Game13ToyScene.h"
 
@@ -81,15 +81,21 @@ void BM_Game13ToyShootingFrame(benchmark::State& state) {
     auto reload = [&] { bench.Load(kGame13ToySceneName, 2.05f); };
     reload();
     int frames = 0;
-    framebench::RunFrames(state, [&] {
-        const float sweep = static_cast<float>(frames % 120) / 120.0f;
-        const Vec2 at{Screen::width() * (0.3f + 0.6f * sweep), Screen::height() * 0.7f};
-        if (frames % kShotEvery == 0) Input::InjectTouchDown(0, at);
-        else if (frames % kShotEvery == 1) Input::InjectTouchUp(0, at);
-        else Input::InjectMouseMove(at);
-        bench.engine.Frame(kFrame);
-        return ++frames % kToyFrames != 0;
-    }, reload);
+    framebench::RunFrames(
+        state,
+        [&] {
+            const float sweep = static_cast<float>(frames % 120) / 120.0f;
+            const Vec2 at{Screen::width() * (0.3f + 0.6f * sweep), Screen::height() * 0.7f};
+            if (frames % kShotEvery == 0)
+                Input::InjectTouchDown(0, at);
+            else if (frames % kShotEvery == 1)
+                Input::InjectTouchUp(0, at);
+            else
+                Input::InjectMouseMove(at);
+            bench.engine.Frame(kFrame);
+            return ++frames % kToyFrames != 0;
+        },
+        reload);
 }
 BENCHMARK(BM_Game13ToyShootingFrame)->Unit(benchmark::kMicrosecond);
 

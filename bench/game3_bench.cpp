@@ -45,12 +45,15 @@ void BM_Game3PlayFrame(benchmark::State& state) {
     };
     reload();
     int frames = 0;
-    framebench::RunFrames(state, [&] {
-        finger.BeginFrame();
-        solver.Step(bot::Goal::Win, finger);
-        game.engine.Frame(kFrame);
-        return ++frames % kPlayFrames != 0;
-    }, reload);
+    framebench::RunFrames(
+        state,
+        [&] {
+            finger.BeginFrame();
+            solver.Step(bot::Goal::Win, finger);
+            game.engine.Frame(kFrame);
+            return ++frames % kPlayFrames != 0;
+        },
+        reload);
 }
 BENCHMARK(BM_Game3PlayFrame)->Unit(benchmark::kMicrosecond);
 

@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "FrameBench.h"
 #include "BenchGame.h"
+#include "FrameBench.h"
 #include "core/run/DataMgr.h"
-#include "kit/SceneKit.h"
 #include "engine/Input.h"
 #include "engine/render/Sprite.h"
+#include "kit/SceneKit.h"
 #include "minigames/game09/Game9Scene.h"
 #include "minigames/game09/Game9_Control.h"
 
@@ -37,11 +37,11 @@ void BM_Game9SceneLoadAndFirstFrame(benchmark::State& state, bool heldArt) {
     Game game;
     std::vector<std::shared_ptr<Sprite>> held;
     if (heldArt) {
-        for (const char* path : {"Game/Game9/Background", "Game/Game9/Glassbottle", "Game/Game9/Glassbottle_Front_Grape",
-                                 "Game/Game9/Glassbottle_Front_Pineapple", "Game/Game9/Btn_Grape/Normal",
-                                 "Game/Game9/Btn_Grape/Pressed", "Game/Game9/Btn_Grape/Disabled",
-                                 "Game/Game9/Btn_Pineapple/Normal", "Game/Game9/Btn_Pineapple/Pressed",
-                                 "Game/Game9/Btn_Pineapple/Disabled"}) {
+        for (const char* path :
+             {"Game/Game9/Background", "Game/Game9/Glassbottle", "Game/Game9/Glassbottle_Front_Grape",
+              "Game/Game9/Glassbottle_Front_Pineapple", "Game/Game9/Btn_Grape/Normal", "Game/Game9/Btn_Grape/Pressed",
+              "Game/Game9/Btn_Grape/Disabled", "Game/Game9/Btn_Pineapple/Normal", "Game/Game9/Btn_Pineapple/Pressed",
+              "Game/Game9/Btn_Pineapple/Disabled"}) {
             held.push_back(scenekit::Art(path));
         }
     }
@@ -59,17 +59,22 @@ void BM_Game9SortingFrame(benchmark::State& state) {
     Game game;
     Game9_Control* control = game.Start();
     int frames = 0;
-    framebench::RunFrames(state, [&] {
-        const int phase = frames % kFramesPerPress;
-        if (phase < 2 && control->m_LGame9_Player.size() > 1) {
-            const bool grape = control->m_LGame9_Player.front()->m_eCharacter == Game9_Player::CHARACTER_NUBBI;
-            const Vec2 at = scenekit::ScreenCenter(*Find(grape ? "Btn_Grape" : "Btn_Pineapple"));
-            if (phase == 0) Input::InjectTouchDown(0, at);
-            else Input::InjectTouchUp(0, at);
-        }
-        game.engine.Frame(kFrame);
-        return ++frames % (kFramesPerPress * 12) != 0;
-    }, [&] { control = game.Start(); });
+    framebench::RunFrames(
+        state,
+        [&] {
+            const int phase = frames % kFramesPerPress;
+            if (phase < 2 && control->m_LGame9_Player.size() > 1) {
+                const bool grape = control->m_LGame9_Player.front()->m_eCharacter == Game9_Player::CHARACTER_NUBBI;
+                const Vec2 at = scenekit::ScreenCenter(*Find(grape ? "Btn_Grape" : "Btn_Pineapple"));
+                if (phase == 0)
+                    Input::InjectTouchDown(0, at);
+                else
+                    Input::InjectTouchUp(0, at);
+            }
+            game.engine.Frame(kFrame);
+            return ++frames % (kFramesPerPress * 12) != 0;
+        },
+        [&] { control = game.Start(); });
 }
 BENCHMARK(BM_Game9SortingFrame)->Unit(benchmark::kMicrosecond);
 
@@ -82,10 +87,13 @@ void BM_Game9RunningFrame(benchmark::State& state) {
     };
     reload();
     int frames = 0;
-    framebench::RunFrames(state, [&] {
-        game.engine.Frame(kFrame);
-        return ++frames % 40 != 0;
-    }, reload);
+    framebench::RunFrames(
+        state,
+        [&] {
+            game.engine.Frame(kFrame);
+            return ++frames % 40 != 0;
+        },
+        reload);
 }
 BENCHMARK(BM_Game9RunningFrame)->Unit(benchmark::kMicrosecond);
 

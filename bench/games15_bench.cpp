@@ -4,12 +4,12 @@
 
 #include "FrameBench.h"
 #include "core/run/DataMgr.h"
-#include "kit/SceneKit.h"
 #include "core/run/ScenesMgr.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/render/Screen.h"
+#include "kit/SceneKit.h"
 #include "minigames/game01/Game1Scene.h"
 #include "minigames/game05/Game5Scene.h"
 #include "platform/Storage.h"
@@ -63,7 +63,8 @@ template <typename Step>
 void TimeFrames(benchmark::State& state, Stage& stage, float warmUp, Step step) {
     long frame = 0;
     stage.Restart(warmUp);
-    framebench::RunFrames(state, [&] { return step(frame++); }, [&] { stage.Restart(warmUp); });
+    framebench::RunFrames(
+        state, [&] { return step(frame++); }, [&] { stage.Restart(warmUp); });
 }
 
 void BM_SceneLoadAndFirstFrame(benchmark::State& state, const char* scene) {
@@ -80,8 +81,10 @@ void BM_Game1DodgingFrame(benchmark::State& state) {
     TimeFrames(state, stage, 7.1f, [&stage](long frame) {
         const float a = static_cast<float>(frame) * 0.05f;
         const Vec2 at{540 + 300 * std::cos(a), 600 + 300 * std::sin(a)};
-        if (frame % 120 == 0) Input::InjectTouchDown(0, at);
-        else Input::InjectTouchMove(0, at);
+        if (frame % 120 == 0)
+            Input::InjectTouchDown(0, at);
+        else
+            Input::InjectTouchMove(0, at);
         return stage.Frame();
     });
 }

@@ -4,14 +4,14 @@
 #include "FrameBench.h"
 
 #include "core/run/DataMgr.h"
-#include "kit/SceneKit.h"
 #include "core/run/ScenesMgr.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/render/ScreenQuad.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ScreenQuad.h"
+#include "engine/ui/RectTransform.h"
+#include "kit/SceneKit.h"
 #include "minigames/game02/Game2Scene.h"
 #include "minigames/game04/Game4Scene.h"
 #include "minigames/game06/Game6Scene.h"
@@ -69,10 +69,13 @@ void BM_Game2ParadeFrame(benchmark::State& state) {
     };
     reload();
     int frames = 0;
-    framebench::RunFrames(state, [&] {
-        game.engine.Frame(kFrame);
-        return ++frames % 150 != 0;
-    }, reload);
+    framebench::RunFrames(
+        state,
+        [&] {
+            game.engine.Frame(kFrame);
+            return ++frames % 150 != 0;
+        },
+        reload);
 }
 BENCHMARK(BM_Game2ParadeFrame)->Unit(benchmark::kMicrosecond);
 
@@ -83,13 +86,16 @@ void BM_Game4TappingFrame(benchmark::State& state) {
     auto reload = [&] { game.Load("Game4", 2.05f); };
     reload();
     int frames = 0;
-    framebench::RunFrames(state, [&] {
-        const Vec2 at{540, 700};
-        if (frames % 4 == 0) Input::InjectTouchDown(0, at);
-        if (frames % 4 == 2) Input::InjectTouchUp(0, at);
-        game.engine.Frame(kFrame);
-        return ++frames % 28 != 0;
-    }, reload);
+    framebench::RunFrames(
+        state,
+        [&] {
+            const Vec2 at{540, 700};
+            if (frames % 4 == 0) Input::InjectTouchDown(0, at);
+            if (frames % 4 == 2) Input::InjectTouchUp(0, at);
+            game.engine.Frame(kFrame);
+            return ++frames % 28 != 0;
+        },
+        reload);
 }
 BENCHMARK(BM_Game4TappingFrame)->Unit(benchmark::kMicrosecond);
 
@@ -105,20 +111,25 @@ void BM_Game6RubbingFrame(benchmark::State& state) {
         y = static_cast<float>(scratch->brushSize);
     };
     reload();
-    framebench::RunFrames(state, [&] {
-        const ScreenQuad q = scratch->rect->screenQuad();
-        const Vec2 at = q.origin + Vec2{x, y};
-        if (x == 0) Input::InjectTouchDown(0, at);
-        else Input::InjectTouchMove(0, at);
-        game.engine.Frame(kFrame);
-        x += 30;
-        if (x > q.axisU.x) {
-            Input::InjectTouchUp(0, at);
-            x = 0;
-            y += 2.0f * static_cast<float>(scratch->brushSize);
-        }
-        return !scratch->m_bGameEnd && y < q.axisV.y;
-    }, reload);
+    framebench::RunFrames(
+        state,
+        [&] {
+            const ScreenQuad q = scratch->rect->screenQuad();
+            const Vec2 at = q.origin + Vec2{x, y};
+            if (x == 0)
+                Input::InjectTouchDown(0, at);
+            else
+                Input::InjectTouchMove(0, at);
+            game.engine.Frame(kFrame);
+            x += 30;
+            if (x > q.axisU.x) {
+                Input::InjectTouchUp(0, at);
+                x = 0;
+                y += 2.0f * static_cast<float>(scratch->brushSize);
+            }
+            return !scratch->m_bGameEnd && y < q.axisV.y;
+        },
+        reload);
 }
 BENCHMARK(BM_Game6RubbingFrame)->Unit(benchmark::kMicrosecond);
 
@@ -134,14 +145,17 @@ void BM_Game7FlightFrame(benchmark::State& state) {
     };
     reload();
     int frames = 0;
-    framebench::RunFrames(state, [&] {
-        const Vec2 corner{30, 30};
-        if (frames % 4 == 0) Input::InjectTouchDown(0, corner);
-        if (frames % 4 == 2) Input::InjectTouchUp(0, corner);
-        game.engine.Frame(kFrame);
-        ++frames;
-        return !ScenesMgr::Instance()->m_bSceneChanging;
-    }, reload);
+    framebench::RunFrames(
+        state,
+        [&] {
+            const Vec2 corner{30, 30};
+            if (frames % 4 == 0) Input::InjectTouchDown(0, corner);
+            if (frames % 4 == 2) Input::InjectTouchUp(0, corner);
+            game.engine.Frame(kFrame);
+            ++frames;
+            return !ScenesMgr::Instance()->m_bSceneChanging;
+        },
+        reload);
 }
 BENCHMARK(BM_Game7FlightFrame)->Unit(benchmark::kMicrosecond);
 

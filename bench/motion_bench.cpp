@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/motion/Animator.h"
-#include "engine/internal/AnimatorSystem.h"
 #include "engine/Engine.h"
+#include "engine/internal/AnimatorSystem.h"
+#include "engine/motion/Animator.h"
 #include "engine/motion/Tweens.h"
 
 using namespace eng;
@@ -45,8 +45,10 @@ void BM_Advance1kWorldMovesUnderParents(benchmark::State& state) {
     parent.SetLocalScale({2, 2, 1});
     for (int i = 0; i < 1000; ++i) {
         Transform& t = CreateObject("T", &parent)->transform();
-        if (i % 2 == 0) Tweens::Move(t, {3, 4, 0}, 2).SetLoops(-1, LoopType::Yoyo);
-        else Tweens::Jump(t, {3, 0, 0}, 1, 2, 2).SetLoops(-1, LoopType::Restart);
+        if (i % 2 == 0)
+            Tweens::Move(t, {3, 4, 0}, 2).SetLoops(-1, LoopType::Yoyo);
+        else
+            Tweens::Jump(t, {3, 0, 0}, 1, 2, 2).SetLoops(-1, LoopType::Restart);
     }
     TimeLateFrame(state, engine, Tweens::Get(), 1000, "ns_per_tween");
 }

@@ -5,12 +5,12 @@
 
 #include <vector>
 
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/Engine.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/internal/PhysicsWorld.h"
-#include "engine/physics/RigidBody2D.h"
 #include "engine/Time.h"
+#include "engine/internal/PhysicsWorld.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/RigidBody2D.h"
 
 using namespace eng;
 

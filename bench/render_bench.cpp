@@ -13,19 +13,19 @@
 #include <new>
 #include <string>
 
-#include "engine/render/Camera.h"
 #include "engine/Engine.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/scene/Resources.h"
-#include "engine/render/Screen.h"
 #include "engine/internal/SdlRenderBackend.h"
 #include "engine/internal/SdlWindow.h"
 #include "engine/internal/SoftwareRasterizer.h"
 #include "engine/internal/SoftwareRenderBackend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Text.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiCanvas.h"
 
 namespace {

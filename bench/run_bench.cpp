@@ -18,19 +18,19 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Session.h"
-#include "online/HouseAdScreen.h"
 #include "engine/Engine.h"
-#include "engine/backend/EngineHost.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/render/RenderSystem.h"
+#include "engine/backend/EngineHost.h"
 #include "engine/internal/SoftwareRenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "online/HouseAdScreen.h"
 #include "platform/Storage.h"
 
 using namespace eng;
@@ -59,13 +59,13 @@ double PeakRssMiB() {
 }
 
 struct RunFigures {
-    std::vector<double> frames;                         // ms, every frame of the run
-    std::map<std::string, std::vector<double>> loads;  // ms, the frame each scene was entered in
+    std::vector<double> frames;                           // ms, every frame of the run
+    std::map<std::string, std::vector<double>> loads;     // ms, the frame each scene was entered in
     std::map<std::string, std::vector<double>> loadsCpu;  // the same frames' processor time
-    std::string fullestScene;                           // the scene the peak resident set was reached in
+    std::string fullestScene;                             // the scene the peak resident set was reached in
     double fullestMiB = 0;
     double longestMs = 0;
-    std::string longestIn;                              // where the longest frame was
+    std::string longestIn;  // where the longest frame was
 };
 
 // What a frame draws besides its update.
@@ -123,9 +123,9 @@ RunFigures PlayRun(long stages, Drawn draw, AutoplayMode mode = AutoplayMode::Ra
             figures.longestIn = (entered ? "entering " : "playing ") + scene;
         }
         if (slow != nullptr && ms > slowMs) {
-            std::fprintf(stderr, "frame %ld %.2f ms %s%s (update %.2f, draw list and texts %.2f, raster %.2f)\n", frames,
-                         ms, entered ? "entering " : "in ", scene.c_str(), Ms(updated - start), Ms(built - updated),
-                         Ms(Clock::now() - built));
+            std::fprintf(stderr, "frame %ld %.2f ms %s%s (update %.2f, draw list and texts %.2f, raster %.2f)\n",
+                         frames, ms, entered ? "entering " : "in ", scene.c_str(), Ms(updated - start),
+                         Ms(built - updated), Ms(Clock::now() - built));
         }
         if (const double rss = PeakRssMiB(); rss > figures.fullestMiB) {
             figures.fullestMiB = rss;
@@ -166,12 +166,7 @@ void BM_AutoplayedRun(benchmark::State& state) {
     state.counters["peak_rss_MiB"] = PeakRssMiB();
     state.SetLabel("fullest in " + figures.fullestScene + ", longest frame " + figures.longestIn);
 }
-BENCHMARK(BM_AutoplayedRun)
-    ->Args({40, 0})
-    ->Args({1000, 0})
-    ->Args({10, 1})
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond);
+BENCHMARK(BM_AutoplayedRun)->Args({40, 0})->Args({1000, 0})->Args({10, 1})->Iterations(1)->Unit(benchmark::kSecond);
 
 // How many memory maps the process has (lines of /proc/self/maps).
 long MapCount() {
@@ -217,7 +212,8 @@ void BM_OneGameLongPlay(benchmark::State& state) {
     state.counters["maps_last"] = maps.empty() ? 0 : maps.back();
     const size_t n = std::max<size_t>(1, frames.size() / 10);
     if (frames.size() > n) {
-        state.counters["frame_p99_first_ms"] = Percentile({frames.begin(), frames.begin() + static_cast<long>(n)}, 0.99);
+        state.counters["frame_p99_first_ms"] =
+            Percentile({frames.begin(), frames.begin() + static_cast<long>(n)}, 0.99);
         state.counters["frame_p99_last_ms"] = Percentile({frames.end() - static_cast<long>(n), frames.end()}, 0.99);
     }
 }

@@ -36,8 +36,7 @@ bool InValidRanges(const GameSetting& r) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const bool json = !input.empty() && input.front() == 'J';
-    const std::string file =
-        json ? platform::SaveCipher::Encrypt(input.substr(1), kKey) : std::string(input);
+    const std::string file = json ? platform::SaveCipher::Encrypt(input.substr(1), kKey) : std::string(input);
 
     GameSetting record;
     record.AppendLevelEntries(GameSetting::kLevelEntryCount);

@@ -36,8 +36,8 @@ constexpr float kDisplayShare = 0.85f;
 constexpr float kPixelsPerMetre = 100.0f;  // as our art: 100 pixels per world unit
 constexpr int kStones = 12;
 constexpr int kStars = 4;
-constexpr int kStoneSide = 76;   // Game1's stone: radius 0.38
-constexpr int kStarSide = 140;   // its star: radius 0.7
+constexpr int kStoneSide = 76;  // Game1's stone: radius 0.38
+constexpr int kStarSide = 140;  // its star: radius 0.7
 constexpr int kPlayerSide = 180;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
@@ -127,8 +127,10 @@ struct Options {
 Options Parse(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) o.frames = std::max(1, std::atoi(argv[++i]));
-        else if (std::strcmp(argv[i], "--headless") == 0) o.headless = true;
+        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc)
+            o.frames = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--headless") == 0)
+            o.headless = true;
         else {
             std::fprintf(stderr, "usage: sdl_box2d_anchor [--frames N] [--headless]\n");
             std::exit(2);
@@ -179,8 +181,7 @@ int main(int argc, char** argv) {
     auto next = std::chrono::steady_clock::now();
     for (int frame = 0; frame < options.frames; ++frame) {
         const double cpu = CpuSeconds();
-        for (SDL_Event e; SDL_PollEvent(&e);) {
-        }
+        for (SDL_Event e; SDL_PollEvent(&e);) {}
         world->world.Step(static_cast<float>(kFrameSeconds), 8, 3);
         SDL_RenderCopy(renderer, sky, nullptr, nullptr);
         for (int i = 0; i < kStars; ++i) {
@@ -200,7 +201,8 @@ int main(int argc, char** argv) {
         } else {
             frameCpu.push_back((CpuSeconds() - cpu) * 1e3);
         }
-        next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+        next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(kFrameSeconds));
         const auto now = std::chrono::steady_clock::now();
         if (next > now) SDL_Delay(static_cast<Uint32>(std::chrono::duration<double, std::milli>(next - now).count()));
     }
@@ -209,9 +211,10 @@ int main(int argc, char** argv) {
     for (double ms : frameCpu) mean += ms;
     mean = frameCpu.empty() ? 0 : mean / frameCpu.size();
     const double p99 = frameCpu.empty() ? 0 : frameCpu[std::min(frameCpu.size() - 1, frameCpu.size() * 99 / 100)];
-    std::printf("first frame %.1f ms after main, peak %.1f MiB then; frames after it: CPU %.3f ms mean, %.3f ms "
-                "p99 (%zu frames); peak %.1f MiB at exit\n",
-                firstFrameMs, firstFrameMiB, mean, p99, frameCpu.size(), PeakMiB());
+    std::printf(
+        "first frame %.1f ms after main, peak %.1f MiB then; frames after it: CPU %.3f ms mean, %.3f ms "
+        "p99 (%zu frames); peak %.1f MiB at exit\n",
+        firstFrameMs, firstFrameMiB, mean, p99, frameCpu.size(), PeakMiB());
     world.reset();
     SDL_DestroyRenderer(renderer);
     if (offscreen) SDL_FreeSurface(offscreen);

@@ -36,7 +36,8 @@ Row MakeRow(int64_t id, std::mt19937_64& rng, const std::string& hash) {
     std::geometric_distribution<int64_t> stages(0.04);
     const int64_t stage = 1 + std::min<int64_t>(stages(rng), 300);
     std::uniform_int_distribution<int64_t> score(0, stage * 250);
-    return Row{id, srv::GeneratedName(), hash, stage, score(rng), NowMicros() - static_cast<int64_t>(rng() % 1'000'000'000)};
+    return Row{id,    srv::GeneratedName(), hash,
+               stage, score(rng),           NowMicros() - static_cast<int64_t>(rng() % 1'000'000'000)};
 }
 
 template <typename Emit>
@@ -120,8 +121,8 @@ void SeedPostgres(const std::string& uri, int64_t players, int64_t tokens, const
     Generate(players, tokens, tokensFile, [&](const Row& r) {
         playerRows.append(std::to_string(r.id)).append("\t").append(r.name).append("\t").append(r.hash).append("\t0\n");
         for (const std::string& period : {std::string(), week}) {
-            for (const auto& [board, value] : {std::pair{"leaderboard_top_score", r.score},
-                                               std::pair{"leaderboard_top_stage", r.stage}}) {
+            for (const auto& [board, value] :
+                 {std::pair{"leaderboard_top_score", r.score}, std::pair{"leaderboard_top_stage", r.stage}}) {
                 entryRows.append(board).append("\t").append(period).append("\t").append(std::to_string(r.id));
                 entryRows.append("\t").append(std::to_string(-value)).append("\t").append(std::to_string(r.at));
                 entryRows += '\n';

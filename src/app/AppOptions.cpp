@@ -6,9 +6,9 @@
 #include <regex>
 
 #include "app/SceneTable.h"
-#include "core/text/Catalogue.h"
 #include "core/MiniGameTable.h"
 #include "core/run/PracticeMgr.h"
+#include "core/text/Catalogue.h"
 #include "engine/scene/SceneManager.h"
 
 namespace {
@@ -104,7 +104,8 @@ std::string CheckCombination(const AppOptions& o) {
     if (o.bandGiven && !o.practice) return "--band needs --practice GameN";
     if (o.practice && o.only) return "--practice and --only cannot be used together";
     // Nobody can touch a headless session: without a player or a limit it would never end.
-    if (o.headless && !o.autoplay && !o.frames && !o.seconds) return "--headless needs --autoplay, --frames or --seconds";
+    if (o.headless && !o.autoplay && !o.frames && !o.seconds)
+        return "--headless needs --autoplay, --frames or --seconds";
     return {};
 }
 
@@ -228,8 +229,8 @@ std::string MiniGameList() {
     std::string text = "Mini-games (for --only and --practice):\n";
     for (const MiniGameRow& entry : kMiniGames) {
         const std::string name = std::string(entry.scene);
-        text += "  " + name + std::string(8 - name.size(), ' ') + Tr(entry.title) + ": " +
-                Tr(entry.blurb) + (scenes.Has(name) ? "" : " (not in this build)") + "\n";
+        text += "  " + name + std::string(8 - name.size(), ' ') + Tr(entry.title) + ": " + Tr(entry.blurb) +
+                (scenes.Has(name) ? "" : " (not in this build)") + "\n";
     }
     return text;
 }

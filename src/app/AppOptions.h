@@ -22,15 +22,15 @@ struct AppOptions {
     int band = 0;                 // its band: 0 … 3, or PracticeMgr::kHardBand
     bool bandGiven = false;
     bool hard = false;
-    std::optional<long> stages;     // stop after this many stages
-    std::string screenshotDir;      // empty: no screenshots
-    std::optional<double> adsFill;  // share of ad requests the local network fills, 0 to 1
+    std::optional<long> stages;                                // stop after this many stages
+    std::string screenshotDir;                                 // empty: no screenshots
+    std::optional<double> adsFill;                             // share of ad requests the local network fills, 0 to 1
     eng::ColourFilter colourFilter = eng::ColourFilter::None;  // of the screenshots
-    std::string language;           // empty: the player's stored choice
+    std::string language;                                      // empty: the player's stored choice
     bool adsOffline = false;
     bool signinFail = false;
-    std::string servicesUrl;        // empty: the build's choice of game services
-    bool printSave = false;  // print the stored save's figures and exit
+    std::string servicesUrl;  // empty: the build's choice of game services
+    bool printSave = false;   // print the stored save's figures and exit
     bool help = false;
 };
 

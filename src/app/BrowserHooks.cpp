@@ -8,12 +8,12 @@
 #include <string>
 
 #include "bot/SceneReading.h"
-#include "kit/SceneKit.h"
 #include "engine/Engine.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "kit/SceneKit.h"
 #include "ui/settings/FirstRunCard.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include "core/UnsavedProgress.h"
 #include "core/save/JsonMgr.h"
-#include "kit/SceneKit.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiCanvas.h"
+#include "kit/SceneKit.h"
 
 namespace {
 constexpr eng::Vec2 kStripSize{1080, 60};  // thin: it sits over the top bars of every scene

@@ -32,10 +32,10 @@ static_assert(std::string_view(kGame13ToySceneName) == practicetext::kToySceneNa
 
 namespace {
 // The scene builders, in the order of kMiniGames.
-constexpr auto kBuilders = MiniGameColumn(
-    BuildGame0Scene, BuildGame1Scene, BuildGame2Scene, BuildGame3Scene, BuildGame4Scene, BuildGame5Scene,
-    BuildGame6Scene, BuildGame7Scene, BuildGame8Scene, BuildGame9Scene, BuildGame10Scene, BuildGame11Scene,
-    BuildGame12Scene, BuildGame13Scene, BuildGame14Scene);
+constexpr auto kBuilders =
+    MiniGameColumn(BuildGame0Scene, BuildGame1Scene, BuildGame2Scene, BuildGame3Scene, BuildGame4Scene, BuildGame5Scene,
+                   BuildGame6Scene, BuildGame7Scene, BuildGame8Scene, BuildGame9Scene, BuildGame10Scene,
+                   BuildGame11Scene, BuildGame12Scene, BuildGame13Scene, BuildGame14Scene);
 }  // namespace
 
 void RegisterScenes(eng::SceneManager& scenes) {

@@ -13,8 +13,8 @@
 #include <set>
 #include <string>
 
-#include "engine/render/ColourFilter.h"
 #include "engine/Engine.h"
+#include "engine/render/ColourFilter.h"
 
 class ScreenshotTaker : public eng::EngineSystem {
 public:

@@ -10,7 +10,7 @@
 namespace eng {
 class Engine;
 class SceneManager;
-}
+}  // namespace eng
 class ScreenshotTaker;
 namespace bot {
 class RunRecorder;

@@ -14,8 +14,8 @@
 #include "app/AppOptions.h"
 #include "app/SaveReport.h"
 #include "app/Session.h"
-#include "engine/backend/EngineHost.h"
 #include "engine/Random.h"
+#include "engine/backend/EngineHost.h"
 #include "platform/Storage.h"
 
 #if defined(__EMSCRIPTEN__)
@@ -81,8 +81,7 @@ void Run(Loop& loop) {
         },
         &loop, 0, 1);
 #else
-    while (loop.Step()) {
-    }
+    while (loop.Step()) {}
 #endif
 }
 

@@ -1,11 +1,11 @@
 #include "bot/Autoplayer.h"
 
-#include "core/text/Catalogue.h"
 #include "bot/SceneReading.h"
 #include "bot/SolverTable.h"
+#include "core/text/Catalogue.h"
 #include "engine/Log.h"
-#include "engine/ui/Text.h"
 #include "engine/Time.h"
+#include "engine/ui/Text.h"
 #include "online/HouseAdScreen.h"
 #include "ui/gameover/GameOverScene.h"
 #include "ui/menu/MainScene.h"

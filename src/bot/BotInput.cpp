@@ -1,7 +1,7 @@
 #include "bot/BotInput.h"
 
-#include "kit/SceneKit.h"
 #include "engine/Input.h"
+#include "kit/SceneKit.h"
 
 namespace bot {
 

@@ -34,7 +34,8 @@ void Game11Solver::Step(Goal goal, BotInput& finger) {
     const bool tap = goal == Goal::Win ? game->InZone(now) && game->InZone(later)
                                        : WellOutside(*game, now) && WellOutside(*game, later);
     if (!tap) return;
-    finger.Tap({kTapAt.x * static_cast<float>(eng::Screen::width()), kTapAt.y * static_cast<float>(eng::Screen::height())});
+    finger.Tap(
+        {kTapAt.x * static_cast<float>(eng::Screen::width()), kTapAt.y * static_cast<float>(eng::Screen::height())});
 }
 
 }  // namespace bot

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "engine/Engine.h"
-#include "engine/scene/Transform.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "minigames/game12/Game12_Player.h"
 #include "services/Effect_Star0.h"
 

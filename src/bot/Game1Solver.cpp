@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "core/run/Timer.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/render/Camera.h"
-#include "engine/physics/CircleCollider2D.h"
 #include "engine/Engine.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "minigames/game01/Game1_Effect_Star.h"
 #include "minigames/game01/Game1_Monster_Bullet.h"
@@ -71,7 +71,8 @@ Game1Solver::Glide Game1Solver::Follow(const View& view, eng::Vec2 target) {
         const float t = static_cast<float>(f) * kFrame;
         const eng::Vec2 box = p + view.boxOffset;
         for (const Disc& s : view.stones) {
-            glide.closestStone = std::min(glide.closestStone, Gap(box, view.boxHalf, s.centre + s.velocity * t, s.radius));
+            glide.closestStone =
+                std::min(glide.closestStone, Gap(box, view.boxHalf, s.centre + s.velocity * t, s.radius));
         }
         if (glide.starAt < 0) {
             for (const Disc& s : view.stars) {
@@ -89,7 +90,8 @@ std::vector<eng::Vec2> Game1Solver::Targets(const View& view, Goal goal) {
     for (float ring : kRings) {
         for (int d = 0; d < kDirections; ++d) {
             const float a = 2 * eng::kPi * static_cast<float>(d) / kDirections;
-            tried.push_back(Clamp(view.position + eng::Vec2{std::cos(a), std::sin(a)} * ring, view.lowest, view.highest));
+            tried.push_back(
+                Clamp(view.position + eng::Vec2{std::cos(a), std::sin(a)} * ring, view.lowest, view.highest));
         }
     }
     // The goal itself: the nearest live star, or (to lose) where the nearest stone is going.
@@ -110,8 +112,10 @@ std::vector<eng::Vec2> Game1Solver::Targets(const View& view, Goal goal) {
         if (goal == Goal::Win) {
             const bool safe = g.closestStone >= kSafeGap;
             score = safe ? 0.0f : -100.0f + g.closestStone;
-            if (g.starAt >= 0) score += 50.0f - g.starAt;
-            else if (goalDisc != nullptr) score -= eng::Vec2::Distance(g.end, goalDisc->centre);
+            if (g.starAt >= 0)
+                score += 50.0f - g.starAt;
+            else if (goalDisc != nullptr)
+                score -= eng::Vec2::Distance(g.end, goalDisc->centre);
             score += 0.2f * std::min(g.closestStone, 2.0f);
         } else {
             score = g.starAt >= 0 ? -100.0f : -g.closestStone;

@@ -43,7 +43,7 @@ public:
         eng::Vec2 boxHalf;
         eng::Vec2 lowest, highest;  // where the drag keeps the character
         std::vector<Disc> stones;
-        std::vector<Disc> stars;    // live ones only
+        std::vector<Disc> stars;  // live ones only
     };
 
     void Step(Goal goal, BotInput& finger) override;

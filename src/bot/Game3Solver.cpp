@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/Engine.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/SceneObject.h"
 #include "minigames/game03/Game3_GameMgr.h"
 #include "minigames/game03/Game3_Monster.h"

@@ -11,7 +11,8 @@ void Game4Solver::Step(Goal goal, BotInput& finger) {
     if (goal == Goal::Lose || !finger.ready()) return;
     const Game4_Stem* stem = eng::FindObjectOfType<Game4_Stem>();
     if (stem == nullptr || stem->m_tTimer == nullptr || !stem->m_tTimer->m_bTimering) return;
-    finger.Tap({kTapAt.x * static_cast<float>(eng::Screen::width()), kTapAt.y * static_cast<float>(eng::Screen::height())});
+    finger.Tap(
+        {kTapAt.x * static_cast<float>(eng::Screen::width()), kTapAt.y * static_cast<float>(eng::Screen::height())});
 }
 
 }  // namespace bot

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/Engine.h"
 #include "minigames/game05/Game5_Monster.h"
 #include "minigames/game05/Game5_Plate.h"
 #include "minigames/game05/Game5_Player.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/render/ScreenQuad.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/RectTransform.h"
 #include "minigames/game06/Scratch.h"
 
 namespace bot {

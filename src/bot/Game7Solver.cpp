@@ -2,11 +2,11 @@
 
 #include <limits>
 
-#include "engine/render/Camera.h"
 #include "engine/Engine.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/EventSystem.h"
 #include "minigames/game07/Game7_Control.h"
 #include "minigames/game07/Game7_Enemy.h"
 

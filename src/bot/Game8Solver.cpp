@@ -5,10 +5,10 @@
 #include <limits>
 
 #include "core/run/Timer.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/Engine.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
 #include "minigames/game08/Game8_Mgr.h"
 #include "minigames/game08/Game8_Monster.h"
 #include "minigames/game08/Game8_Player.h"

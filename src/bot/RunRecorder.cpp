@@ -1,8 +1,8 @@
 #include "bot/RunRecorder.h"
 
 #include "core/run/DataMgr.h"
-#include "core/save/JsonMgr.h"
 #include "core/run/ScenesMgr.h"
+#include "core/save/JsonMgr.h"
 #include "ui/gameover/GameOverScene.h"
 
 namespace bot {

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "kit/SceneKit.h"
-#include "engine/ui/Button.h"
 #include "engine/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "kit/SceneKit.h"
 #include "ui/gameover/GameOverScene.h"
 
 namespace bot {

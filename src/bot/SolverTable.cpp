@@ -1,6 +1,11 @@
 #include "bot/SolverTable.h"
 
 #include "bot/Game0Solver.h"
+#include "bot/Game10Solver.h"
+#include "bot/Game11Solver.h"
+#include "bot/Game12Solver.h"
+#include "bot/Game13Solver.h"
+#include "bot/Game14Solver.h"
 #include "bot/Game1Solver.h"
 #include "bot/Game2Solver.h"
 #include "bot/Game3Solver.h"
@@ -10,11 +15,6 @@
 #include "bot/Game7Solver.h"
 #include "bot/Game8Solver.h"
 #include "bot/Game9Solver.h"
-#include "bot/Game10Solver.h"
-#include "bot/Game11Solver.h"
-#include "bot/Game12Solver.h"
-#include "bot/Game13Solver.h"
-#include "bot/Game14Solver.h"
 #include "core/MiniGameTable.h"
 
 namespace bot {
@@ -26,10 +26,10 @@ std::unique_ptr<Solver> Make() {
 }
 
 // The solvers, in the order of kMiniGames.
-constexpr auto kSolvers = MiniGameColumn(
-    Make<Game0Solver>, Make<Game1Solver>, Make<Game2Solver>, Make<Game3Solver>, Make<Game4Solver>,
-    Make<Game5Solver>, Make<Game6Solver>, Make<Game7Solver>, Make<Game8Solver>, Make<Game9Solver>,
-    Make<Game10Solver>, Make<Game11Solver>, Make<Game12Solver>, Make<Game13Solver>, Make<Game14Solver>);
+constexpr auto kSolvers =
+    MiniGameColumn(Make<Game0Solver>, Make<Game1Solver>, Make<Game2Solver>, Make<Game3Solver>, Make<Game4Solver>,
+                   Make<Game5Solver>, Make<Game6Solver>, Make<Game7Solver>, Make<Game8Solver>, Make<Game9Solver>,
+                   Make<Game10Solver>, Make<Game11Solver>, Make<Game12Solver>, Make<Game13Solver>, Make<Game14Solver>);
 
 }  // namespace
 

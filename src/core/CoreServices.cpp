@@ -1,12 +1,12 @@
 #include "core/CoreServices.h"
 
-#include "core/text/Catalogue.h"
+#include "core/records/RecordsMgr.h"
 #include "core/run/DataMgr.h"
+#include "core/run/PracticeMgr.h"
+#include "core/run/ScenesMgr.h"
 #include "core/save/JsonMgr.h"
 #include "core/save/PlayerSettings.h"
-#include "core/run/PracticeMgr.h"
-#include "core/records/RecordsMgr.h"
-#include "core/run/ScenesMgr.h"
+#include "core/text/Catalogue.h"
 #include "engine/Engine.h"
 
 void CreateCoreServices() {

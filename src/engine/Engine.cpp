@@ -4,10 +4,10 @@
 #include <cassert>
 #include <cmath>
 
-#include "engine/internal/ImageLoaders.h"
 #include "engine/Log.h"
-#include "engine/internal/PixelBuffer.h"
 #include "engine/Time.h"
+#include "engine/internal/ImageLoaders.h"
+#include "engine/internal/PixelBuffer.h"
 
 namespace eng {
 namespace {
@@ -148,8 +148,10 @@ SceneObject* Engine::CreateObject(std::string name, Transform* parent) {
         obj->scene_ = active_;
         active_->roots_.push_back(&obj->transform_);
     }
-    if (buildDepth_ > 0) unborn_.push_back(obj);
-    else obj->born_ = true;
+    if (buildDepth_ > 0)
+        unborn_.push_back(obj);
+    else
+        obj->born_ = true;
     return obj;
 }
 

@@ -19,11 +19,11 @@
 
 #include "engine/Input.h"
 #include "engine/Math.h"
+#include "engine/internal/Scheduler.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/internal/Scheduler.h"
 
 namespace eng {
 
@@ -157,8 +157,7 @@ private:
 // The usual spelling of the object model.
 SceneObject* CreateObject(std::string name, Transform* parent = nullptr);
 SceneObject* Instantiate(const ObjectTemplate& tmpl, Transform* parent = nullptr);
-SceneObject* Instantiate(const ObjectTemplate& tmpl, Vec3 position, const Quat& rotation,
-                         Transform* parent = nullptr);
+SceneObject* Instantiate(const ObjectTemplate& tmpl, Vec3 position, const Quat& rotation, Transform* parent = nullptr);
 void Destroy(SceneObject* obj);
 void DontDestroyOnLoad(SceneObject* obj);
 SceneObject* Find(std::string_view name);

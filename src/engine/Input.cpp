@@ -48,9 +48,8 @@ Touch* Input::FindTouch(int fingerId) {
 }
 
 void Input::BeginFrame() {
-    std::erase_if(touches_, [](const Touch& t) {
-        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-    });
+    std::erase_if(touches_,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (auto& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
@@ -87,16 +86,17 @@ void Input::TouchEvent(EventKind kind, int fingerId, Vec2 pos) {
                 t->phase = kind == EventKind::TouchUp ? TouchPhase::Ended : TouchPhase::Canceled;
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
 bool Input::Apply(const Event& e) {
     const bool isTouch = e.kind == EventKind::TouchDown || e.kind == EventKind::TouchMove ||
                          e.kind == EventKind::TouchUp || e.kind == EventKind::TouchCancel;
-    const bool mouseAsTouch = !touchSupported_ && e.id == 0 &&
-                              (e.kind == EventKind::MouseDown || e.kind == EventKind::MouseUp ||
-                               e.kind == EventKind::MouseMove);
+    const bool mouseAsTouch =
+        !touchSupported_ && e.id == 0 &&
+        (e.kind == EventKind::MouseDown || e.kind == EventKind::MouseUp || e.kind == EventKind::MouseMove);
     const bool phaseChange = e.kind != EventKind::TouchMove && e.kind != EventKind::MouseMove;
     const int finger = isTouch ? e.id : 0;
     const bool fingerChanged =

@@ -16,10 +16,8 @@ Quat Quat::Euler(float xDeg, float yDeg, float zDeg) {
 }
 
 Quat Quat::operator*(const Quat& o) const {
-    return {w * o.w - x * o.x - y * o.y - z * o.z,
-            w * o.x + x * o.w + y * o.z - z * o.y,
-            w * o.y - x * o.z + y * o.w + z * o.x,
-            w * o.z + x * o.y - y * o.x + z * o.w};
+    return {w * o.w - x * o.x - y * o.y - z * o.z, w * o.x + x * o.w + y * o.z - z * o.y,
+            w * o.y - x * o.z + y * o.w + z * o.x, w * o.z + x * o.y - y * o.x + z * o.w};
 }
 
 Vec3 Quat::operator*(Vec3 v) const {
@@ -60,7 +58,10 @@ Vec3 Quat::EulerAngles() const {
 
 Quat Quat::Slerp(Quat a, Quat b, float t) {
     float d = Dot(a, b);
-    if (d < 0) { b = {-b.w, -b.x, -b.y, -b.z}; d = -d; }
+    if (d < 0) {
+        b = {-b.w, -b.x, -b.y, -b.z};
+        d = -d;
+    }
     if (d > 0.9995f) {
         Quat r{a.w + (b.w - a.w) * t, a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
         return r.Normalized();
@@ -88,9 +89,18 @@ Affine Affine::TRS(Vec3 t, const Quat& r, Vec3 s) {
     Vec3 cx = r * Vec3{s.x, 0, 0};
     Vec3 cy = r * Vec3{0, s.y, 0};
     Vec3 cz = r * Vec3{0, 0, s.z};
-    a.m[0][0] = cx.x; a.m[0][1] = cy.x; a.m[0][2] = cz.x; a.m[0][3] = t.x;
-    a.m[1][0] = cx.y; a.m[1][1] = cy.y; a.m[1][2] = cz.y; a.m[1][3] = t.y;
-    a.m[2][0] = cx.z; a.m[2][1] = cy.z; a.m[2][2] = cz.z; a.m[2][3] = t.z;
+    a.m[0][0] = cx.x;
+    a.m[0][1] = cy.x;
+    a.m[0][2] = cz.x;
+    a.m[0][3] = t.x;
+    a.m[1][0] = cx.y;
+    a.m[1][1] = cy.y;
+    a.m[1][2] = cz.y;
+    a.m[1][3] = t.y;
+    a.m[2][0] = cx.z;
+    a.m[2][1] = cy.z;
+    a.m[2][2] = cz.z;
+    a.m[2][3] = t.z;
     return a;
 }
 
@@ -113,16 +123,14 @@ Vec3 Affine::TransformPoint(Vec3 p) const {
 }
 
 Vec3 Affine::TransformVector(Vec3 v) const {
-    return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z,
-            m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
+    return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
             m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
 }
 
 Affine Affine::Inverse() const {
     // General 3x3 inverse (the linear part may hold non-uniform scale), then translation.
     const auto& a = m;
-    float det = a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) -
-                a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
+    float det = a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
                 a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
     Affine r;
     if (std::fabs(det) < 1e-20f) return r;
@@ -137,7 +145,9 @@ Affine Affine::Inverse() const {
     r.m[2][1] = (a[0][1] * a[2][0] - a[0][0] * a[2][1]) * id;
     r.m[2][2] = (a[0][0] * a[1][1] - a[0][1] * a[1][0]) * id;
     Vec3 t = r.TransformVector({a[0][3], a[1][3], a[2][3]});
-    r.m[0][3] = -t.x; r.m[1][3] = -t.y; r.m[2][3] = -t.z;
+    r.m[0][3] = -t.x;
+    r.m[1][3] = -t.y;
+    r.m[2][3] = -t.z;
     return r;
 }
 

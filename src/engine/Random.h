@@ -13,14 +13,14 @@ namespace eng {
 
 class Random {
 public:
-    static void InitState(uint32_t seed);       // reseed the global generator
-    static void FixSeed(uint32_t seed);         // InitState + make default Rng seeds derive from it
+    static void InitState(uint32_t seed);  // reseed the global generator
+    static void FixSeed(uint32_t seed);    // InitState + make default Rng seeds derive from it
     static bool SeedFixed();
-    static int Range(int minInclusive, int maxExclusive);   // max <= min yields min
+    static int Range(int minInclusive, int maxExclusive);  // max <= min yields min
     static float Range(float minInclusive, float maxInclusive);
-    static float Value();                        // [0, 1], both included
+    static float Value();  // [0, 1], both included
     static Vec2 InsideUnitCircle();
-    static uint32_t NextDefaultSeed();           // used by Rng()
+    static uint32_t NextDefaultSeed();  // used by Rng()
 };
 
 class Rng {

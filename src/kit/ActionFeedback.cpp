@@ -5,16 +5,16 @@
 #include <string>
 
 #include "core/save/PlayerSettings.h"
-#include "kit/SceneKit.h"
-#include "engine/render/Camera.h"
 #include "engine/Engine.h"
+#include "engine/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "engine/Time.h"
-#include "engine/scene/Transform.h"
+#include "kit/SceneKit.h"
 
 namespace {
 // A mark's parts, in child order.

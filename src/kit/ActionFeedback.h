@@ -9,8 +9,8 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/scene/Component.h"
 #include "engine/Math.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 class SceneObject;

@@ -4,11 +4,11 @@
 #include <memory>
 #include <utility>
 
-#include "kit/SceneKit.h"
 #include "engine/motion/Animator.h"
-#include "engine/ui/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "kit/SceneKit.h"
 
 namespace scenekit {
 namespace {
@@ -33,7 +33,8 @@ void BindPictures(eng::Animator& animator, const std::vector<std::string>& paths
 }  // namespace
 
 void ShowAnimatorFrames(eng::Animator& animator, eng::SpriteRenderer& renderer, const std::vector<std::string>& paths) {
-    BindPictures(animator, paths, [&renderer](const std::shared_ptr<eng::Sprite>& picture) { renderer.SetSprite(picture); });
+    BindPictures(animator, paths,
+                 [&renderer](const std::shared_ptr<eng::Sprite>& picture) { renderer.SetSprite(picture); });
 }
 
 void ShowAnimatorFrames(eng::Animator& animator, eng::Image& image, const std::vector<std::string>& paths) {

@@ -1,10 +1,10 @@
 #include "kit/CounterPill.h"
 
-#include "kit/SceneKit.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "kit/SceneKit.h"
 
 namespace scenekit {
 namespace {

@@ -1,16 +1,16 @@
 #include "kit/OutcomeStamp.h"
 
-#include "core/text/Catalogue.h"
-#include "kit/SceneKit.h"
 #include "core/run/ScenesMgr.h"
+#include "core/text/Catalogue.h"
 #include "engine/Engine.h"
+#include "engine/Time.h"
+#include "engine/motion/Tweens.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "engine/Time.h"
-#include "engine/scene/Transform.h"
-#include "engine/motion/Tweens.h"
+#include "kit/SceneKit.h"
 
 namespace {
 // Above the middle of the screen, where every mini-game's play area is, and clear of the top bar.
@@ -30,8 +30,8 @@ constexpr float kTiltDegrees = -8;
 // the moment of decision loads nothing.
 void BuildFace(eng::Transform& root, bool bDie) {
     eng::RectTransform& face = scenekit::CreateUiObject(bDie ? "Miss" : "Clear", root, kStampAt, kSealSize);
-    eng::Image* seal = scenekit::CreateImage("Seal", face.transform(), bDie ? "UI/Stamp/Miss" : "UI/Stamp/Clear",
-                                             {0, 0}, kSealSize);
+    eng::Image* seal =
+        scenekit::CreateImage("Seal", face.transform(), bDie ? "UI/Stamp/Miss" : "UI/Stamp/Clear", {0, 0}, kSealSize);
     seal->SetRaycastTarget(false);
     eng::Text* word = scenekit::CreateText("Word", face.transform(), bDie ? Tr("stamp.miss") : Tr("stamp.clear"),
                                            kWordFontSize, kWordAt, kWordSize);

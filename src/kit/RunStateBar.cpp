@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "core/text/Catalogue.h"
 #include "core/run/DataMgr.h"
 #include "core/run/PracticeMgr.h"
-#include "kit/SceneKit.h"
+#include "core/text/Catalogue.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "engine/scene/Transform.h"
+#include "kit/SceneKit.h"
 
 namespace scenekit {
 namespace {

@@ -5,23 +5,23 @@
 #include <utility>
 
 #include "core/run/Canvas.h"
-#include "core/text/Catalogue.h"
 #include "core/run/FadeInOut.h"
-#include "core/save/PlayerSettings.h"
 #include "core/run/Timer.h"
-#include "engine/ui/Button.h"
-#include "engine/render/Camera.h"
+#include "core/save/PlayerSettings.h"
+#include "core/text/Catalogue.h"
 #include "engine/Engine.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/motion/Tweens.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
-#include "engine/motion/Tweens.h"
 #include "engine/ui/UiCanvas.h"
 
 namespace scenekit {
@@ -189,7 +189,8 @@ eng::Text* CreateText(const std::string& name, eng::Transform& parent, const std
 
 eng::Text* CreatePanelText(const std::string& name, eng::Transform& parent, const std::string& text, int fontSize,
                            eng::Vec2 anchoredPosition, eng::Vec2 size, eng::TextAnchor alignment) {
-    const int shown = PlayerSettings::LargeText() ? static_cast<int>(std::lround(fontSize * kLargeTextScale)) : fontSize;
+    const int shown =
+        PlayerSettings::LargeText() ? static_cast<int>(std::lround(fontSize * kLargeTextScale)) : fontSize;
     eng::Text* label = CreateText(name, parent, text, shown, anchoredPosition, size, alignment);
     label->SetShrinkToFit(fontSize);
     return label;

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "kit/OutcomeStamp.h"
 #include "core/run/ScenesMgr.h"
 #include "core/run/Timer.h"
+#include "kit/OutcomeStamp.h"
 #include "services/SoundMgr.h"
 
 void StageTimeout::Subscribe(Timer& timer, std::function<void()> handler) {

@@ -48,16 +48,18 @@ void AdsMgr::InitializationCompleted(const platform::AdapterStatusMap& statuses)
 }
 
 void AdsMgr::RequestBannerAd() {
-    m_banner = m_sdk->CreateBanner(build_settings::ADS_BANNER_ID, platform::AdSize::SmartBanner,
-                                   platform::AdPosition::Bottom);
+    m_banner =
+        m_sdk->CreateBanner(build_settings::ADS_BANNER_ID, platform::AdSize::SmartBanner, platform::AdPosition::Bottom);
     m_banner->LoadAd(platform::AdRequest{});
 }
 
 void AdsMgr::BannerOnOff(bool onOff) {
     if (!m_banner) return;
     m_bBanner = onOff;
-    if (onOff) m_banner->Show();
-    else m_banner->Hide();
+    if (onOff)
+        m_banner->Show();
+    else
+        m_banner->Hide();
 }
 
 void AdsMgr::RequestInterstitialAd() {

@@ -25,8 +25,10 @@ void GameServiceMgr::OnDestroy() {
 eng::Routine GameServiceMgr::Login() {
     co_await eng::WaitSeconds{kLoginDelaySeconds};
     m_sdk->Authenticate([](bool success) {
-        if (success) eng::Log::Info("로그인됨");
-        else eng::Log::Warning("실패");
+        if (success)
+            eng::Log::Info("로그인됨");
+        else
+            eng::Log::Warning("실패");
     });
 }
 

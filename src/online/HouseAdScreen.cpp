@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "core/text/Catalogue.h"
 #include "core/MiniGameTable.h"
-#include "kit/SceneKit.h"
-#include "engine/ui/Button.h"
+#include "core/text/Catalogue.h"
 #include "engine/Engine.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/scene/Resources.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
+#include "kit/SceneKit.h"
 
 namespace {
 constexpr unsigned kWhite = 0xFFFFFF;
@@ -50,8 +50,8 @@ constexpr eng::Vec2 kBannerTextAt{60, 0};
 constexpr eng::Vec2 kBannerTextSize{700, 100};
 constexpr float kBannerEdge = 6;
 
-eng::Text* WhiteLabel(const std::string& name, eng::Transform& parent, const std::string& text, int size,
-                      eng::Vec2 at, eng::Vec2 box) {
+eng::Text* WhiteLabel(const std::string& name, eng::Transform& parent, const std::string& text, int size, eng::Vec2 at,
+                      eng::Vec2 box) {
     eng::Text* label = scenekit::CreatePanelText(name, parent, text, size, at, box);
     label->SetColor(eng::Color::Hex(kWhite));
     label->SetOutline(eng::Color::Hex(scenekit::kInkColour), kOutline);
@@ -100,8 +100,7 @@ void HouseAdScreen::BuildFullScreen() {
         thumbs_.push_back(thumb);
     }
     WhiteLabel("AdHeadline", t, Tr("ads.headline"), 84, kHeadlineAt, {1000, 120});
-    WhiteLabel("AdTagline", t, Tr("ads.tagline"), 48, kTaglineAt, {1000, 80})
-        ->SetFontStyle(eng::FontStyle::Medium);
+    WhiteLabel("AdTagline", t, Tr("ads.tagline"), 48, kTaglineAt, {1000, 80})->SetFontStyle(eng::FontStyle::Medium);
 
     eng::Button* play = scenekit::CreateButton(kPlayName, t, "UI/Button/Medium_Green", kPlayAt, kPlaySize);
     WhiteLabel("AdPlayLabel", play->transform(), Tr("ads.play"), 56, {0, 7}, kPlaySize);
@@ -117,7 +116,8 @@ void HouseAdScreen::BuildFullScreen() {
     eng::RectTransform& badgeRect = badge->rectTransform();
     badgeRect.SetAnchors({0, 1}, {0, 1});
     badgeRect.SetAnchoredPosition({kBadgeFromCorner.x, -kBadgeFromCorner.y});
-    scenekit::CreatePanelText("AdBadgeLabel", badge->transform(), Tr("ads.badge"), 44, {0, 0}, kBadgeSize)->SetRaycastTarget(false);
+    scenekit::CreatePanelText("AdBadgeLabel", badge->transform(), Tr("ads.badge"), 44, {0, 0}, kBadgeSize)
+        ->SetRaycastTarget(false);
 
     eng::Image* pill = scenekit::CreateImage(kCountdownName, t, "", {0, 0}, kCountdownSize);
     pill->SetColor(eng::Color::Hex(scenekit::kInkColour, kCountdownPillAlpha));
@@ -150,8 +150,7 @@ void HouseAdScreen::BuildBanner() {
     card->SetRaycastTarget(false);
     scenekit::CreateImage("AdBannerLogo", card->transform(), "UI/Logo/Logo", kBannerLogoAt, kBannerLogoSize)
         ->SetRaycastTarget(false);
-    scenekit::CreatePanelText("AdBannerText", card->transform(), Tr("ads.headline"), 52, kBannerTextAt,
-                         kBannerTextSize)
+    scenekit::CreatePanelText("AdBannerText", card->transform(), Tr("ads.headline"), 52, kBannerTextAt, kBannerTextSize)
         ->SetRaycastTarget(false);
     edge->sceneObject().SetActive(false);
 }
@@ -166,7 +165,8 @@ void HouseAdScreen::ShowNextGames() {
     for (size_t i = 0; i < thumbs_.size(); ++i) {
         const int game = (firstGame_ + static_cast<int>(i)) % kMiniGameCount;
         if (eng::Image* thumb = thumbs_[i].get()) {
-            thumb->SetSprite(eng::Resources::Load<eng::Sprite>("UI/Store/" + std::string(kMiniGames[static_cast<size_t>(game)].scene)));
+            thumb->SetSprite(eng::Resources::Load<eng::Sprite>(
+                "UI/Store/" + std::string(kMiniGames[static_cast<size_t>(game)].scene)));
         }
     }
     firstGame_ = (firstGame_ + kThumbColumns) % kMiniGameCount;
@@ -187,7 +187,8 @@ void HouseAdScreen::Open(Format format, Handlers handlers) {
         fullScreenLook_ = scenekit::TextLook();
     }
     for (LargeArt& art : largeArt_) {
-        if (eng::Image* image = art.image.get(); image != nullptr && !image->sprite()) image->SetSprite(scenekit::Art(art.path));
+        if (eng::Image* image = art.image.get(); image != nullptr && !image->sprite())
+            image->SetSprite(scenekit::Art(art.path));
     }
     handlers_ = std::move(handlers);
     ShowNextGames();

@@ -1,12 +1,12 @@
 #include "online/LeaderboardScreen.h"
 
 #include "core/text/Catalogue.h"
-#include "kit/SceneKit.h"
-#include "engine/ui/Button.h"
 #include "engine/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "kit/SceneKit.h"
 
 namespace {
 constexpr unsigned kWhite = 0xFFFFFF;

@@ -1,7 +1,7 @@
 #include "online/NameEntry.h"
 
-#include "engine/ui/Text.h"
 #include "engine/TextInput.h"
+#include "engine/ui/Text.h"
 
 namespace {
 size_t Characters(const std::string& utf8) {

@@ -5,9 +5,9 @@
 #include <string>
 
 struct OnlineSettings {
-    float adsFill = 1;         // share of ad loads that get an ad, 0..1
-    bool adsOffline = false;   // every ad load fails with a network error
-    bool signInFail = false;   // every sign-in attempt fails
+    float adsFill = 1;        // share of ad loads that get an ad, 0..1
+    bool adsOffline = false;  // every ad load fails with a network error
+    bool signInFail = false;  // every sign-in attempt fails
 };
 
 // Takes effect for the SDKs created afterwards (a fill outside 0..1 is clamped).

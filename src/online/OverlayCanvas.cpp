@@ -1,11 +1,11 @@
 #include "online/OverlayCanvas.h"
 
-#include "kit/SceneKit.h"
-#include "engine/ui/Button.h"
 #include "engine/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiCanvas.h"
+#include "kit/SceneKit.h"
 
 namespace {
 constexpr eng::Vec2 kCloseButtonSize{130, 130};
@@ -36,14 +36,13 @@ eng::SceneObject& OverlayCanvas::CreateBlockingLayer(const std::string& name, en
     return image->sceneObject();
 }
 
-eng::Button* OverlayCanvas::CreateCloseButton(const std::string& name, eng::Transform& parent,
-                                              eng::Vec2 fromTopRight) {
+eng::Button* OverlayCanvas::CreateCloseButton(const std::string& name, eng::Transform& parent, eng::Vec2 fromTopRight) {
     eng::Button* button = scenekit::CreateButton(name, parent, "UI/Button/RoundSmall_Pink", {0, 0}, kCloseButtonSize);
     eng::RectTransform& rect = eng::RectTransform::Of(button->sceneObject());
     rect.SetAnchors({1, 1}, {1, 1});
     rect.SetAnchoredPosition({-fromTopRight.x, -fromTopRight.y});
-    eng::Image* icon = scenekit::CreateImage(name + "Icon", button->transform(), "UI/Icon/Close", {0, kIconLift},
-                                             kCloseIconSize);
+    eng::Image* icon =
+        scenekit::CreateImage(name + "Icon", button->transform(), "UI/Icon/Close", {0, kIconLift}, kCloseIconSize);
     icon->SetRaycastTarget(false);
     return button;
 }

@@ -5,13 +5,13 @@
 #include <cstdio>
 
 #include "core/text/Catalogue.h"
-#include "kit/SceneKit.h"
-#include "engine/ui/Button.h"
 #include "engine/Engine.h"
-#include "engine/ui/Image.h"
 #include "engine/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "kit/SceneKit.h"
 #include "online/NameEntry.h"
 
 namespace {

@@ -39,13 +39,13 @@ constexpr std::chrono::seconds kStaleMargin{2};
 // (web/page.js), in one transaction, so a stored file is as whole as the replaced one here.
 void Persist() {
 #if defined(__EMSCRIPTEN__)
-    EM_ASM({ if (Module.persistFiles) Module.persistFiles(); });
+    EM_ASM({
+        if (Module.persistFiles) Module.persistFiles();
+    });
 #endif
 }
 
-std::string ErrnoText(int code = errno) {
-    return std::generic_category().message(code);
-}
+std::string ErrnoText(int code = errno) { return std::generic_category().message(code); }
 
 // Gives the finished temporary file its name unless that name is taken (EEXIST): link()
 // refuses an existing target where rename() would replace it. The browser's file system has
@@ -302,12 +302,14 @@ StorageCopy Storage::CopyAside(const fs::path& path, const fs::path& newPath) {
     const FileDescriptor source(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat info {};
     if (source.get() < 0 || ::fstat(source.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return {StorageStatus::Fail(StorageError::Failed, path,
-                                    "cannot be copied to " + newPath.string() + ": " +
-                                        (source.get() < 0 ? ErrnoText() : "not a file")),
+        return {StorageStatus::Fail(
+                    StorageError::Failed, path,
+                    "cannot be copied to " + newPath.string() + ": " + (source.get() < 0 ? ErrnoText() : "not a file")),
                 {}};
     }
-    const auto copyFromStart = [&source](int fd) { return ::lseek(source.get(), 0, SEEK_SET) == 0 && CopyAll(source.get(), fd); };
+    const auto copyFromStart = [&source](int fd) {
+        return ::lseek(source.get(), 0, SEEK_SET) == 0 && CopyAll(source.get(), fd);
+    };
     StorageStatus copied;
     for (int number = 0; number < kMaxCopies; ++number) {
         const fs::path name = NumberedName(newPath, number);
@@ -323,14 +325,13 @@ StorageCopy Storage::CopyAside(const fs::path& path, const fs::path& newPath) {
         }
     }
     const std::string why = copied.ok() ? "every numbered name is taken" : copied.message;
-    return {StorageStatus::Fail(StorageError::Failed, path, "cannot be copied to " + newPath.string() + ": " + why), {}};
+    return {StorageStatus::Fail(StorageError::Failed, path, "cannot be copied to " + newPath.string() + ": " + why),
+            {}};
 }
 
 namespace {
 
-bool IsTemporaryChar(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
+bool IsTemporaryChar(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
 // The target's name when `name` is a temporary file's name (".<target>.XXXXXX"), else empty.
 std::string_view TemporaryTarget(std::string_view name) {

@@ -189,8 +189,7 @@ std::optional<ApiResponse> Api::CheckOrigin(const ApiRequest& request, ApiRespon
     if (origin.empty()) return std::nullopt;
     const std::string host = Header(request, "host");
     if (!host.empty() && (origin == "http://" + host || origin == "https://" + host)) return std::nullopt;
-    if (std::find(config_.allowedOrigins.begin(), config_.allowedOrigins.end(), origin) ==
-        config_.allowedOrigins.end())
+    if (std::find(config_.allowedOrigins.begin(), config_.allowedOrigins.end(), origin) == config_.allowedOrigins.end())
         return ErrorAnswer(Refusal{403, "origin_not_allowed", "requests from this origin are not allowed"});
     corsHeaders.headers = {{"Access-Control-Allow-Origin", origin}, {"Vary", "Origin"}};
     return std::nullopt;
@@ -199,24 +198,30 @@ std::optional<ApiResponse> Api::CheckOrigin(const ApiRequest& request, ApiRespon
 ApiResponse Api::Route(const ApiRequest& request) {
     const int64_t now = clock_();
     if (int wait = byAddress_.Take(request.remoteAddress, now))
-        throw Refusal{429, "rate_limited", "too many requests from this address", {{"Retry-After", std::to_string(wait)}}};
+        throw Refusal{
+            429, "rate_limited", "too many requests from this address", {{"Retry-After", std::to_string(wait)}}};
     if (request.body.size() > kMaxBodyBytes) throw Refusal{413, "body_too_large", "the body is longer than 4096 bytes"};
 
     const std::vector<std::string> p = Split(request.path);
     const std::string& m = request.method;
-    const bool isBoard = p.size() == 4 && p[0] == "v1" && p[1] == "boards" &&
-                         (p[3] == "scores" || p[3] == "top" || p[3] == "me");
+    const bool isBoard =
+        p.size() == 4 && p[0] == "v1" && p[1] == "boards" && (p[3] == "scores" || p[3] == "top" || p[3] == "me");
     const bool isMe = p.size() == 3 && p[0] == "v1" && p[1] == "players" && p[2] == "me";
     const bool isPlayers = p.size() == 2 && p[0] == "v1" && p[1] == "players";
     const bool isHealth = p.size() == 2 && p[0] == "v1" && p[1] == "health";
     if (!isBoard && !isMe && !isPlayers && !isHealth) throw Refusal{404, "not_found", "no such path"};
 
     if (m == "OPTIONS")
-        return ApiResponse{204, "", {{"Access-Control-Allow-Methods", "GET, POST, PATCH, OPTIONS"},
-                                     {"Access-Control-Allow-Headers", "Authorization, Content-Type"},
-                                     {"Access-Control-Max-Age", "600"}}};
-    const std::string allowed = isHealth ? "GET" : isPlayers ? "POST" : isMe ? "GET, PATCH"
-                                                 : p[3] == "scores" ? "POST" : "GET";
+        return ApiResponse{204,
+                           "",
+                           {{"Access-Control-Allow-Methods", "GET, POST, PATCH, OPTIONS"},
+                            {"Access-Control-Allow-Headers", "Authorization, Content-Type"},
+                            {"Access-Control-Max-Age", "600"}}};
+    const std::string allowed = isHealth           ? "GET"
+                                : isPlayers        ? "POST"
+                                : isMe             ? "GET, PATCH"
+                                : p[3] == "scores" ? "POST"
+                                                   : "GET";
     if (!Allows(allowed, m))
         throw Refusal{405, "method_not_allowed", "this path does not take that method", {{"Allow", allowed}}};
 
@@ -235,7 +240,8 @@ int64_t Api::Authenticate(const ApiRequest& request) {
     if (!token) throw Unauthorized();
     if (!SecretMatches(token->secret, TokenHashOf(token->playerId))) throw Unauthorized();
     if (int wait = byPlayer_.Take(std::to_string(token->playerId), clock_()))
-        throw Refusal{429, "rate_limited", "too many requests from this player", {{"Retry-After", std::to_string(wait)}}};
+        throw Refusal{
+            429, "rate_limited", "too many requests from this player", {{"Retry-After", std::to_string(wait)}}};
     return token->playerId;
 }
 
@@ -290,7 +296,8 @@ ApiResponse Api::ReportScore(const ApiRequest& request, int64_t caller, const st
     if (resolved.kind == BoardKind::Score) {
         const int64_t stage = *IntField(body, "stage", true);
         if (value > stage * kMaxPointsPerStage)
-            throw Refusal{422, "score_beyond_stage", "a score above 500 points a stage cannot be reached by that stage"};
+            throw Refusal{422, "score_beyond_stage",
+                          "a score above 500 points a stage cannot be reached by that stage"};
     }
     const int64_t now = clock_();
     if (resolved.day) {
@@ -299,8 +306,8 @@ ApiResponse Api::ReportScore(const ApiRequest& request, int64_t caller, const st
             throw Refusal{422, "board_closed", "this board of the day takes no more reports"};
     }
     const ReportOutcome out = store_.Report(board, WeekPeriod(now), caller, value, now);
-    return JsonAnswer(200, Json{{"board", board}, {"best", out.best}, {"week_best", out.weekBest},
-                                {"improved", out.improved}});
+    return JsonAnswer(
+        200, Json{{"board", board}, {"best", out.best}, {"week_best", out.weekBest}, {"improved", out.improved}});
 }
 
 ApiResponse Api::ReadTop(const ApiRequest& request, const std::string& board) {

@@ -19,9 +19,9 @@ namespace srv {
 
 struct ApiRequest {
     std::string method;
-    std::string path;                                 // decoded, without the query
-    std::multimap<std::string, std::string> params;   // decoded query parameters
-    std::map<std::string, std::string> headers;       // names in lower case
+    std::string path;                                // decoded, without the query
+    std::multimap<std::string, std::string> params;  // decoded query parameters
+    std::map<std::string, std::string> headers;      // names in lower case
     std::string body;
     std::string remoteAddress;
 };

@@ -76,7 +76,8 @@ std::optional<int64_t> ParseDate(std::string_view text) {
             parts[p] = parts[p] * 10 + (text[i] - '0');
         }
     using namespace std::chrono;
-    const year_month_day ymd{year{parts[0]}, month{static_cast<unsigned>(parts[1])}, day{static_cast<unsigned>(parts[2])}};
+    const year_month_day ymd{year{parts[0]}, month{static_cast<unsigned>(parts[1])},
+                             day{static_cast<unsigned>(parts[2])}};
     if (!ymd.ok()) return std::nullopt;
     return sys_days{ymd}.time_since_epoch().count();
 }

@@ -37,9 +37,9 @@ std::optional<BoardConfig> ParseBoardOption(std::string_view text);
 std::vector<BoardConfig> DefaultBoards();
 
 int64_t UtcDay(int64_t micros);
-std::string DateText(int64_t day);                      // 2027-01-05
+std::string DateText(int64_t day);                        // 2027-01-05
 std::optional<int64_t> ParseDate(std::string_view text);  // strict YYYY-MM-DD of a real day
-int64_t WeekStart(int64_t day);                         // the Monday on or before the day
-std::string WeekPeriod(int64_t micros);                 // "w2027-01-04", the week's window key
+int64_t WeekStart(int64_t day);                           // the Monday on or before the day
+std::string WeekPeriod(int64_t micros);                   // "w2027-01-04", the week's window key
 
 }  // namespace srv

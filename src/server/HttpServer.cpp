@@ -26,8 +26,8 @@ void LogRequest(const httplib::Request& req, const httplib::Response& res) {
     gmtime_r(&now, &tm);
     char when[32];
     std::strftime(when, sizeof when, "%Y-%m-%dT%H:%M:%SZ", &tm);
-    const std::string line = std::string(when) + " " + req.remote_addr + " " + req.method.substr(0, 16) + " " +
-                             path + " " + std::to_string(res.status) + "\n";
+    const std::string line = std::string(when) + " " + req.remote_addr + " " + req.method.substr(0, 16) + " " + path +
+                             " " + std::to_string(res.status) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 

@@ -2,10 +2,10 @@
 
 #include <openssl/rand.h>
 
+#include <locale.h>
 #include <array>
 #include <clocale>
 #include <cwctype>
-#include <locale.h>
 #include <vector>
 
 namespace srv {
@@ -19,11 +19,21 @@ struct Range {
 
 // Characters that draw nothing or steer the layout: zero-width spaces and joiners, direction
 // marks, embeddings, overrides and isolates, fillers, variation selectors, tags, the BOM.
-constexpr std::array<Range, 16> kInvisible{{{0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x061C, 0x061C},
-                                            {0x115F, 0x1160}, {0x17B4, 0x17B5}, {0x180B, 0x180F},
-                                            {0x200B, 0x200F}, {0x2028, 0x202E}, {0x205F, 0x206F},
-                                            {0x3164, 0x3164}, {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF},
-                                            {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFFB}, {0x1BCA0, 0x1BCA3},
+constexpr std::array<Range, 16> kInvisible{{{0x00AD, 0x00AD},
+                                            {0x034F, 0x034F},
+                                            {0x061C, 0x061C},
+                                            {0x115F, 0x1160},
+                                            {0x17B4, 0x17B5},
+                                            {0x180B, 0x180F},
+                                            {0x200B, 0x200F},
+                                            {0x2028, 0x202E},
+                                            {0x205F, 0x206F},
+                                            {0x3164, 0x3164},
+                                            {0xFE00, 0xFE0F},
+                                            {0xFEFF, 0xFEFF},
+                                            {0xFFA0, 0xFFA0},
+                                            {0xFFF0, 0xFFFB},
+                                            {0x1BCA0, 0x1BCA3},
                                             {0xE0000, 0xE0FFF}}};
 // Combining marks that glibc does not count as letters; they must follow a letter.
 constexpr std::array<Range, 5> kCombining{
@@ -118,7 +128,8 @@ NameCheck CheckName(std::string_view utf8) {
                 return Refused("the name holds a combining mark that follows no letter");
             continue;
         }
-        if (!IsLetter(c)) return Refused("the name holds a character that is not a letter, digit, space or - _ . ' ! ?");
+        if (!IsLetter(c))
+            return Refused("the name holds a character that is not a letter, digit, space or - _ . ' ! ?");
         (In(kRightToLeft, c) ? rightToLeft : leftToRight) = true;
     }
     if (leftToRight && rightToLeft) return Refused("the name mixes left-to-right and right-to-left letters");
@@ -127,7 +138,7 @@ NameCheck CheckName(std::string_view utf8) {
 
 std::string GeneratedName() {
     static constexpr std::array<std::string_view, 16> kAdjectives{
-        "Brave", "Lucky", "Swift", "Calm", "Jolly", "Bold", "Sunny", "Quick",
+        "Brave", "Lucky", "Swift",  "Calm",   "Jolly",  "Bold",   "Sunny",  "Quick",
         "Merry", "Happy", "Clever", "Mighty", "Gentle", "Bright", "Plucky", "Zippy"};
     // The game's characters.
     static constexpr std::array<std::string_view, 5> kCharacters{"Zubo", "Kemlo", "Nubbi", "Fippa", "Yorri"};

@@ -11,7 +11,7 @@ namespace srv {
 inline constexpr size_t kNameMaxCharacters = 16;
 
 struct NameCheck {
-    std::string name;             // the accepted name, leading and trailing spaces removed
+    std::string name;                    // the accepted name, leading and trailing spaces removed
     std::optional<std::string> problem;  // one line, when refused
 };
 

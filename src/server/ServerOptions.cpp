@@ -14,7 +14,8 @@ bool ParseListen(const std::string& text, ServerOptions& o) {
     const size_t colon = text.rfind(':');
     if (colon == std::string::npos || colon == 0) return false;
     o.host = text.substr(0, colon);
-    if (o.host.size() > 2 && o.host.front() == '[' && o.host.back() == ']') o.host = o.host.substr(1, o.host.size() - 2);
+    if (o.host.size() > 2 && o.host.front() == '[' && o.host.back() == ']')
+        o.host = o.host.substr(1, o.host.size() - 2);
     return ParseInt(text.substr(colon + 1), 0, 65535, o.port);
 }
 
@@ -90,8 +91,10 @@ std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& 
         }
         if (!error.empty()) return std::nullopt;
     }
-    if (o.db.empty()) error = "--db is required";
-    else if (o.certFile.empty() != o.keyFile.empty()) error = "--cert and --key go together";
+    if (o.db.empty())
+        error = "--db is required";
+    else if (o.certFile.empty() != o.keyFile.empty())
+        error = "--cert and --key go together";
     if (!error.empty()) return std::nullopt;
     return o;
 }

@@ -12,8 +12,8 @@ struct ServerOptions {
     std::string db;                  // sqlite:PATH or postgresql://…
     std::string host = "127.0.0.1";  // loopback unless asked otherwise
     int port = 8787;
-    int threads = 32;      // one per open connection: a kept-alive connection holds its thread
-    int connections = 8;   // database connections
+    int threads = 32;     // one per open connection: a kept-alive connection holds its thread
+    int connections = 8;  // database connections
     std::string certFile, keyFile;
     std::string staticDir;  // the browser build's site, served beside the API when given
     ApiConfig api;

@@ -19,8 +19,8 @@
 namespace srv {
 namespace {
 
-constexpr int kGzipLevel = 6;            // tools/web/serve.py's: most of level 9's gain, far faster
-constexpr size_t kEtagHexDigits = 20;    // of the file's SHA-256
+constexpr int kGzipLevel = 6;          // tools/web/serve.py's: most of level 9's gain, far faster
+constexpr size_t kEtagHexDigits = 20;  // of the file's SHA-256
 constexpr std::string_view kApiPrefix = "/v1/";
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kTypes{{
@@ -171,7 +171,8 @@ bool StaticSite::Answer(const httplib::Request& req, httplib::Response& res) {
     res.set_header("Cross-Origin-Embedder-Policy", "require-corp");
     res.set_header("Cross-Origin-Resource-Policy", "same-origin");
     std::string path = dir_ + req.path;
-    if (path.back() == '/' || std::filesystem::is_directory(path)) path += path.back() == '/' ? "index.html" : "/index.html";
+    if (path.back() == '/' || std::filesystem::is_directory(path))
+        path += path.back() == '/' ? "index.html" : "/index.html";
     const std::shared_ptr<const Version> v = VersionOf(path);
     if (!v) {
         res.status = 404;

@@ -4,9 +4,9 @@
 
 #include "core/save/PlayerSettings.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/Time.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "core/save/PlayerSettings.h"
 #include "engine/Log.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/Time.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
 
 // The strip only decorates; with reduced motion it stands still.
 void BG_Scroller::Start() {

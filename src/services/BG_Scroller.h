@@ -5,8 +5,8 @@
 // as long as it covers the view plus one tile.
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 
 namespace eng {

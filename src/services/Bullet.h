@@ -1,8 +1,8 @@
 #pragma once
 // Common shape of moving hazards and projectiles: a speed, half the visible world area (taken
 // on creation, for spawn points and end points) and the end of the current flight.
-#include "engine/scene/Component.h"
 #include "engine/Math.h"
+#include "engine/scene/Component.h"
 
 class Bullet : public eng::Component {
 public:

@@ -1,8 +1,8 @@
 #include "services/CameraExtents.h"
 
 #include "core/run/Canvas.h"
-#include "engine/render/Camera.h"
 #include "engine/Log.h"
+#include "engine/render/Camera.h"
 
 eng::Vec2 MainCameraHalfExtents() {
     const eng::Camera* camera = eng::Camera::main();

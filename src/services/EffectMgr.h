@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 
 class EffectMgr : public eng::Component {

@@ -12,6 +12,7 @@ void Object_Active::Start() {
 void Object_Active::Update() {
     const eng::Vec3 p = transform().position();
     if (p.x > m_vCenter.x || p.x < -m_vCenter.x || p.y > m_vCenter.y || p.y < -m_vCenter.y) {
-        if (ObjectPoolMgr* pools = ObjectPoolMgr::Instance()) pools->PushPool(m_strObjectPoolName, &sceneObject(), nullptr);
+        if (ObjectPoolMgr* pools = ObjectPoolMgr::Instance())
+            pools->PushPool(m_strObjectPoolName, &sceneObject(), nullptr);
     }
 }

@@ -3,8 +3,8 @@
 // the world origin, that is well after it has left the view.
 #include <string>
 
-#include "engine/scene/Component.h"
 #include "engine/Math.h"
+#include "engine/scene/Component.h"
 
 class Object_Active : public eng::Component {
 public:

@@ -27,8 +27,14 @@ void Object_Shake::ShakeStep(Shake_Direction eDirection, float _amount) {
     const eng::Vec2 r = eng::Random::InsideUnitCircle();
     const eng::Vec3 o = originPos;
     switch (eDirection) {
-        case DIRECTION_X: transform().SetLocalPosition({o.x + r.x * _amount, o.y, 0}); break;
-        case DIRECTION_Y: transform().SetLocalPosition({o.x, o.y + r.y * _amount, 0}); break;
-        case DIRECTION_XY: transform().SetLocalPosition({o.x + r.x * _amount, o.y + r.y * _amount, o.z}); break;
+        case DIRECTION_X:
+            transform().SetLocalPosition({o.x + r.x * _amount, o.y, 0});
+            break;
+        case DIRECTION_Y:
+            transform().SetLocalPosition({o.x, o.y + r.y * _amount, 0});
+            break;
+        case DIRECTION_XY:
+            transform().SetLocalPosition({o.x + r.x * _amount, o.y + r.y * _amount, o.z});
+            break;
     }
 }

@@ -3,8 +3,8 @@
 // advances by the physics step once per frame, so a shake lasts duration ÷ step frames
 // whatever the frame rate; it always ends back exactly at originPos. Reduced motion keeps the
 // object still for the same time.
-#include "engine/scene/Component.h"
 #include "engine/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 
 class Object_Shake : public eng::Component {

@@ -51,16 +51,26 @@ int PositionOrderer::TableAnchorIndex(TableAnchor anchor, int col) const {
     const int n = count();
     const int rows = (n + col - 1) / col;
     switch (anchor) {
-        case TableAnchor::TopLeft: return 0;
-        case TableAnchor::TopMiddle: return col / 2;
-        case TableAnchor::TopRight: return col - 1;
-        case TableAnchor::MiddleLeft: return (rows / 2) * col;
-        case TableAnchor::Center: return n / 2;
-        case TableAnchor::MiddleRight: return (rows / 2) * col + col - 1;
-        case TableAnchor::BottomLeft: return (rows - 1) * col;
-        case TableAnchor::BottomMiddle: return (rows - 1) * col + col / 2;
-        case TableAnchor::BottomRight: return n - 1;
-        case TableAnchor::Custom: break;
+        case TableAnchor::TopLeft:
+            return 0;
+        case TableAnchor::TopMiddle:
+            return col / 2;
+        case TableAnchor::TopRight:
+            return col - 1;
+        case TableAnchor::MiddleLeft:
+            return (rows / 2) * col;
+        case TableAnchor::Center:
+            return n / 2;
+        case TableAnchor::MiddleRight:
+            return (rows / 2) * col + col - 1;
+        case TableAnchor::BottomLeft:
+            return (rows - 1) * col;
+        case TableAnchor::BottomMiddle:
+            return (rows - 1) * col + col / 2;
+        case TableAnchor::BottomRight:
+            return n - 1;
+        case TableAnchor::Custom:
+            break;
     }
     return -1;
 }
@@ -72,9 +82,12 @@ void PositionOrderer::ApplyTableOrder(TableAnchor anchor, Axis2D axis, int col, 
         const float c = static_cast<float>(i % col - k % col);  // columns to the right
         const float d = static_cast<float>(k / col - i / col);  // later rows go down
         switch (axis) {
-            case Axis2D::XY: return eng::Vec3{Distance_X * c, Distance_Y * d, 0};
-            case Axis2D::XZ: return eng::Vec3{Distance_X * c, 0, Distance_Z * d};
-            case Axis2D::ZY: return eng::Vec3{0, Distance_Y * d, Distance_Z * c};
+            case Axis2D::XY:
+                return eng::Vec3{Distance_X * c, Distance_Y * d, 0};
+            case Axis2D::XZ:
+                return eng::Vec3{Distance_X * c, 0, Distance_Z * d};
+            case Axis2D::ZY:
+                return eng::Vec3{0, Distance_Y * d, Distance_Z * c};
         }
         return eng::Vec3{};
     });
@@ -86,14 +99,22 @@ int PositionOrderer::CubeAnchorIndex(CubeAnchor anchor, int col, int row) const 
     const int layers = (n + perLayer - 1) / perLayer;
     const int middle = (layers / 2) * perLayer;  // first index of the middle layer
     switch (anchor) {
-        case CubeAnchor::Up: return perLayer / 2;
-        case CubeAnchor::Forward: return middle + col / 2;
-        case CubeAnchor::Left: return middle + row;
-        case CubeAnchor::Center: return n / 2;
-        case CubeAnchor::Right: return middle + row + col - 1;
-        case CubeAnchor::Back: return middle + perLayer - col / 2 - 1;
-        case CubeAnchor::Down: return n - perLayer / 2 - 1;
-        case CubeAnchor::Custom: break;
+        case CubeAnchor::Up:
+            return perLayer / 2;
+        case CubeAnchor::Forward:
+            return middle + col / 2;
+        case CubeAnchor::Left:
+            return middle + row;
+        case CubeAnchor::Center:
+            return n / 2;
+        case CubeAnchor::Right:
+            return middle + row + col - 1;
+        case CubeAnchor::Back:
+            return middle + perLayer - col / 2 - 1;
+        case CubeAnchor::Down:
+            return n - perLayer / 2 - 1;
+        case CubeAnchor::Custom:
+            break;
     }
     return -1;
 }

@@ -1,9 +1,9 @@
 #include "services/SoundMgr.h"
 
+#include "engine/Log.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/Log.h"
 #include "engine/scene/Resources.h"
 
 void SoundMgr::Awake() {
@@ -73,17 +73,59 @@ const std::vector<std::string>& SoundMgr::MusicClipNames() {
 }
 
 const std::vector<std::string>& SoundMgr::EffectClipNames() {
-    static const std::vector<std::string> names{
-        "Logo_Effect", "Game_Timer_Start", "Clear", "Fail", "Game0_Tent", "Game1_Hit", "Game1_Star",
-        "Game2_Fruit", "Btn_Game_Select0", "Game3_Hit", "Game3_Landing", "Game14_Jump", "Game4_Grape",
-        "Game5_Apple", "Game5_Machine", "Game6_WindowClear", "Game7_Hit", "Game7_Ronquido_End",
-        "Enemy0_Start", "Enemy1_Start", "Enemy2_Start", "Enemy3_Start", "Enemy4_Start", "Enemy5_Start",
-        "Enemy6_Start", "Enemy7_Start", "Game8_PlayerMove", "Game8_Horn0", "Game8_Horn1", "Game8_Horn2",
-        "Game9_Fill", "Game11_Fall", "Game12_Seesaw", "Game12_Star_Boom", "Game13_Calculator_Input",
-        "Game14_Fall", "Btn_Game_Start", "Btn_Game_Setting_In", "Btn_Game_Setting_Out",
-        "Btn_Game_Setting_Home", "Btn_Sound_Swtich", "Btn_Store_Buy", "Btn_Store_Buy1",
-        "Btn_Store_Buy_Cancel", "Btn_Store_Cancel", "GameOver_Splash", "GameOver_Win", "GameOver_Lose",
-        "GameOver_Score", "Game7_Ronquido", "Game7_Fly", "GameOver_Fire", "GameOver_Water"};
+    static const std::vector<std::string> names{"Logo_Effect",
+                                                "Game_Timer_Start",
+                                                "Clear",
+                                                "Fail",
+                                                "Game0_Tent",
+                                                "Game1_Hit",
+                                                "Game1_Star",
+                                                "Game2_Fruit",
+                                                "Btn_Game_Select0",
+                                                "Game3_Hit",
+                                                "Game3_Landing",
+                                                "Game14_Jump",
+                                                "Game4_Grape",
+                                                "Game5_Apple",
+                                                "Game5_Machine",
+                                                "Game6_WindowClear",
+                                                "Game7_Hit",
+                                                "Game7_Ronquido_End",
+                                                "Enemy0_Start",
+                                                "Enemy1_Start",
+                                                "Enemy2_Start",
+                                                "Enemy3_Start",
+                                                "Enemy4_Start",
+                                                "Enemy5_Start",
+                                                "Enemy6_Start",
+                                                "Enemy7_Start",
+                                                "Game8_PlayerMove",
+                                                "Game8_Horn0",
+                                                "Game8_Horn1",
+                                                "Game8_Horn2",
+                                                "Game9_Fill",
+                                                "Game11_Fall",
+                                                "Game12_Seesaw",
+                                                "Game12_Star_Boom",
+                                                "Game13_Calculator_Input",
+                                                "Game14_Fall",
+                                                "Btn_Game_Start",
+                                                "Btn_Game_Setting_In",
+                                                "Btn_Game_Setting_Out",
+                                                "Btn_Game_Setting_Home",
+                                                "Btn_Sound_Swtich",
+                                                "Btn_Store_Buy",
+                                                "Btn_Store_Buy1",
+                                                "Btn_Store_Buy_Cancel",
+                                                "Btn_Store_Cancel",
+                                                "GameOver_Splash",
+                                                "GameOver_Win",
+                                                "GameOver_Lose",
+                                                "GameOver_Score",
+                                                "Game7_Ronquido",
+                                                "Game7_Fly",
+                                                "GameOver_Fire",
+                                                "GameOver_Water"};
     return names;
 }
 

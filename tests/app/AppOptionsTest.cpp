@@ -104,9 +104,9 @@ TEST(AppOptions, PracticeTakesAMiniGameAndABand) {
 
 TEST(AppOptions, TheHelpNamesEveryOption) {
     const std::string help = UsageText();
-    for (const char* option : {"--data-dir", "--seed", "--headless", "--frames", "--seconds", "--autoplay=MODE",
-                               "--only", "--hard", "--stages", "--screenshot", "--ads-fill", "--ads-offline",
-                               "--signin-fail", "--services", "--help"}) {
+    for (const char* option :
+         {"--data-dir", "--seed", "--headless", "--frames", "--seconds", "--autoplay=MODE", "--only", "--hard",
+          "--stages", "--screenshot", "--ads-fill", "--ads-offline", "--signin-fail", "--services", "--help"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }

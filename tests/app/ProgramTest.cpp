@@ -32,8 +32,9 @@ struct Outcome {
 Outcome RunProgram(const std::string& args, const testsupport::TempFolder& scratch, const std::string& prefix = "") {
     const auto errFile = scratch.path() / "stderr.txt";
     const auto outFile = scratch.path() / "stdout.txt";
-    const std::string command = "set -o pipefail; { (" + prefix + " SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy exec " MINIGAMES_BUILD_DIR
-                                "/minigames " + args + ") 2>&1 1>&3 | cat > " + errFile.string() + "; } 3>&1 | cat > " +
+    const std::string command = "set -o pipefail; { (" + prefix +
+                                " SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy exec " MINIGAMES_BUILD_DIR "/minigames " +
+                                args + ") 2>&1 1>&3 | cat > " + errFile.string() + "; } 3>&1 | cat > " +
                                 outFile.string();
     Outcome out;
     const int raw = std::system(("bash -c '" + command + "'").c_str());
@@ -48,7 +49,8 @@ TEST(ProgramTest, AFirstHeadlessStartWritesTheDefaultSave) {
     testsupport::TempFolder data, scratch;
     Outcome run = RunProgram("--headless --frames 120 --data-dir " + data.path().string(), scratch);
     ASSERT_EQ(run.status, 0) << run.errorText;
-    auto json = platform::SaveCipher::Decrypt(testsupport::ReadFile(data.path() / "File.json"), build_settings::SAVE_KEY);
+    auto json =
+        platform::SaveCipher::Decrypt(testsupport::ReadFile(data.path() / "File.json"), build_settings::SAVE_KEY);
     GameSetting defaults;
     defaults.AppendLevelEntries(GameSetting::kLevelEntryCount);
     EXPECT_EQ(json.value_or("unreadable"), SaveCodec::ToJsonText(defaults));
@@ -64,21 +66,24 @@ TEST(ProgramTest, PracticeFromTheCommandLinePlaysItsTriesAndLeavesTheSaveAsItWas
     ASSERT_EQ(run.status, 0) << run.errorText;
     ASSERT_EQ(run.lines.size(), 6u);
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(run.lines[i].rfind("practice " + std::to_string(i + 1) + " Game3 band 2 clear ", 0), 0u) << run.lines[i];
+        EXPECT_EQ(run.lines[i].rfind("practice " + std::to_string(i + 1) + " Game3 band 2 clear ", 0), 0u)
+            << run.lines[i];
     }
     EXPECT_EQ(run.lines[5], "run stages 5 clears 5 losses 0 score 0 coins 1000");
     EXPECT_EQ(testsupport::ReadFile(data.path() / "File.json"), saved);
-    EXPECT_NE(testsupport::ReadFile(data.path() / "Records.json").find(R"("practice":{"bestStreak":5,"clears":5)"), std::string::npos);
+    EXPECT_NE(testsupport::ReadFile(data.path() / "Records.json").find(R"("practice":{"bestStreak":5,"clears":5)"),
+              std::string::npos);
 }
 
 TEST(ProgramTest, ABadCommandLineIsOneLineAndStatusTwo) {
     testsupport::TempFolder scratch;
-    for (const char* args :
-         {"--no-such-option", "--frames", "--seed many", "--autoplay=sometimes", "--band 2", "--practice Game3 --band 9"}) {
+    for (const char* args : {"--no-such-option", "--frames", "--seed many", "--autoplay=sometimes", "--band 2",
+                             "--practice Game3 --band 9"}) {
         Outcome run = RunProgram(std::string("--headless ") + args, scratch);
         EXPECT_EQ(run.status, 2) << args;
         ASSERT_FALSE(run.errorText.empty()) << args;
-        EXPECT_EQ(run.errorText.find('\n'), run.errorText.size() - 1) << "one line for " << args << ": " << run.errorText;
+        EXPECT_EQ(run.errorText.find('\n'), run.errorText.size() - 1)
+            << "one line for " << args << ": " << run.errorText;
     }
 }
 
@@ -127,7 +132,8 @@ TEST(ProgramTest, ProgressThatIsNotSavedIsNeverReportedAsSuccess) {
         EXPECT_EQ(std::filesystem::is_directory(data.path() / "File.json"), c.folderInTheWay) << c.name;
     }
     testsupport::TempFolder data, scratch;
-    Outcome saved = RunProgram("--headless --autoplay win --only 0 --stages 1 --data-dir " + data.path().string(), scratch);
+    Outcome saved =
+        RunProgram("--headless --autoplay win --only 0 --stages 1 --data-dir " + data.path().string(), scratch);
     EXPECT_EQ(saved.status, 0) << saved.errorText;
     EXPECT_EQ(saved.lines.size(), 2u);
 }
@@ -149,7 +155,9 @@ TEST(ProgramTest, ADataFolderThatCannotBeUsedLetsTheWindowOpenAndPlay) {
 // --print-save reads the save as the game does and writes nothing.
 TEST(ProgramTest, PrintSaveShowsTheStoredFiguresAndChangesNothing) {
     testsupport::TempFolder data, scratch;
-    ASSERT_EQ(RunProgram("--headless --autoplay win --only 0 --stages 2 --data-dir " + data.path().string(), scratch).status, 0);
+    ASSERT_EQ(
+        RunProgram("--headless --autoplay win --only 0 --stages 2 --data-dir " + data.path().string(), scratch).status,
+        0);
     const std::string before = testsupport::ReadFile(data.path() / "File.json");
     Outcome shown = RunProgram("--print-save --data-dir " + data.path().string(), scratch);
     EXPECT_EQ(shown.status, 0) << shown.errorText;
@@ -167,19 +175,22 @@ TEST(ProgramTest, AMalformedCatalogueLineIsNamedAndTheGameStartsInThatLanguage) 
     testsupport::TempFolder assets, data, scratch;
     const std::filesystem::path built = MINIGAMES_BUILD_DIR "/assets";
     for (const auto& entry : std::filesystem::directory_iterator(built)) {
-        if (entry.path().filename() != "lang") std::filesystem::create_directory_symlink(entry.path(), assets.path() / entry.path().filename());
+        if (entry.path().filename() != "lang")
+            std::filesystem::create_directory_symlink(entry.path(), assets.path() / entry.path().filename());
     }
     std::filesystem::create_directory(assets.path() / "lang");
     for (const auto& entry : std::filesystem::directory_iterator(built / "lang")) {
         std::filesystem::copy_file(entry.path(), assets.path() / "lang" / entry.path().filename());
     }
-    std::ofstream(assets.path() / "lang/ko.po", std::ios::app) << "\nmsgid \"x\"\nmsgid_plural \"xs\"\nmsgstr[0] \"y\"\nmsgstr[1]\n";
+    std::ofstream(assets.path() / "lang/ko.po", std::ios::app)
+        << "\nmsgid \"x\"\nmsgid_plural \"xs\"\nmsgstr[0] \"y\"\nmsgstr[1]\n";
     const int badLine = Count(testsupport::ReadFile(assets.path() / "lang/ko.po"), "\n");
     Outcome run = RunProgram("--headless --frames 120 --lang ko --data-dir " + data.path().string(), scratch,
                              "MINIGAMES_ASSET_DIR=" + assets.path().string());
     EXPECT_EQ(run.status, 0) << run.errorText;
     EXPECT_EQ(Count(run.errorText, "[warning] Language file "), 1) << run.errorText;
-    EXPECT_NE(run.errorText.find("ko.po line " + std::to_string(badLine) + " skipped"), std::string::npos) << run.errorText;
+    EXPECT_NE(run.errorText.find("ko.po line " + std::to_string(badLine) + " skipped"), std::string::npos)
+        << run.errorText;
 }
 
 TEST(ProgramTest, AScreenshotFolderThatCannotBeWrittenIsStatusOne) {

@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "app/ScreenshotTaker.h"
-#include "kit/OutcomeStamp.h"
-#include "kit/SceneKit.h"
 #include "core/run/ScenesMgr.h"
 #include "engine/Time.h"
+#include "kit/OutcomeStamp.h"
+#include "kit/SceneKit.h"
 #include "support/GameTest.h"
 #include "support/TempFolder.h"
 

@@ -19,8 +19,8 @@
 #include "core/run/Timer.h"
 #include "core/save/JsonMgr.h"
 #include "core/save/SaveCodec.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "online/OnlineSettings.h"
 #include "platform/BuildSettings.h"
@@ -100,9 +100,10 @@ TEST_F(WholeRunTest, FromTheLogoThroughAContinueAndARestart) {
     session.Start();
     PlayUntilDone(150);
     const std::vector<std::string> expected{
-        "stage 1 Game0 lose 0", "stage 2 Game0 lose 0", "stage 3 Game0 lose 0",  // the run ends: continue
-        "stage 4 Game0 lose 0", "stage 5 Game0 lose 0",                          // an interstitial follows
-        "stage 6 Game0 lose 0",                                                  // no second continue: restart
+        "stage 1 Game0 lose 0", "stage 2 Game0 lose 0",
+        "stage 3 Game0 lose 0",                          // the run ends: continue
+        "stage 4 Game0 lose 0", "stage 5 Game0 lose 0",  // an interstitial follows
+        "stage 6 Game0 lose 0",                          // no second continue: restart
         "stage 1 Game0 lose 0", "run stages 7 clears 0 losses 7 score 0 coins 1000"};
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(cards, std::vector<std::string>{"Game0"}) << "the first run's card, neither after the continue "
@@ -120,9 +121,9 @@ TEST_F(WholeRunTest, HardAndOnlyShapeTheSessionButNotTheSave) {
     const GameSetting before;
     session.Start();
     PlayUntilDone(60);
-    const std::vector<std::string> expected{"stage 1 Game0 clear 0", "stage 2 Game0 clear 0",
-                                            "run stages 2 clears 2 losses 0 score " +
-                                                std::to_string(DataMgr::Instance()->m_nScore) + " coins 1040"};
+    const std::vector<std::string> expected{
+        "stage 1 Game0 clear 0", "stage 2 Game0 clear 0",
+        "run stages 2 clears 2 losses 0 score " + std::to_string(DataMgr::Instance()->m_nScore) + " coins 1040"};
     EXPECT_EQ(lines, expected) << "hard clears pay the top rate";
     EXPECT_TRUE(DataMgr::Instance()->m_bDifficulty) << "the run was started with the hard button";
     EXPECT_EQ(save().m_arrbGameBuy, before.m_arrbGameBuy) << "--only buys nothing";
@@ -176,8 +177,7 @@ TEST_F(WholeRunTest, EveryOwnedMiniGamePlaysInTurn) {
     EXPECT_EQ(DataMgr::Instance()->m_nHeart, DataMgr::kStartHearts);
     JsonMgr::Instance()->Load();
     EXPECT_TRUE(save().m_bTutorial[0]) << "the cards were seen: later runs skip them";
-    EXPECT_NE(lines.back().find(" coins " + std::to_string(save().m_nUserData[0])), std::string::npos)
-        << lines.back();
+    EXPECT_NE(lines.back().find(" coins " + std::to_string(save().m_nUserData[0])), std::string::npos) << lines.back();
 }
 
 // No ad ever fills and signing in always fails: the game is played through two runs all the
@@ -192,9 +192,10 @@ TEST_F(WholeRunTest, WithoutAdsOrSignInTheGameIsFullyPlayableAndTheContinueHones
     session.Start();
     PlayUntilDone(150);
     const std::vector<std::string> expected{
-        "stage 1 Game0 lose 0", "stage 2 Game0 lose 0", "stage 3 Game0 lose 0",  // continue offered, no ad
-        "stage 1 Game0 lose 0", "stage 2 Game0 lose 0", "stage 3 Game0 lose 0",
-        "run stages 6 clears 0 losses 6 score 0 coins 1000"};
+        "stage 1 Game0 lose 0", "stage 2 Game0 lose 0",
+        "stage 3 Game0 lose 0",  // continue offered, no ad
+        "stage 1 Game0 lose 0", "stage 2 Game0 lose 0",
+        "stage 3 Game0 lose 0", "run stages 6 clears 0 losses 6 score 0 coins 1000"};
     EXPECT_EQ(lines, expected) << "no continue was granted: each run ended after three stages";
     EXPECT_FALSE(DataMgr::Instance()->m_bReward);
     EXPECT_EQ(capture.CountExact("실패"), 1);

@@ -12,7 +12,9 @@ protected:
     void TearDown() override { eng::Screen::SetSize(eng::Screen::kDesignWidth, eng::Screen::kDesignHeight); }
 };
 
-TEST_F(Game6SolverTest, WinsOnNormalAndHardAndLosesOnRequest) { ExpectWinsAndLoses({{1, false}, {35, false}, {1, true}}); }
+TEST_F(Game6SolverTest, WinsOnNormalAndHardAndLosesOnRequest) {
+    ExpectWinsAndLoses({{1, false}, {35, false}, {1, true}});
+}
 
 // A quarter of the design size: the pane is a quarter as many pixels, the brush as many texels.
 TEST_F(Game6SolverTest, WinsInASmallWindow) {

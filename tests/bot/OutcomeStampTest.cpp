@@ -7,9 +7,9 @@
 #include "app/SceneTable.h"
 #include "bot/SolverTable.h"
 #include "core/MiniGameTable.h"
-#include "kit/OutcomeStamp.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "kit/OutcomeStamp.h"
 #include "support/SolverPlay.h"
 
 namespace {

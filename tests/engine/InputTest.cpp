@@ -40,9 +40,12 @@ TEST_F(InputTest, PhasesOfADragWithTwoFingers) {
     TouchUp({5, 0}, 0);
     Frames(1);
     EXPECT_EQ(w->seen, (Seen{{0, TouchPhase::Began},
-                             {0, TouchPhase::Stationary}, {1, TouchPhase::Began},
-                             {0, TouchPhase::Moved}, {1, TouchPhase::Stationary},
-                             {0, TouchPhase::Ended}, {1, TouchPhase::Stationary},
+                             {0, TouchPhase::Stationary},
+                             {1, TouchPhase::Began},
+                             {0, TouchPhase::Moved},
+                             {1, TouchPhase::Stationary},
+                             {0, TouchPhase::Ended},
+                             {1, TouchPhase::Stationary},
                              {1, TouchPhase::Stationary}}));
 }
 

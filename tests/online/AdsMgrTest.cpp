@@ -6,13 +6,13 @@
 
 #include "core/run/DataMgr.h"
 #include "core/text/Catalogue.h"
+#include "engine/Time.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
-#include "engine/Time.h"
 #include "online/HouseAdScreen.h"
 #include "online/OnlineTest.h"
 #include "platform/BuildSettings.h"
@@ -190,7 +190,8 @@ TEST_F(AdsMgrTest, AnInterstitialPausesTheGameUntilClosedThenTheNextOneLoads) {
     EXPECT_EQ(Time::timeScale(), 1);
     EXPECT_EQ(Lines("Interstitial ad full screen content closed."), 1);
     Seconds(kAdsReadySeconds);
-    EXPECT_EQ(art.use_count(), 1) << "the closed ad lets its full-screen pictures go: only the resource cache holds them";
+    EXPECT_EQ(art.use_count(), 1)
+        << "the closed ad lets its full-screen pictures go: only the resource cache holds them";
     ASSERT_NE(ads().m_InterstitialAd, nullptr);
     EXPECT_NE(ads().m_InterstitialAd.get(), first);
     EXPECT_TRUE(ads().m_InterstitialAd->CanShowAd());

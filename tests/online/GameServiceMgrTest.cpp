@@ -3,10 +3,10 @@
 
 #include <fstream>
 
+#include "engine/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "engine/Time.h"
 #include "online/LeaderboardScreen.h"
 #include "online/OnlineTest.h"
 #include "platform/gameservices/LocalGameServices.h"
@@ -152,8 +152,9 @@ TEST_F(LocalGameServicesTest, BestScoresSurviveARestart) {
 // The file is read like the save: what reads is used, lines that do not are said once and the
 // file is kept aside before the next score replaces it.
 TEST_F(LocalGameServicesTest, AFileWithUnreadableLinesIsReadForTheRestAndKeptAside) {
-    const std::string text = "\xEF\xBB\xBFscore 700\r\ngarbage line\nstage\nstage -4\nstage 12x\nstage 99999999999999999999\n"
-                             "score 900\nstage 40\n";
+    const std::string text =
+        "\xEF\xBB\xBFscore 700\r\ngarbage line\nstage\nstage -4\nstage 12x\nstage 99999999999999999999\n"
+        "score 900\nstage 40\n";
     std::ofstream(file, std::ios::binary) << text;
     auto sdk = Make();
     EXPECT_EQ(sdk->Best("score"), 900) << "the best of its lines";

@@ -1,8 +1,8 @@
 // The rename field: typed text, Backspace by whole characters, the 16-character limit and
 // Return handing the name on.
 #include "engine/Engine.h"
-#include "engine/ui/Text.h"
 #include "engine/TextInput.h"
+#include "engine/ui/Text.h"
 #include "online/NameEntry.h"
 #include "support/EngineTest.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/MiniGameTable.h"
-#include "kit/SceneKit.h"
 #include "core/run/ScenesMgr.h"
 #include "engine/Engine.h"
+#include "kit/SceneKit.h"
 #include "online/AdsMgr.h"
 #include "online/GameServiceMgr.h"
 #include "online/OnlineServices.h"

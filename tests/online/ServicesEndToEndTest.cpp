@@ -8,8 +8,8 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/ui/Text.h"
 #include "engine/TextInput.h"
+#include "engine/ui/Text.h"
 #include "online/OnlineTest.h"
 #include "online/RankedBoardScreen.h"
 #include "platform/UtcDay.h"

@@ -11,9 +11,7 @@ namespace {
 using nlohmann::json;
 using platform::JsonReader;
 
-std::string Nested(int depth) {
-    return std::string(depth, '[') + std::string(depth, ']');
-}
+std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
 TEST(JsonReader, RefusesTextNestedDeeperThanTheLimitOnly) {
     json out;

@@ -160,7 +160,8 @@ TEST_F(StorageTest, CopyAsideThatCannotFinishLeavesNoPartialCopy) {
 TEST_F(StorageTest, OnlyOurOwnStaleTemporaryFilesAreRemoved) {
     const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
     const char* stale[] = {".File.json.a1B2c3", ".File.json.unreadable.2.ZZZZZZ"};
-    const char* kept[] = {".Other.json.a1B2c3", ".File.json.a1B2", ".File.json.a1B2c!", "File.json.a1B2c3", "File.json"};
+    const char* kept[] = {".Other.json.a1B2c3", ".File.json.a1B2", ".File.json.a1B2c!", "File.json.a1B2c3",
+                          "File.json"};
     for (const char* name : stale) Put(folder() / name, "torn");
     for (const char* name : kept) Put(folder() / name, "keep");
     for (const auto& entry : fs::directory_iterator(folder())) fs::last_write_time(entry.path(), old);

@@ -65,9 +65,9 @@ TEST_P(AccountsTest, RenameKeepsAGoodNameAndRefusesABadOneWithItsReason) {
         EXPECT_EQ(Call("GET", "/v1/players/me", "", a.token).body.at("name"), c.stored);
     }
     const std::string kept = "Abcdefghijklmnop";
-    for (std::string bad : {"", "   ", "Abcdefghijklmnopq", "a\tb", "a\nb", "zero\u200bwidth",
-                                   "rlo\u202eevil", "bom\ufeff", "two  spaces", "abc \u05e9\u05de\u05e9",
-                                   "semi;colon", "<b>", "\u0301accent first"}) {
+    for (std::string bad :
+         {"", "   ", "Abcdefghijklmnopq", "a\tb", "a\nb", "zero\u200bwidth", "rlo\u202eevil", "bom\ufeff",
+          "two  spaces", "abc \u05e9\u05de\u05e9", "semi;colon", "<b>", "\u0301accent first"}) {
         Answer r = Call("PATCH", "/v1/players/me", nlohmann::json{{"name", bad}}.dump(), a.token);
         EXPECT_EQ(r.status, 422) << bad;
         EXPECT_EQ(r.body.at("error"), "name_invalid");

@@ -63,8 +63,6 @@ Answer ApiTest::Report(const Account& a, const std::string& board, int64_t value
     return Call("POST", "/v1/boards/" + board + "/scores", body.dump(), a.token);
 }
 
-int64_t ApiTest::Players(const std::string& board) {
-    return store_->Top(board, "", 1).players;
-}
+int64_t ApiTest::Players(const std::string& board) { return store_->Top(board, "", 1).players; }
 
 }  // namespace servertest

@@ -85,9 +85,11 @@ TEST_P(BoardsTest, TopNAndMyRankWithNeighboursReadTheSameOrder) {
     EXPECT_EQ(none.body.at("players"), 30);
 
     for (const char* q : {"top?limit=0", "top?limit=101", "me?around=51", "top?limit=99999999999999999999"})
-        EXPECT_EQ(Call("GET", std::string("/v1/boards/leaderboard_top_stage/") + q, "", newcomer.token).status, 422) << q;
+        EXPECT_EQ(Call("GET", std::string("/v1/boards/leaderboard_top_stage/") + q, "", newcomer.token).status, 422)
+            << q;
     for (const char* q : {"top?limit=ten", "top?limit=", "me?window=month", "top?limit=5x"})
-        EXPECT_EQ(Call("GET", std::string("/v1/boards/leaderboard_top_stage/") + q, "", newcomer.token).status, 400) << q;
+        EXPECT_EQ(Call("GET", std::string("/v1/boards/leaderboard_top_stage/") + q, "", newcomer.token).status, 400)
+            << q;
 }
 
 TEST_P(BoardsTest, TheWeekWindowStartsOnMondayAtMidnightUtc) {

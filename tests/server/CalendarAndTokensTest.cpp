@@ -40,10 +40,10 @@ TEST(Tokens, AreRandomCarryTheirAccountAndMatchOnlyTheirOwnHash) {
     ASSERT_TRUE(t);
     EXPECT_EQ(t->playerId, 42);
     EXPECT_EQ(t->secret, a.secret);
-    for (const std::string& bad : {"Bearer " + a.secret, "bearer 42." + a.secret, "Bearer 0." + a.secret,
-                                   "Bearer -4." + a.secret, "Bearer 42." + a.secret.substr(1),
-                                   "Bearer 42." + a.secret.substr(1) + "=", "Bearer 99999999999999999999." + a.secret,
-                                   std::string("Bearer ")})
+    for (const std::string& bad :
+         {"Bearer " + a.secret, "bearer 42." + a.secret, "Bearer 0." + a.secret, "Bearer -4." + a.secret,
+          "Bearer 42." + a.secret.substr(1), "Bearer 42." + a.secret.substr(1) + "=",
+          "Bearer 99999999999999999999." + a.secret, std::string("Bearer ")})
         EXPECT_FALSE(srv::ParseBearer(bad)) << bad;
 }
 

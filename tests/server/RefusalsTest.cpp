@@ -27,7 +27,12 @@ TEST_P(RefusalsTest, EveryBadRequestIsA4xxWithAOneLineReasonAndChangesNothing) {
         {"GET", scores, "", 405, "method_not_allowed"},
         {"POST", scores, "{\"value\": 200, \"stage\": 1, \"pad\": \"" + std::string(4100, 'x') + "\"}", 413,
          "body_too_large"},
-        {"POST", scores, R"({"value": 200, "stage": 1})", 415, "unsupported_media_type", {{"content-type", "text/plain"}}},
+        {"POST",
+         scores,
+         R"({"value": 200, "stage": 1})",
+         415,
+         "unsupported_media_type",
+         {{"content-type", "text/plain"}}},
         {"POST", scores, R"({"value": 200, "stage": 1)", 400, "bad_request"},
         {"POST", scores, R"([200, 1])", 400, "bad_request"},
         {"POST", scores, R"({"value": 200, "stage": 1, "x": )" + Nested(8) + "}", 400, "bad_request"},
@@ -88,8 +93,8 @@ TEST_P(RefusalsTest, OnlyConfiguredOriginsAndTheServersOwnMayCallFromABrowser) {
     EXPECT_EQ(allowed.headers["Access-Control-Allow-Origin"], "https://play.example");
     EXPECT_EQ(allowed.headers["Vary"], "Origin");
 
-    Answer preflight = Call("OPTIONS", "/v1/boards/leaderboard_top_score/scores", "", "",
-                            {{"origin", "https://play.example"}});
+    Answer preflight =
+        Call("OPTIONS", "/v1/boards/leaderboard_top_score/scores", "", "", {{"origin", "https://play.example"}});
     EXPECT_EQ(preflight.status, 204);
     EXPECT_EQ(preflight.headers["Access-Control-Allow-Headers"], "Authorization, Content-Type");
     EXPECT_EQ(preflight.headers["Access-Control-Allow-Origin"], "https://play.example");

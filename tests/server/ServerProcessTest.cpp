@@ -1,8 +1,8 @@
 // The real program on a loopback port: nothing acknowledged is lost to a kill, SIGTERM ends it
 // cleanly, two processes on one database serve one board, HTTPS with a certificate.
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 #include <signal.h>
+#include <nlohmann/json.hpp>
 
 #include <atomic>
 #include <filesystem>
@@ -22,8 +22,8 @@ const char* const kBoard = "/v1/boards/leaderboard_top_stage";
 class RunningServer {
 public:
     explicit RunningServer(const std::string& db, std::vector<std::string> extra = {}) {
-        std::vector<std::string> argv{MINIGAMES_SERVICES_BIN, "--db", db, "--listen", "127.0.0.1:0",
-                                      "--rate-address", "0", "--rate-player", "0"};
+        std::vector<std::string> argv{
+            MINIGAMES_SERVICES_BIN, "--db", db, "--listen", "127.0.0.1:0", "--rate-address", "0", "--rate-player", "0"};
         argv.insert(argv.end(), extra.begin(), extra.end());
         process = std::make_unique<ChildProcess>(argv);
         std::optional<std::string> line = process->WaitForLine("listening on", 20s);
@@ -101,7 +101,8 @@ TEST_P(ServerProcessTest, EveryAcknowledgedReportSurvivesAKillAndSigtermEndsClea
             // One line per request, and never a token in the log.
             const std::string log = server->process->ReadAll(5s);
             EXPECT_NE(log.find("POST /v1/boards/leaderboard_top_stage/scores 200"), std::string::npos);
-            for (const Player& p : players) EXPECT_EQ(log.find(p.token.substr(p.token.find('.') + 1)), std::string::npos);
+            for (const Player& p : players)
+                EXPECT_EQ(log.find(p.token.substr(p.token.find('.') + 1)), std::string::npos);
             EXPECT_NE(log.find("minigames-services stopped"), std::string::npos);
         }
 
@@ -197,7 +198,9 @@ TEST(ServerProgram, ServesTheBrowserSiteBesideTheApiAndNothingOutsideIt) {
 }
 
 TEST(ServerProgram, ABadCommandLineIsOneClearLineAndAFailure) {
-    for (std::vector<std::string> args : {std::vector<std::string>{}, {"--db", "mysql://x"}, {"--db"},
+    for (std::vector<std::string> args : {std::vector<std::string>{},
+                                          {"--db", "mysql://x"},
+                                          {"--db"},
                                           {"--db", "sqlite:/tmp/x.db", "--listen", "nowhere"},
                                           {"--db", "sqlite:/tmp/x.db", "--cert", "c.pem"},
                                           {"--db", "sqlite:/tmp/x.db", "--board", "bad id:score"}}) {

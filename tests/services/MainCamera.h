@@ -1,7 +1,7 @@
 #pragma once
 // A portrait 1080 x 1920 screen seen by a main camera of the given orthographic size.
-#include "engine/render/Camera.h"
 #include "engine/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 
 inline eng::Camera* AddMainCamera(float size) {

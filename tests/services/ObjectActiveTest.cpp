@@ -10,7 +10,8 @@ namespace {
 class ObjectActiveTest : public PoolSceneTest {
 protected:
     void SetUp() override {
-        LoadPools({{"Game8_Monster", 1, [] {
+        LoadPools({{"Game8_Monster", 1,
+                    [] {
                         SceneObject* o = CreateObject("Monster");
                         o->AddComponent<Object_Active>()->m_strObjectPoolName = "Game8_Monster";
                         return o;
@@ -26,8 +27,9 @@ TEST_F(ObjectActiveTest, ReturnedBeyondOneScreenFromTheOriginOnly) {
         Vec3 at;
         bool returned;
     } cases[] = {
-        {{1.5f * width, 0, 0}, true},   {{0.9f * width, 0, 0}, false}, {{-1.5f * width, 0, 0}, true},
-        {{-0.9f * width, 0, 0}, false}, {{0, 1.5f * height, 0}, true}, {{0, -0.9f * height, 0}, false},
+        {{1.5f * width, 0, 0}, true},   {{0.9f * width, 0, 0}, false},
+        {{-1.5f * width, 0, 0}, true},  {{-0.9f * width, 0, 0}, false},
+        {{0, 1.5f * height, 0}, true},  {{0, -0.9f * height, 0}, false},
         {{0, -1.5f * height, 0}, true}, {{0.9f * width, 0.9f * height, 0}, false},
     };
     for (const auto& c : cases) {

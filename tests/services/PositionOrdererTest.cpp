@@ -67,8 +67,8 @@ TEST_F(PositionOrdererTest, SixElementTableOfThreeColumnsInEachPlane) {
         Vec3 otherFromAnchor;
     };
     const Case cases[] = {
-        {TableAnchor::TopLeft, Axis2D::XY, 0, 3, {0, -1, 0}},      // the second row is below
-        {TableAnchor::BottomLeft, Axis2D::XY, 3, 0, {0, 1, 0}},    // the first row is above
+        {TableAnchor::TopLeft, Axis2D::XY, 0, 3, {0, -1, 0}},    // the second row is below
+        {TableAnchor::BottomLeft, Axis2D::XY, 3, 0, {0, 1, 0}},  // the first row is above
         {TableAnchor::TopLeft, Axis2D::XY, 0, 5, {2, -1, 0}},
         {TableAnchor::BottomRight, Axis2D::XZ, 5, 0, {-2, 0, 1}},
         {TableAnchor::TopMiddle, Axis2D::ZY, 1, 5, {0, -1, 1}},
@@ -107,8 +107,8 @@ TEST_F(PositionOrdererTest, BlockAnchorsOfThreeLayersOfThreeByThree) {
         int k;
     };
     const Case cases[] = {
-        {CubeAnchor::Up, 4},    {CubeAnchor::Forward, 10}, {CubeAnchor::Left, 12}, {CubeAnchor::Center, 13},
-        {CubeAnchor::Right, 14}, {CubeAnchor::Back, 16},   {CubeAnchor::Down, 22}, {CubeAnchor::Custom, 20},
+        {CubeAnchor::Up, 4},     {CubeAnchor::Forward, 10}, {CubeAnchor::Left, 12}, {CubeAnchor::Center, 13},
+        {CubeAnchor::Right, 14}, {CubeAnchor::Back, 16},    {CubeAnchor::Down, 22}, {CubeAnchor::Custom, 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "anchor " << static_cast<int>(c.anchor));

@@ -13,7 +13,9 @@ GameTest::GameTest() { platform::Storage::UseFolder(data_.path()); }
 
 GameTest::~GameTest() { platform::Storage::UseFolder({}); }
 
-void GameTest::StartCoreServices() { LoadScene("Boot", [] { CreateCoreServices(); }); }
+void GameTest::StartCoreServices() {
+    LoadScene("Boot", [] { CreateCoreServices(); });
+}
 
 void GameTest::StartServices() {
     LoadScene("Boot", [] {

@@ -1,5 +1,5 @@
-#include "support/Files.h"
 #include "support/MenuTest.h"
+#include "support/Files.h"
 
 #include <fstream>
 #include <sstream>

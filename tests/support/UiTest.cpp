@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "engine/ui/Button.h"
+#include "engine/internal/SoftwareRenderBackend.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
-#include "engine/internal/SoftwareRenderBackend.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiCanvas.h"
 
 namespace testsupport {

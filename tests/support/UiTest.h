@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/Math.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "support/EngineTest.h"
 
 namespace eng {

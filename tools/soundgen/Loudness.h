@@ -15,8 +15,8 @@ inline constexpr double kMaxRmsDb = -13.0;
 inline constexpr double kWindowSeconds = 0.1;
 
 struct Loudness {
-  double peak = 0.0;          // linear, 0..1
-  double shortTermRms = 0.0;  // linear, 0..1
+    double peak = 0.0;          // linear, 0..1
+    double shortTermRms = 0.0;  // linear, 0..1
 };
 
 Loudness Measure(std::span<const float> samples, int sampleRate);

@@ -13,32 +13,32 @@
 #include "WavFile.h"
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: soundgen RECIPE.snd OUT.wav|OUT.ogg\n");
-    return 2;
-  }
-  try {
-    std::ifstream in(argv[1]);
-    if (!in) {
-      std::fprintf(stderr, "soundgen: cannot read recipe %s\n", argv[1]);
-      return 1;
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: soundgen RECIPE.snd OUT.wav|OUT.ogg\n");
+        return 2;
     }
-    const soundgen::Recipe recipe = soundgen::ParseRecipe(in, argv[1]);
-    std::vector<float> samples = soundgen::Render(recipe);
-    const double gain = soundgen::NormalisingGain(
-        soundgen::Measure(samples, soundgen::kSampleRate), recipe.levelDb);
-    for (float& s : samples) {
-      s = static_cast<float>(s * gain);
+    try {
+        std::ifstream in(argv[1]);
+        if (!in) {
+            std::fprintf(stderr, "soundgen: cannot read recipe %s\n", argv[1]);
+            return 1;
+        }
+        const soundgen::Recipe recipe = soundgen::ParseRecipe(in, argv[1]);
+        std::vector<float> samples = soundgen::Render(recipe);
+        const double gain =
+            soundgen::NormalisingGain(soundgen::Measure(samples, soundgen::kSampleRate), recipe.levelDb);
+        for (float& s : samples) {
+            s = static_cast<float>(s * gain);
+        }
+        const std::filesystem::path out(argv[2]);
+        if (out.extension() == ".ogg") {
+            soundgen::WriteOgg(out, samples, soundgen::kSampleRate);
+        } else {
+            soundgen::WriteWav(out, samples, soundgen::kSampleRate);
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "soundgen: %s\n", e.what());
+        return 1;
     }
-    const std::filesystem::path out(argv[2]);
-    if (out.extension() == ".ogg") {
-      soundgen::WriteOgg(out, samples, soundgen::kSampleRate);
-    } else {
-      soundgen::WriteWav(out, samples, soundgen::kSampleRate);
-    }
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "soundgen: %s\n", e.what());
-    return 1;
-  }
-  return 0;
+    return 0;
 }

@@ -74,7 +74,8 @@ void RecordsMgr::Save() {
                                       [](const platform::StorageStatus& status) {
                                           constexpr UnsavedProgress::File kFile = UnsavedProgress::File::Records;
                                           // Said once while writes keep failing, as for the save.
-                                          if (status.ok()) UnsavedProgress::Clear(kFile);
+                                          if (status.ok())
+                                              UnsavedProgress::Clear(kFile);
                                           else if (UnsavedProgress::Set(kFile, status.message))
                                               eng::Log::Error("Records not saved: " + status.message);
                                       });

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/records/Records.h"
 #include "core/Singleton.h"
+#include "core/records/Records.h"
 
 class RecordsMgr : public Singleton<RecordsMgr> {
 public:

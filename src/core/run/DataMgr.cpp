@@ -1,9 +1,9 @@
 #include "core/run/DataMgr.h"
 
-#include "core/save/JsonMgr.h"
-#include "core/save/PlayerSettings.h"
 #include "core/Saturating.h"
 #include "core/run/ScenesMgr.h"
+#include "core/save/JsonMgr.h"
+#include "core/save/PlayerSettings.h"
 
 namespace {
 // Coin reward of a clear: the top rate, else 5 per started band of ten stages.

@@ -1,9 +1,9 @@
 #include "core/run/FadeInOut.h"
 
 #include "core/run/ScenesMgr.h"
-#include "engine/ui/Image.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 
 eng::Image* FadeInOut::FadeImage() const {
     eng::Transform& self = transform();

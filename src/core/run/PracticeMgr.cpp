@@ -1,7 +1,7 @@
 #include "core/run/PracticeMgr.h"
 
-#include "core/run/DataMgr.h"
 #include "core/records/RecordsMgr.h"
+#include "core/run/DataMgr.h"
 #include "core/run/ScenesMgr.h"
 #include "engine/Time.h"
 

@@ -7,8 +7,8 @@
 #include <array>
 #include <string>
 
-#include "core/run/PracticeResultView.h"
 #include "core/Singleton.h"
+#include "core/run/PracticeResultView.h"
 
 class PracticeMgr : public Singleton<PracticeMgr> {
 public:

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/records/RecordsMgr.h"
 #include "core/run/DataMgr.h"
 #include "core/run/FadeInOut.h"
-#include "core/save/JsonMgr.h"
 #include "core/run/PracticeMgr.h"
-#include "core/records/RecordsMgr.h"
 #include "core/run/TodayRun.h"
+#include "core/save/JsonMgr.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "platform/BackgroundWriter.h"
@@ -155,8 +155,10 @@ eng::Routine ScenesMgr::LoadScene(std::string scene) {
         --m_nTransitions;
         // The name is not in the scene table (already logged): uncover the scene we are in.
         SceneFadeOut();
-        if (FadeInOut* fader = m_Fadel.get()) fader->StartRoutine(fader->CoFadeOut(kRevealFadeSeconds));
-        else m_bSceneChanging = false;
+        if (FadeInOut* fader = m_Fadel.get())
+            fader->StartRoutine(fader->CoFadeOut(kRevealFadeSeconds));
+        else
+            m_bSceneChanging = false;
         co_return;
     }
     load->allowSceneActivation = false;

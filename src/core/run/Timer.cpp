@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Slider.h"
-#include "engine/Time.h"
 
 void Timer::Event::Remove(const void* owner) {
     std::erase_if(m_handlers, [owner](const auto& h) { return h.first == owner; });

@@ -1,8 +1,8 @@
 #include "core/save/JsonMgr.h"
 
-#include "core/save/SaveCodec.h"
 #include "core/Singleton.h"
 #include "core/UnsavedProgress.h"
+#include "core/save/SaveCodec.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "platform/BackgroundWriter.h"

@@ -85,9 +85,8 @@ void PlayerSettings::Load(std::string_view systemLanguage) {
     const platform::StorageFolder folder = platform::Storage::DataFolder();
     // Without a folder at all the path would be a file at the root, never ours.
     const std::string path = folder.folder.empty() ? std::string() : Path();
-    const platform::StorageRead read = path.empty()
-                                           ? platform::StorageRead{{platform::StorageError::NotFound, {}}, {}}
-                                           : platform::Storage::ReadAll(path, kMaxFileBytes);
+    const platform::StorageRead read = path.empty() ? platform::StorageRead{{platform::StorageError::NotFound, {}}, {}}
+                                                    : platform::Storage::ReadAll(path, kMaxFileBytes);
     const bool decoded = read.status.ok() && Decode(read.bytes, current_);
     if (!folder.status.ok()) {
         // A folder that cannot be written is the save's to report; a file in it that reads is used.
@@ -132,6 +131,8 @@ void PlayerSettings::Save() {
     if (holdWrites_) return;
     platform::StorageStatus status = platform::Storage::WriteAll(Path(), Encode(current_));
     // Said once while writes keep failing, as for the save.
-    if (status.ok()) UnsavedProgress::Clear(kFile);
-    else if (UnsavedProgress::Set(kFile, status.message)) eng::Log::Error("Settings save failed: " + status.message);
+    if (status.ok())
+        UnsavedProgress::Clear(kFile);
+    else if (UnsavedProgress::Set(kFile, status.message))
+        eng::Log::Error("Settings save failed: " + status.message);
 }

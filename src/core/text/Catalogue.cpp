@@ -7,8 +7,8 @@
 
 #include "core/text/PoFile.h"
 #include "engine/AssetPaths.h"
-#include "engine/ui/FontFamily.h"
 #include "engine/Log.h"
+#include "engine/ui/FontFamily.h"
 #include "platform/Storage.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "engine/AssetPaths.h"
 #include "engine/Log.h"
@@ -113,11 +113,17 @@ std::optional<Decoded> DecodeWav(const std::string& file) {
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int frequency, int channels)
-    : name_(std::move(name)), samples_(std::move(samples)), frequency_(frequency), channels_(channels < 1 ? 1 : channels),
+    : name_(std::move(name)),
+      samples_(std::move(samples)),
+      frequency_(frequency),
+      channels_(channels < 1 ? 1 : channels),
       frames_(samples_.size() / static_cast<size_t>(channels_)) {}
 
 AudioClip::AudioClip(std::string name, std::string file, int frequency, int channels, size_t frames)
-    : name_(std::move(name)), file_(std::move(file)), frequency_(frequency), channels_(channels < 1 ? 1 : channels),
+    : name_(std::move(name)),
+      file_(std::move(file)),
+      frequency_(frequency),
+      channels_(channels < 1 ? 1 : channels),
       frames_(frames) {}
 
 float AudioClip::length() const {
@@ -175,7 +181,8 @@ std::shared_ptr<AudioClip> AudioClip::OpenWav(const std::string& file, std::stri
 std::shared_ptr<AudioClip> AudioClip::OpenOgg(const std::string& file, std::string name) {
     std::optional<OggVorbisHeader> header = ReadOggVorbisHeader(file);
     if (!header) return nullptr;
-    auto clip = std::make_shared<AudioClip>(std::move(name), std::vector<int16_t>{}, header->frequency, header->channels);
+    auto clip =
+        std::make_shared<AudioClip>(std::move(name), std::vector<int16_t>{}, header->frequency, header->channels);
     clip->encodedFile_ = file;
     clip->frames_ = header->frames;
     return clip;

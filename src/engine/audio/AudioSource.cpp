@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/Log.h"
 #include "engine/scene/SceneObject.h"
 
 namespace eng {

@@ -17,7 +17,7 @@ class AudioClip;
 class AudioSource : public Component {
 public:
     std::shared_ptr<AudioClip> clip;
-    bool loop = false;         // read by Play()
+    bool loop = false;  // read by Play()
     bool playOnAwake = false;
 
     void Play();

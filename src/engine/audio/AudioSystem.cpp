@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/internal/MixerAudioBackend.h"
 #include "engine/internal/NullAudioBackend.h"
-#include "engine/Time.h"
 
 namespace eng {
 

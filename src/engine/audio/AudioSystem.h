@@ -6,8 +6,8 @@
 // frame's game time at the start of the frame.
 #include <memory>
 
-#include "engine/internal/AudioBackend.h"
 #include "engine/Engine.h"
+#include "engine/internal/AudioBackend.h"
 
 namespace eng {
 

@@ -17,11 +17,11 @@ constexpr bool kHostWaits = true;
 #endif
 
 #include "engine/Log.h"
-#include "engine/internal/MixerAudioBackend.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/backend/SdlPlatform.h"
+#include "engine/internal/MixerAudioBackend.h"
 #include "engine/internal/SdlRenderBackend.h"
 #include "engine/internal/SdlWindow.h"
+#include "engine/render/RenderSystem.h"
 
 namespace eng {
 
@@ -51,7 +51,8 @@ EngineHost::~EngineHost() = default;
 void EngineHost::EndingProcess() { MixerAudioBackend::LeaveDeviceToProcessEnd(); }
 
 void EngineHost::OpenWindow(const HostOptions& options) {
-    std::shared_ptr<SdlWindow> window = SdlWindow::Open(options.title, options.screenWidth, options.screenHeight, error_);
+    std::shared_ptr<SdlWindow> window =
+        SdlWindow::Open(options.title, options.screenWidth, options.screenHeight, error_);
     if (!window) return;
     std::unique_ptr<SdlRenderBackend> backend = SdlRenderBackend::Create(window, error_);
     if (!backend) return;

@@ -7,8 +7,8 @@
 
 #include "engine/Input.h"
 #include "engine/TextInput.h"
-#include "engine/render/Screen.h"
 #include "engine/internal/SdlWindow.h"
+#include "engine/render/Screen.h"
 
 namespace eng {
 
@@ -41,21 +41,33 @@ Letterbox SdlPlatform::letterbox() const {
 
 void SdlPlatform::Events::Handle(SdlPlatform& self, const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT: Engine::Current().RequestQuit(); break;
-        case SDL_WINDOWEVENT: Window(self, e.window); break;
-        case SDL_KEYDOWN: Key(self, e.key); break;
-        case SDL_TEXTINPUT: TextInput::InjectText(e.text.text); break;
+        case SDL_QUIT:
+            Engine::Current().RequestQuit();
+            break;
+        case SDL_WINDOWEVENT:
+            Window(self, e.window);
+            break;
+        case SDL_KEYDOWN:
+            Key(self, e.key);
+            break;
+        case SDL_TEXTINPUT:
+            TextInput::InjectText(e.text.text);
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: Finger(self, e.tfinger); break;
+        case SDL_FINGERUP:
+            Finger(self, e.tfinger);
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button > SDL_BUTTON_RIGHT) break;
             // Left, right, middle as games number them: 0, 1, 2.
             const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : (e.button.button == SDL_BUTTON_RIGHT ? 1 : 2);
             const Vec2 p = self.letterbox().ToGame({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
-            if (e.type == SDL_MOUSEBUTTONDOWN) Input::InjectMouseDown(button, p);
-            else Input::InjectMouseUp(button, p);
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+                Input::InjectMouseDown(button, p);
+            else
+                Input::InjectMouseUp(button, p);
             break;
         }
         case SDL_MOUSEMOTION:
@@ -64,7 +76,8 @@ void SdlPlatform::Events::Handle(SdlPlatform& self, const SDL_Event& e) {
                     self.letterbox().ToGame({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}));
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -75,15 +88,20 @@ void SdlPlatform::Events::Window(SdlPlatform& self, const SDL_WindowEvent& e) {
             self.minimized_ = true;
             self.SetPaused(true);
             break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: self.SetPaused(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            self.SetPaused(true);
+            break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:
             self.minimized_ = false;
             self.SetPaused(false);
             break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: self.SetPaused(false); break;
-        default: break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            self.SetPaused(false);
+            break;
+        default:
+            break;
     }
 }
 
@@ -95,12 +113,16 @@ void SdlPlatform::SetPaused(bool paused) {
 
 void SdlPlatform::Events::Key(SdlPlatform& self, const SDL_KeyboardEvent& e) {
     if (TextInput::active()) {  // a held Backspace repeats, as in any text field
-        if (e.keysym.sym == SDLK_BACKSPACE) TextInput::InjectBackspace();
-        else if (e.keysym.sym == SDLK_RETURN || e.keysym.sym == SDLK_KP_ENTER) TextInput::InjectSubmit();
+        if (e.keysym.sym == SDLK_BACKSPACE)
+            TextInput::InjectBackspace();
+        else if (e.keysym.sym == SDLK_RETURN || e.keysym.sym == SDLK_KP_ENTER)
+            TextInput::InjectSubmit();
     }
     if (e.repeat != 0) return;
-    if (e.keysym.sym == SDLK_F11) self.window_->ToggleFullscreen();
-    else if (e.keysym.sym == SDLK_ESCAPE && self.onEscape_) self.onEscape_();
+    if (e.keysym.sym == SDLK_F11)
+        self.window_->ToggleFullscreen();
+    else if (e.keysym.sym == SDLK_ESCAPE && self.onEscape_)
+        self.onEscape_();
 }
 
 void SdlPlatform::Events::Finger(SdlPlatform& self, const SDL_TouchFingerEvent& e) {
@@ -141,8 +163,10 @@ void SdlPlatform::ApplySleepRequest() {
     const int wanted = Screen::neverSleep() ? 1 : 0;
     if (wanted == sleepState_) return;
     sleepState_ = wanted;
-    if (wanted != 0) SDL_DisableScreenSaver();
-    else SDL_EnableScreenSaver();
+    if (wanted != 0)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 
 }  // namespace eng

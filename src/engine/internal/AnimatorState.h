@@ -12,15 +12,15 @@ namespace eng {
 
 // Offsets from the object's own pose at one normalized time of a state.
 struct AnimatorKey {
-    float time = 0;       // normalized, 0 to 1
-    Vec3 position{};      // added to the local position
-    float rotation = 0;   // degrees about the depth axis
-    Vec3 scale{};         // added to the local scale
+    float time = 0;      // normalized, 0 to 1
+    Vec3 position{};     // added to the local position
+    float rotation = 0;  // degrees about the depth axis
+    Vec3 scale{};        // added to the local scale
 };
 
 struct AnimatorState {
     std::string name;
-    float length = 1;     // seconds of one play at speed 1
+    float length = 1;  // seconds of one play at speed 1
     bool loop = true;
     float speed = 1;
     std::string speedParameter;       // a float parameter that multiplies the speed (may be < 0)

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/motion/Animator.h"
 #include "engine/Time.h"
+#include "engine/motion/Animator.h"
 
 namespace eng {
 

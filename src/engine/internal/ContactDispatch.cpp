@@ -45,8 +45,10 @@ void ContactDispatch::Send(const ContactEvent& event, Collider2D& self, Collider
         if (!Live(event.a.get()) || !Live(event.b.get())) return;
         Component* c = target.components()[i].get();
         if (!c->isActiveAndEnabled()) continue;
-        if (collision != nullptr) c->OnCollisionEnter2D(*collision);
-        else c->OnTriggerEnter2D(other);
+        if (collision != nullptr)
+            c->OnCollisionEnter2D(*collision);
+        else
+            c->OnTriggerEnter2D(other);
     }
 }
 

@@ -18,9 +18,9 @@ bool SameColor(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g
 }  // namespace
 
 bool DirtyBands::Shown::operator==(const Shown& o) const {
-    return quad.texture == o.quad.texture && serial == o.serial && version == o.version && SameQuad(quad.quad, o.quad.quad) &&
-           quad.u0 == o.quad.u0 && quad.v0 == o.quad.v0 && quad.u1 == o.quad.u1 && quad.v1 == o.quad.v1 &&
-           SameColor(quad.color, o.quad.color);
+    return quad.texture == o.quad.texture && serial == o.serial && version == o.version &&
+           SameQuad(quad.quad, o.quad.quad) && quad.u0 == o.quad.u0 && quad.v0 == o.quad.v0 && quad.u1 == o.quad.u1 &&
+           quad.v1 == o.quad.v1 && SameColor(quad.color, o.quad.color);
 }
 
 DirtyBands::Shown DirtyBands::Record(const DrawQuad& q) {
@@ -74,7 +74,8 @@ void DirtyBands::MarkRange(size_t oldBegin, size_t oldEnd, size_t newBegin, size
 // side for the pixel centres at its edges.
 void DirtyBands::MarkQuad(const Shown& s) {
     const ScreenQuad& q = s.quad.quad;
-    const float ys[4] = {q.origin.y, q.origin.y + q.axisU.y, q.origin.y + q.axisV.y, q.origin.y + q.axisU.y + q.axisV.y};
+    const float ys[4] = {q.origin.y, q.origin.y + q.axisU.y, q.origin.y + q.axisV.y,
+                         q.origin.y + q.axisU.y + q.axisV.y};
     const float low = *std::min_element(ys, ys + 4), high = *std::max_element(ys, ys + 4);
     if (!(high >= low)) return;  // not a number: nothing was drawn
     const float top = std::clamp(static_cast<float>(height_) - high, 0.0f, static_cast<float>(height_));

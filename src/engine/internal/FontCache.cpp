@@ -13,9 +13,12 @@ namespace {
 
 const char* WeightName(FontStyle s) {
     switch (s) {
-        case FontStyle::Medium: return "Medium";
-        case FontStyle::Bold: return "Bold";
-        case FontStyle::Regular: break;
+        case FontStyle::Medium:
+            return "Medium";
+        case FontStyle::Bold:
+            return "Bold";
+        case FontStyle::Regular:
+            break;
     }
     return "Regular";
 }
@@ -34,9 +37,7 @@ FontCache::~FontCache() {
     if (ready_) TTF_Quit();
 }
 
-FontCache& FontCache::Get() {
-    return Engine::Current().GetOrAddSystem<FontCache>();
-}
+FontCache& FontCache::Get() { return Engine::Current().GetOrAddSystem<FontCache>(); }
 
 // A family may come without a Medium face (the Korean one has two cuts, and its Medium would
 // be a copy of its Bold): Medium text is then drawn in that family's Bold.

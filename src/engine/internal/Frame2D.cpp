@@ -37,8 +37,7 @@ b2Transform Frame2D::Rigid() const {
 }
 
 Frame2D Frame2D::In(const b2Transform& pose) const {
-    return {FromB2(b2MulT(pose.q, ToB2(col0))), FromB2(b2MulT(pose.q, ToB2(col1))),
-            FromB2(b2MulT(pose, ToB2(origin)))};
+    return {FromB2(b2MulT(pose.q, ToB2(col0))), FromB2(b2MulT(pose.q, ToB2(col1))), FromB2(b2MulT(pose, ToB2(origin)))};
 }
 
 bool Frame2D::Near(const Frame2D& o) const {

@@ -139,8 +139,10 @@ int MixerAudioBackend::ChannelOf(VoiceId voice) const {
 void MixerAudioBackend::Stop(VoiceId voice) {
     const int ch = ChannelOf(voice);
     if (ch < 0) return;
-    if (ch == kStreamChannel) Mix_HaltMusic();
-    else Mix_HaltChannel(ch);
+    if (ch == kStreamChannel)
+        Mix_HaltMusic();
+    else
+        Mix_HaltChannel(ch);
     owners_[ch] = 0;
 }
 
@@ -152,8 +154,10 @@ bool MixerAudioBackend::IsPlaying(VoiceId voice) const {
 
 void MixerAudioBackend::SetVolume(VoiceId voice, float volume) {
     const int ch = ChannelOf(voice);
-    if (ch == kStreamChannel) Mix_VolumeMusic(MixVolume(volume));
-    else if (ch >= 0) Mix_Volume(ch, MixVolume(volume));
+    if (ch == kStreamChannel)
+        Mix_VolumeMusic(MixVolume(volume));
+    else if (ch >= 0)
+        Mix_Volume(ch, MixVolume(volume));
 }
 
 }  // namespace eng

@@ -45,7 +45,8 @@ std::optional<OggVorbisHeader> ReadOggVorbisHeader(const std::string& file) {
     // The first page holds the identification packet alone, in one segment.
     std::vector<uint8_t> first(kPageHeaderBytes + 1 + kIdentificationBytes);
     in.seekg(0);
-    if (size < first.size() || !in.read(reinterpret_cast<char*>(first.data()), static_cast<std::streamsize>(first.size()))) {
+    if (size < first.size() ||
+        !in.read(reinterpret_cast<char*>(first.data()), static_cast<std::streamsize>(first.size()))) {
         return std::nullopt;
     }
     const uint8_t* id = &first[kPageHeaderBytes + 1];

@@ -4,8 +4,8 @@
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 
-#include "engine/physics/Collider2D.h"
 #include "engine/internal/Frame2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/RigidBody2D.h"
 
 namespace eng {

@@ -8,9 +8,9 @@
 
 #include <vector>
 
-#include "engine/internal/ContactDispatch.h"
 #include "engine/Engine.h"
 #include "engine/Math.h"
+#include "engine/internal/ContactDispatch.h"
 #include "engine/internal/TriggerOverlaps.h"
 
 namespace eng {

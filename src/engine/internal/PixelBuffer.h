@@ -4,8 +4,8 @@
 // was two thirds of a load's time, the decoding itself a fifth. So blocks from
 // kMappedPixelBytes on are mapped on their own, their pages asked for in one call, and while
 // a scene load runs (PixelRecycling) the blocks the old scene's art frees are cut up for the
-// new scene's art instead of going back to the system. Elements are left uninitialised by resize: every buffer is written whole before it
-// is read (a decode, a copy, or an explicit fill).
+// new scene's art instead of going back to the system. Elements are left uninitialised by resize: every buffer is
+// written whole before it is read (a decode, a copy, or an explicit fill).
 #include <cstddef>
 #include <new>
 #include <utility>
@@ -57,7 +57,9 @@ struct PixelAllocator {
         ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
     }
     template <typename U>
-    bool operator==(const PixelAllocator<U>&) const { return true; }
+    bool operator==(const PixelAllocator<U>&) const {
+        return true;
+    }
 };
 
 }  // namespace eng

@@ -27,8 +27,9 @@ uint32_t Get32(const uint8_t* at) {
 std::vector<uint8_t> Encode(const Header& header, const uint8_t* rgba) {
     const int raw = static_cast<int>(header.pixelBytes());
     std::vector<uint8_t> file(kHeaderBytes + static_cast<size_t>(LZ4_compressBound(raw)));
-    const int packed = LZ4_compress_HC(reinterpret_cast<const char*>(rgba), reinterpret_cast<char*>(&file[kHeaderBytes]),
-                                       raw, static_cast<int>(file.size() - kHeaderBytes), LZ4HC_CLEVEL_MAX);
+    const int packed =
+        LZ4_compress_HC(reinterpret_cast<const char*>(rgba), reinterpret_cast<char*>(&file[kHeaderBytes]), raw,
+                        static_cast<int>(file.size() - kHeaderBytes), LZ4HC_CLEVEL_MAX);
     std::memcpy(file.data(), kMagic, 4);
     Put32(&file[4], kVersion);
     Put32(&file[8], header.width);
@@ -52,7 +53,9 @@ bool ReadHeader(std::span<const uint8_t> file, Header& header, std::string& erro
         error = "pixel file version " + std::to_string(version) + ", this program reads " + std::to_string(kVersion);
         return false;
     }
-    header = {Get32(&file[8]), Get32(&file[12]), Get32(&file[16]),
+    header = {Get32(&file[8]),
+              Get32(&file[12]),
+              Get32(&file[16]),
               {Get32(&file[20]), Get32(&file[24]), Get32(&file[28]), Get32(&file[32])}};
     if (header.width == 0 || header.height == 0 || header.width > kMaxSide || header.height > kMaxSide) {
         error = "picture of " + std::to_string(header.width) + "x" + std::to_string(header.height) + " texels";
@@ -81,8 +84,8 @@ bool Decode(std::span<const uint8_t> file, const Header& header, uint8_t* out, s
         error = "block too large";
         return false;
     }
-    const int got = LZ4_decompress_safe(reinterpret_cast<const char*>(&file[kHeaderBytes]), reinterpret_cast<char*>(out),
-                                        static_cast<int>(block), static_cast<int>(raw));
+    const int got = LZ4_decompress_safe(reinterpret_cast<const char*>(&file[kHeaderBytes]),
+                                        reinterpret_cast<char*>(out), static_cast<int>(block), static_cast<int>(raw));
     if (got < 0 || static_cast<size_t>(got) != raw) {
         error = "damaged pixel block";
         return false;

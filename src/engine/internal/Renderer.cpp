@@ -4,7 +4,8 @@
 
 namespace eng {
 
-Renderer::Renderer() : layerName_(SortingLayers::kDefault), layerIndex_(SortingLayers::IndexOf(SortingLayers::kDefault)) {}
+Renderer::Renderer()
+    : layerName_(SortingLayers::kDefault), layerIndex_(SortingLayers::IndexOf(SortingLayers::kDefault)) {}
 
 void Renderer::SetSortingLayerName(std::string name) {
     layerIndex_ = SortingLayers::IndexOf(name);

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Camera.h"
-#include "engine/scene/Component.h"
 #include "engine/Math.h"
 #include "engine/internal/RenderFrame.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 

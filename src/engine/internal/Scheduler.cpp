@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/scene/Component.h"
 #include "engine/Time.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 
@@ -57,10 +57,14 @@ bool Scheduler::Ready(const Routine::promise_type& leaf) {
     if (leaf.issuedFrame >= Time::frameCount()) return false;
     switch (leaf.wait) {
         case WaitKind::None:
-        case WaitKind::Frame: return true;
-        case WaitKind::GameTime: return Time::time() >= leaf.until - 1e-9;
-        case WaitKind::RealTime: return Time::unscaledTime() >= leaf.until - 1e-9;
-        case WaitKind::Until: return leaf.predicate && leaf.predicate();
+        case WaitKind::Frame:
+            return true;
+        case WaitKind::GameTime:
+            return Time::time() >= leaf.until - 1e-9;
+        case WaitKind::RealTime:
+            return Time::unscaledTime() >= leaf.until - 1e-9;
+        case WaitKind::Until:
+            return leaf.predicate && leaf.predicate();
     }
     return false;
 }
@@ -107,8 +111,8 @@ void Scheduler::Forget(Component& owner) {
 }
 
 size_t Scheduler::routineCount() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                             [](const Entry& e) { return e.handle && !e.stopped; }));
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.handle && !e.stopped; }));
 }
 
 }  // namespace eng

@@ -22,7 +22,7 @@ public:
     void Invoke(Component& owner, int method, float delay);
     void CancelInvoke(Component& owner, int method);  // method < 0: all of owner's calls
     bool IsInvoking(const Component& owner, int method) const;
-    void Forget(Component& owner);                     // owner is being destroyed
+    void Forget(Component& owner);  // owner is being destroyed
 
     void Tick();
     size_t routineCount() const;

@@ -23,7 +23,8 @@ namespace {
 constexpr float kBrowserPictureShare = 0.75f;
 
 void AtMostPictureShare(int& width, int& height) {
-    const float fit = std::min(static_cast<float>(width) / Screen::width(), static_cast<float>(height) / Screen::height());
+    const float fit =
+        std::min(static_cast<float>(width) / Screen::width(), static_cast<float>(height) / Screen::height());
     if (fit <= kBrowserPictureShare) return;
     const float shrink = kBrowserPictureShare / fit;
     width = std::max(1, static_cast<int>(std::lround(width * shrink)));

@@ -18,8 +18,8 @@
 
 #include <vector>
 
-#include "engine/internal/DirtyBands.h"
 #include "engine/Math.h"
+#include "engine/internal/DirtyBands.h"
 #include "engine/internal/RenderFrame.h"
 #include "engine/internal/SoftwareRenderBackend.h"
 
@@ -30,8 +30,7 @@ public:
     // Nearest texels throughout: filtering the magnified backgrounds cost about 5 ms of CPU a
     // frame at 918 x 1632 (Game1: 4.5 -> 10 ms), twice the frame, on exactly the machines that
     // have no GPU, for a difference hard to see at phone size. Screenshots filter.
-    explicit SdlSoftwarePresenter(SDL_Window* window)
-        : window_(window), changes_(SoftwareRenderBackend::kBandRows) {
+    explicit SdlSoftwarePresenter(SDL_Window* window) : window_(window), changes_(SoftwareRenderBackend::kBandRows) {
         software_.UseFiltering(false);
     }
     ~SdlSoftwarePresenter();

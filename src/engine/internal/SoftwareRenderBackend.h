@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/ColourFilter.h"
 #include "engine/internal/RenderBackend.h"
 #include "engine/internal/SoftwareRasterizer.h"
 #include "engine/internal/WorkerPool.h"
+#include "engine/render/ColourFilter.h"
 
 namespace eng {
 

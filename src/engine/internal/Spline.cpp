@@ -45,8 +45,8 @@ Vec3 Spline::Evaluate(float t) const {
     // Between samples j - 1 and j (sample j is at segment j / K, parameter (j % K) / K), the
     // curve is taken as straight for timing.
     const float s = t * length();
-    const size_t j = std::min<size_t>(
-        std::lower_bound(cumulative_.begin(), cumulative_.end(), s) - cumulative_.begin(), cumulative_.size() - 1);
+    const size_t j = std::min<size_t>(std::lower_bound(cumulative_.begin(), cumulative_.end(), s) - cumulative_.begin(),
+                                      cumulative_.size() - 1);
     if (j == 0) return points_.front();
     const float span = cumulative_[j] - cumulative_[j - 1];
     const float within = span > 0 ? (s - cumulative_[j - 1]) / span : 1.0f;

@@ -16,10 +16,13 @@ class Transform;
 // What a tween drives. Transform properties are read and written directly; Custom goes
 // through a getter/setter pair.
 enum class TweenProperty : uint8_t {
-    Position, LocalPosition, LocalScale,  // with an axis mask (single-axis moves)
-    Rotation, LocalRotation,              // quaternions, the shortest way
-    Jump,                                 // world position with hops
-    Custom,                               // float, Vec3 or Color through functions
+    Position,
+    LocalPosition,
+    LocalScale,  // with an axis mask (single-axis moves)
+    Rotation,
+    LocalRotation,  // quaternions, the shortest way
+    Jump,           // world position with hops
+    Custom,         // float, Vec3 or Color through functions
     Sequence,
 };
 
@@ -29,34 +32,34 @@ struct TweenValue {
 };
 
 struct SequenceChild {
-    uint32_t record = 0;            // the nested tween (unused for callbacks)
-    float start = 0, end = 0;       // span on the sequence's timeline
-    std::function<void()> callback; // set for callbacks
+    uint32_t record = 0;             // the nested tween (unused for callbacks)
+    float start = 0, end = 0;        // span on the sequence's timeline
+    std::function<void()> callback;  // set for callbacks
 };
 
 struct TweenRecord {
     uint32_t generation = 0;
     bool inUse = false;
     bool killed = false;
-    bool started = false;    // start value captured
-    bool nested = false;     // owned by a sequence
+    bool started = false;  // start value captured
+    bool nested = false;   // owned by a sequence
     bool ignoreTimeScale = false;
     bool snapping = false;
     bool watchesLife = false;
     TweenProperty property = TweenProperty::Custom;
-    uint8_t axes = 0b111;    // x, y, z bits for position and scale tweens
+    uint8_t axes = 0b111;  // x, y, z bits for position and scale tweens
     Ease ease = kDefaultEase;
     LoopType loopType = LoopType::Restart;
-    int loops = 1;           // -1: without end
+    int loops = 1;  // -1: without end
     int loopIndex = 0;
     float duration = 0;
     float delay = 0;
-    double elapsed = 0;      // since the delay ended
-    bool passStart = true;   // the next sequence step starts a pass (its lower bound counts)
+    double elapsed = 0;     // since the delay ended
+    bool passStart = true;  // the next sequence step starts a pass (its lower bound counts)
 
     Transform* transform = nullptr;
-    const void* target = nullptr;   // what Tweens::Kill(target) matches
-    std::weak_ptr<char> life;       // the target's life token when watchesLife
+    const void* target = nullptr;  // what Tweens::Kill(target) matches
+    std::weak_ptr<char> life;      // the target's life token when watchesLife
 
     TweenValue from, to;
     float jumpPower = 0;

@@ -2,18 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/UiCanvas.h"
 
 namespace eng {
 
-UiTree& UiTree::Get() {
-    return Engine::Current().GetOrAddSystem<UiTree>();
-}
+UiTree& UiTree::Get() { return Engine::Current().GetOrAddSystem<UiTree>(); }
 
 void UiTree::Register(UiCanvas* canvas) { canvases_.push_back(canvas); }
 

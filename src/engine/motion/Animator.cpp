@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/internal/AnimatorSystem.h"
 #include "engine/Log.h"
+#include "engine/internal/AnimatorSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -150,10 +150,18 @@ bool Animator::Holds(const AnimatorTransition& t) const {
     for (const AnimatorCondition& c : t.conditions) {
         bool ok = false;
         switch (c.mode) {
-            case ConditionMode::If: ok = GetBool(c.parameter); break;
-            case ConditionMode::IfNot: ok = !GetBool(c.parameter); break;
-            case ConditionMode::Greater: ok = GetFloat(c.parameter) > c.threshold; break;
-            case ConditionMode::Less: ok = GetFloat(c.parameter) < c.threshold; break;
+            case ConditionMode::If:
+                ok = GetBool(c.parameter);
+                break;
+            case ConditionMode::IfNot:
+                ok = !GetBool(c.parameter);
+                break;
+            case ConditionMode::Greater:
+                ok = GetFloat(c.parameter) > c.threshold;
+                break;
+            case ConditionMode::Less:
+                ok = GetFloat(c.parameter) < c.threshold;
+                break;
             case ConditionMode::Trigger: {
                 const Parameter* p = Find(c.parameter, Kind::Trigger);
                 ok = p != nullptr && p->value != 0;

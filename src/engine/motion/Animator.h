@@ -73,13 +73,13 @@ private:
     float Phase(const AnimatorState& s) const;
 
     std::vector<Parameter> parameters_;
-    std::deque<AnimatorState> states_;       // a deque: references from AddState stay valid
+    std::deque<AnimatorState> states_;  // a deque: references from AddState stay valid
     std::deque<AnimatorTransition> transitions_;
     std::function<void(const std::string&)> frameSink_;
     int current_ = -1;
-    float time_ = 0;                          // normalized time in the current state
-    int shownState_ = -1, shownFrame_ = -1;   // the last frame given to the sink
-    AnimatorKey applied_{};                   // the offsets on the transform now
+    float time_ = 0;                         // normalized time in the current state
+    int shownState_ = -1, shownFrame_ = -1;  // the last frame given to the sink
+    AnimatorKey applied_{};                  // the offsets on the transform now
     bool registered_ = false;
     friend class AnimatorSystem;
 };

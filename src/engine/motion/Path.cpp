@@ -5,9 +5,7 @@
 
 namespace eng {
 
-int Path::nodeCount() const {
-    return static_cast<int>(nodesFromChildren ? transform().childCount() : nodes.size());
-}
+int Path::nodeCount() const { return static_cast<int>(nodesFromChildren ? transform().childCount() : nodes.size()); }
 
 std::vector<Vec3> Path::WorldNodes() const {
     if (!nodesFromChildren) return nodes;

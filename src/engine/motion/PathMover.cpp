@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "engine/Log.h"
-#include "engine/scene/Object.h"
-#include "engine/motion/Path.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/internal/Spline.h"
+#include "engine/motion/Path.h"
 #include "engine/motion/Tweens.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneObject.h"
 
 namespace eng {
 namespace {
@@ -42,8 +42,8 @@ Tween PathMover::MoveTo(SceneObject& object, std::string_view pathName, float ti
     return MoveAlong(object, *path, time, ease, completeTarget, std::move(completeMethod));
 }
 
-Tween PathMover::MoveAlong(SceneObject& object, const Path& path, float time, Ease ease,
-                           SceneObject* completeTarget, std::string completeMethod) {
+Tween PathMover::MoveAlong(SceneObject& object, const Path& path, float time, Ease ease, SceneObject* completeTarget,
+                           std::string completeMethod) {
     if (path.nodeCount() == 0) return {};
     Transform& transform = object.transform();
     std::vector<Vec3> points = path.WorldNodes();
@@ -59,8 +59,7 @@ Tween PathMover::MoveAlong(SceneObject& object, const Path& path, float time, Ea
     });
 
     Tween tween = Tweens::To([] { return 0.0f; },
-                             [&transform, spline](float t) { transform.SetPosition(spline->Evaluate(t)); }, 1.0f,
-                             time)
+                             [&transform, spline](float t) { transform.SetPosition(spline->Evaluate(t)); }, 1.0f, time)
                       .SetEase(ease)
                       .SetTarget(transform);
     if (completeTarget != nullptr && !completeMethod.empty()) {

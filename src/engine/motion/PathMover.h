@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/motion/Ease.h"
 #include "engine/Engine.h"
+#include "engine/motion/Ease.h"
 #include "engine/motion/Tween.h"
 
 namespace eng {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/motion/Tweens.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/motion/Tweens.h"
 
 namespace eng {
 TweenRecord* Tween::record() const { return Engine::Exists() ? Tweens::Get().Find(*this) : nullptr; }

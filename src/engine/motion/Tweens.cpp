@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/Log.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
 namespace eng {
@@ -35,9 +35,7 @@ float Hop(float u) {
     return 4 * f * (1 - f);
 }
 
-Vec3 Snap(Vec3 v, bool snapping) {
-    return snapping ? Vec3{std::round(v.x), std::round(v.y), std::round(v.z)} : v;
-}
+Vec3 Snap(Vec3 v, bool snapping) { return snapping ? Vec3{std::round(v.x), std::round(v.y), std::round(v.z)} : v; }
 
 // Replaces the masked axes of `base` with those of `value`, rounded when snapping.
 Vec3 Merge(Vec3 base, Vec3 value, uint8_t axes, bool snapping) {
@@ -89,8 +87,7 @@ Tween Tweens::Create(TweenProperty property, Transform* transform, float duratio
     return Tween(index, r.generation);
 }
 
-Tween Tweens::CreateMove(TweenProperty property, Transform& t, Vec3 end, uint8_t axes, float duration,
-                         bool snapping) {
+Tween Tweens::CreateMove(TweenProperty property, Transform& t, Vec3 end, uint8_t axes, float duration, bool snapping) {
     Tween h = Create(property, &t, duration);
     TweenRecord& r = records_[h.index_];
     r.to = FromVec3(end);
@@ -159,15 +156,16 @@ Tween Tweens::Jump(Transform& t, Vec3 end, float height, int jumps, float durati
 }
 
 Tween Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {
-    return Get().CreateCustom([g = std::move(getter)] { return TweenValue{{g(), 0, 0, 0}}; },
-                              [s = std::move(setter)](const TweenValue& v) { s(v.v[0]); },
-                              TweenValue{{end, 0, 0, 0}}, duration);
+    return Get().CreateCustom(
+        [g = std::move(getter)] {
+            return TweenValue{{g(), 0, 0, 0}};
+        },
+        [s = std::move(setter)](const TweenValue& v) { s(v.v[0]); }, TweenValue{{end, 0, 0, 0}}, duration);
 }
 
 Tween Tweens::To(std::function<Vec3()> getter, std::function<void(Vec3)> setter, Vec3 end, float duration) {
     return Get().CreateCustom([g = std::move(getter)] { return FromVec3(g()); },
-                              [s = std::move(setter)](const TweenValue& v) { s(ToVec3(v)); }, FromVec3(end),
-                              duration);
+                              [s = std::move(setter)](const TweenValue& v) { s(ToVec3(v)); }, FromVec3(end), duration);
 }
 
 Tween Tweens::To(std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration) {
@@ -176,7 +174,9 @@ Tween Tweens::To(std::function<Color()> getter, std::function<void(Color)> sette
             Color c = g();
             return TweenValue{{c.r, c.g, c.b, c.a}};
         },
-        [s = std::move(setter)](const TweenValue& v) { s(Color{v.v[0], v.v[1], v.v[2], v.v[3]}); },
+        [s = std::move(setter)](const TweenValue& v) {
+            s(Color{v.v[0], v.v[1], v.v[2], v.v[3]});
+        },
         TweenValue{{end.r, end.g, end.b, end.a}}, duration);
 }
 
@@ -216,9 +216,8 @@ TweenRecord* Tweens::Find(const Tween& handle) {
 
 bool Tweens::Targets(const TweenRecord& r, const void* target) const {
     if (r.target == target) return true;
-    return std::any_of(r.children.begin(), r.children.end(), [&](const SequenceChild& c) {
-        return !c.callback && records_[c.record].target == target;
-    });
+    return std::any_of(r.children.begin(), r.children.end(),
+                       [&](const SequenceChild& c) { return !c.callback && records_[c.record].target == target; });
 }
 
 int Tweens::KillMatching(const void* target) {
@@ -272,8 +271,10 @@ void Tweens::LateFrame() {
         TweenRecord& r = records_[index];
         if (r.nested) continue;  // now played by its sequence
         const double dt = r.ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
-        if (Advance(index, dt)) roots_[keep++] = index;
-        else Release(index);
+        if (Advance(index, dt))
+            roots_[keep++] = index;
+        else
+            Release(index);
     }
     roots_.resize(keep);
     advancing_ = false;
@@ -387,13 +388,26 @@ void Tweens::Capture(TweenRecord& r) {
     r.started = true;
     switch (r.property) {
         case TweenProperty::Position:
-        case TweenProperty::Jump: r.from = FromVec3(r.transform->position()); break;
-        case TweenProperty::LocalPosition: r.from = FromVec3(r.transform->localPosition()); break;
-        case TweenProperty::LocalScale: r.from = FromVec3(r.transform->localScale()); break;
-        case TweenProperty::Rotation: r.from = FromQuat(r.transform->rotation()); break;
-        case TweenProperty::LocalRotation: r.from = FromQuat(r.transform->localRotation()); break;
-        case TweenProperty::Custom: r.from = r.getter(); break;
-        case TweenProperty::Sequence: break;
+        case TweenProperty::Jump:
+            r.from = FromVec3(r.transform->position());
+            break;
+        case TweenProperty::LocalPosition:
+            r.from = FromVec3(r.transform->localPosition());
+            break;
+        case TweenProperty::LocalScale:
+            r.from = FromVec3(r.transform->localScale());
+            break;
+        case TweenProperty::Rotation:
+            r.from = FromQuat(r.transform->rotation());
+            break;
+        case TweenProperty::LocalRotation:
+            r.from = FromQuat(r.transform->localRotation());
+            break;
+        case TweenProperty::Custom:
+            r.from = r.getter();
+            break;
+        case TweenProperty::Sequence:
+            break;
     }
 }
 
@@ -401,8 +415,8 @@ void Tweens::Apply(TweenRecord& r, float e) {
     Transform* t = r.transform;
     switch (r.property) {
         case TweenProperty::Position:
-            t->SetPosition(Merge(r.axes == kAllAxes ? Vec3{} : t->position(), ToVec3(Lerp(r.from, r.to, e)), r.axes,
-                                 r.snapping));
+            t->SetPosition(
+                Merge(r.axes == kAllAxes ? Vec3{} : t->position(), ToVec3(Lerp(r.from, r.to, e)), r.axes, r.snapping));
             break;
         case TweenProperty::LocalPosition:
             t->SetLocalPosition(Merge(t->localPosition(), ToVec3(Lerp(r.from, r.to, e)), r.axes, r.snapping));
@@ -413,8 +427,10 @@ void Tweens::Apply(TweenRecord& r, float e) {
         case TweenProperty::Rotation:
         case TweenProperty::LocalRotation: {
             const Quat q = e == 1.0f ? ToQuat(r.to) : Quat::Slerp(ToQuat(r.from), ToQuat(r.to), e);
-            if (r.property == TweenProperty::Rotation) t->SetRotation(q);
-            else t->SetLocalRotation(q);
+            if (r.property == TweenProperty::Rotation)
+                t->SetRotation(q);
+            else
+                t->SetLocalRotation(q);
             break;
         }
         case TweenProperty::Jump: {
@@ -423,8 +439,11 @@ void Tweens::Apply(TweenRecord& r, float e) {
             t->SetPosition(Snap(p, r.snapping));
             break;
         }
-        case TweenProperty::Custom: r.setter(Lerp(r.from, r.to, e)); break;
-        case TweenProperty::Sequence: break;
+        case TweenProperty::Custom:
+            r.setter(Lerp(r.from, r.to, e));
+            break;
+        case TweenProperty::Sequence:
+            break;
     }
 }
 

@@ -11,9 +11,9 @@
 
 #include "engine/Engine.h"
 #include "engine/Math.h"
+#include "engine/internal/TweenRecord.h"
 #include "engine/motion/Sequence.h"
 #include "engine/motion/Tween.h"
-#include "engine/internal/TweenRecord.h"
 
 namespace eng {
 
@@ -41,17 +41,13 @@ public:
     static Tween Rotate(Transform& t, Vec3 endEuler, float duration);
     static Tween LocalRotate(Transform& t, Vec3 endEuler, float duration);
     // World position to end with `jumps` hops of `height` above the straight line.
-    static Tween Jump(Transform& t, Vec3 end, float height, int jumps, float duration,
-                      bool snapping = false);
+    static Tween Jump(Transform& t, Vec3 end, float height, int jumps, float duration, bool snapping = false);
 
     // Anything else (colours, alpha, UI values) through a getter and a setter. Give it a
     // target (Tween::SetTarget) when the functions capture an object that may die first.
-    static Tween To(std::function<float()> getter, std::function<void(float)> setter, float end,
-                    float duration);
-    static Tween To(std::function<Vec3()> getter, std::function<void(Vec3)> setter, Vec3 end,
-                    float duration);
-    static Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color end,
-                    float duration);
+    static Tween To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration);
+    static Tween To(std::function<Vec3()> getter, std::function<void(Vec3)> setter, Vec3 end, float duration);
+    static Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration);
 
     static Sequence NewSequence();
 
@@ -71,8 +67,7 @@ private:
 
     TweenRecord* Find(const Tween& handle);
     Tween Create(TweenProperty property, Transform* transform, float duration);
-    Tween CreateMove(TweenProperty property, Transform& t, Vec3 end, uint8_t axes, float duration,
-                     bool snapping);
+    Tween CreateMove(TweenProperty property, Transform& t, Vec3 end, uint8_t axes, float duration, bool snapping);
     Tween CreateCustom(std::function<TweenValue()> getter, std::function<void(const TweenValue&)> setter,
                        TweenValue end, float duration);
     void AddChild(TweenRecord& sequence, Tween child, float start);
@@ -91,8 +86,8 @@ private:
 
     std::deque<TweenRecord> records_;  // a deque: records stay put while the pool grows
     std::vector<uint32_t> free_;
-    std::vector<uint32_t> roots_;      // playing top-level tweens, in creation order
-    std::vector<uint32_t> added_;      // created while advancing: they start next frame
+    std::vector<uint32_t> roots_;  // playing top-level tweens, in creation order
+    std::vector<uint32_t> added_;  // created while advancing: they start next frame
     bool advancing_ = false;
 };
 

@@ -33,8 +33,10 @@ void Reshape(const Collider2D& collider, FixtureLink& link, const Frame2D& local
     ColliderShape s;
     collider.BuildShape(local, s);
     b2Shape* shape = link.fixture->GetShape();
-    if (s.isCircle) *static_cast<b2CircleShape*>(shape) = s.circle;
-    else *static_cast<b2PolygonShape*>(shape) = s.polygon;
+    if (s.isCircle)
+        *static_cast<b2CircleShape*>(shape) = s.circle;
+    else
+        *static_cast<b2PolygonShape*>(shape) = s.polygon;
 }
 
 }  // namespace
@@ -108,9 +110,12 @@ void Collider2D::Sync(PhysicsWorld& world) {
     const Frame2D local = frame.In(rb != nullptr ? rb->link().framePose : body.GetTransform());
     if (link_->fixture != nullptr && link_->fixture->GetBody() != &body) DestroyFixture();
     const bool created = link_->fixture == nullptr;
-    if (created) CreateFixture(*this, *link_, body, local);
-    else if (shapeChanged_ || !local.Near(link_->local)) Reshape(*this, *link_, local);
-    else return;
+    if (created)
+        CreateFixture(*this, *link_, body, local);
+    else if (shapeChanged_ || !local.Near(link_->local))
+        Reshape(*this, *link_, local);
+    else
+        return;
     link_->local = local;
     shapeChanged_ = false;
     if (rb != nullptr) rb->ApplyMass();

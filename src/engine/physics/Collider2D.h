@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/scene/Component.h"
 #include "engine/Math.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 

@@ -4,9 +4,9 @@
 
 #include "engine/internal/ColliderShape.h"
 #include "engine/internal/Frame2D.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/internal/HierarchyOrder.h"
 #include "engine/internal/PhysicsWorld.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/scene/SceneObject.h"
 
 namespace eng {

@@ -31,8 +31,7 @@ public:
     // The first collider the ray meets within the distance. A ray that starts inside
     // colliders hits the top-most of them at distance 0; so does a ray of zero length or
     // zero direction, which is the point query at its origin.
-    static RaycastHit2D Raycast(Vec2 origin, Vec2 direction,
-                                float distance = std::numeric_limits<float>::infinity());
+    static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = std::numeric_limits<float>::infinity());
 };
 
 }  // namespace eng

@@ -5,25 +5,26 @@
 
 #include <cmath>
 
-#include "engine/physics/Collider2D.h"
 #include "engine/internal/BodyLink.h"
 #include "engine/internal/PhysicsWorld.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/scene/SceneObject.h"
 
 namespace eng {
 namespace {
 b2BodyType ToB2(RigidBody2D::BodyType t) {
     switch (t) {
-        case RigidBody2D::BodyType::Kinematic: return b2_kinematicBody;
-        case RigidBody2D::BodyType::Static: return b2_staticBody;
-        case RigidBody2D::BodyType::Dynamic: break;
+        case RigidBody2D::BodyType::Kinematic:
+            return b2_kinematicBody;
+        case RigidBody2D::BodyType::Static:
+            return b2_staticBody;
+        case RigidBody2D::BodyType::Dynamic:
+            break;
     }
     return b2_dynamicBody;
 }
 
-bool SamePose(const b2Transform& a, const b2Transform& b) {
-    return a.p == b.p && a.q.s == b.q.s && a.q.c == b.q.c;
-}
+bool SamePose(const b2Transform& a, const b2Transform& b) { return a.p == b.p && a.q.s == b.q.s && a.q.c == b.q.c; }
 
 // Signed turn from a to b in (-pi, pi].
 float TurnBetween(const b2Rot& a, const b2Rot& b) { return b2MulT(a, b).GetAngle(); }
@@ -152,7 +153,7 @@ void RigidBody2D::ApplyMass() {
 void RigidBody2D::ApplyLock() {
     const bool dynamic = type_ == BodyType::Dynamic;
     link_->lock.Set(world_.world(), *link_->body, dynamic && (constraints_ & kFreezePositionX),
-              dynamic && (constraints_ & kFreezePositionY));
+                    dynamic && (constraints_ & kFreezePositionY));
 }
 
 // ---- the exchange with the simulation ----------------------------------------------------
@@ -172,8 +173,10 @@ void RigidBody2D::PushPose(float dt) {
     if (hasMoveTarget_) {
         hasMoveTarget_ = false;
         const b2Transform target(ToB2(moveTarget_), link_->body->GetTransform().q);
-        if (type_ != BodyType::Static && link_->Sweepable(target)) link_->Sweep(target, dt);
-        else link_->Teleport(world_, target);
+        if (type_ != BodyType::Static && link_->Sweepable(target))
+            link_->Sweep(target, dt);
+        else
+            link_->Teleport(world_, target);
     }
     link_->beforeStep = link_->body->GetTransform();
 }

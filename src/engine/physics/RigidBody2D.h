@@ -6,8 +6,8 @@
 // See "Physics" in docs/engine.md.
 #include <memory>
 
-#include "engine/scene/Component.h"
 #include "engine/Math.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 

@@ -15,9 +15,7 @@ struct CameraList : EngineSystem {
     std::vector<Camera*> cameras;
 };
 
-CameraList& Cameras() {
-    return Engine::Current().GetOrAddSystem<CameraList>();
-}
+CameraList& Cameras() { return Engine::Current().GetOrAddSystem<CameraList>(); }
 
 }  // namespace
 

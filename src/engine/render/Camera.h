@@ -3,8 +3,8 @@
 // and scale of the camera are not applied); orthographicSize is half the view height in world
 // units; the aspect and pixel size are the game screen's. Screen points are pixels with the
 // origin at the bottom-left, y up.
-#include "engine/scene/Component.h"
 #include "engine/Math.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 

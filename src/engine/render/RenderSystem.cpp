@@ -2,24 +2,22 @@
 
 #include <algorithm>
 
-#include "engine/render/Camera.h"
-#include "engine/ui/Graphic.h"
 #include "engine/internal/NullRenderBackend.h"
 #include "engine/internal/Renderer.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/render/Screen.h"
 #include "engine/internal/SoftwareRenderBackend.h"
-#include "engine/scene/Transform.h"
 #include "engine/internal/UiTree.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Graphic.h"
 
 namespace eng {
 
 RenderSystem::RenderSystem() : backend_(std::make_unique<NullRenderBackend>()) {}
 RenderSystem::~RenderSystem() = default;
 
-RenderSystem& RenderSystem::Get() {
-    return Engine::Current().GetOrAddSystem<RenderSystem>();
-}
+RenderSystem& RenderSystem::Get() { return Engine::Current().GetOrAddSystem<RenderSystem>(); }
 
 void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
     backend_ = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/ColourFilter.h"
 #include "engine/Engine.h"
 #include "engine/internal/RenderBackend.h"
 #include "engine/internal/RenderFrame.h"
 #include "engine/internal/TextBudget.h"
+#include "engine/render/ColourFilter.h"
 
 namespace eng {
 
@@ -32,7 +32,7 @@ public:
 
     // The texts of a frame are rendered within the budget's limit (none unless one is set).
     const RenderFrame& BuildFrame();
-    void Render() override;  // BuildFrame, then the backend draws it
+    void Render() override;       // BuildFrame, then the backend draws it
     void SceneLoaded() override;  // the entry frame leaves the new texts to the next ones
     // The current frame drawn by the software renderer, every text in it rendered whatever the
     // budget; false when the file cannot be written.

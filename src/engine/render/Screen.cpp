@@ -21,9 +21,7 @@ struct ScreenState : EngineSystem {
     bool neverSleep = false;
 };
 
-ScreenState& State() {
-    return Engine::Current().GetOrAddSystem<ScreenState>();
-}
+ScreenState& State() { return Engine::Current().GetOrAddSystem<ScreenState>(); }
 
 }  // namespace
 

@@ -28,7 +28,8 @@ struct ScreenQuad {
     // A local rectangle through a matrix (z dropped).
     static ScreenQuad Of(const Affine& m, Rect r) {
         const Vec2 o = m.TransformPoint({r.x, r.y, 0}).xy();
-        return {o, m.TransformPoint({r.x + r.width, r.y, 0}).xy() - o, m.TransformPoint({r.x, r.y + r.height, 0}).xy() - o};
+        return {o, m.TransformPoint({r.x + r.width, r.y, 0}).xy() - o,
+                m.TransformPoint({r.x, r.y + r.height, 0}).xy() - o};
     }
 };
 

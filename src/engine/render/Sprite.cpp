@@ -21,8 +21,8 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture) {
     const float pixelsPerUnit = ArtPixelsPerUnit() / static_cast<float>(texture->artPixelsPerTexel());
     const Texture::Slice slice = texture->bakedSlice();
     auto sprite = std::make_shared<Sprite>(std::move(texture), r, pixelsPerUnit);
-    sprite->SetBorder({static_cast<float>(slice.left), static_cast<float>(slice.bottom), static_cast<float>(slice.right),
-                       static_cast<float>(slice.top)});
+    sprite->SetBorder({static_cast<float>(slice.left), static_cast<float>(slice.bottom),
+                       static_cast<float>(slice.right), static_cast<float>(slice.top)});
     return sprite;
 }
 

@@ -33,8 +33,10 @@ TexelRect TexelRect::Union(const TexelRect& o) const {
 Texture::Texture(int width, int height, TextureFormat format)
     : width_(std::max(width, 1)), height_(std::max(height, 1)), format_(format), serial_(NextSerial()) {
     const size_t n = static_cast<size_t>(width_) * height_ * 4;
-    if (format_ == TextureFormat::RGBA32) bytes_.assign(n, 0);
-    else floats_.assign(n, 0.0f);
+    if (format_ == TextureFormat::RGBA32)
+        bytes_.assign(n, 0);
+    else
+        floats_.assign(n, 0.0f);
     MarkAll();
     Apply();
 }
@@ -112,8 +114,8 @@ void Texture::Assign(int width, int height, const uint8_t* rgba, int pitch) {
 
 void Texture::AssignArgb(int width, int height, const uint32_t* argb, int pitch) {
     Replace(width, height, [&](int y, uint8_t* out) {
-        const auto* words = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(argb) +
-                                                              static_cast<size_t>(y) * pitch);
+        const auto* words =
+            reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(argb) + static_cast<size_t>(y) * pitch);
         for (int x = 0; x < width_; ++x, out += 4) {
             const uint32_t w = words[x];
             out[0] = static_cast<uint8_t>(w >> 16);
@@ -143,9 +145,15 @@ void Texture::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     const size_t i = Index(x, y) * 4;
     if (format_ == TextureFormat::RGBAFloat) {
-        floats_[i] = c.r; floats_[i + 1] = c.g; floats_[i + 2] = c.b; floats_[i + 3] = c.a;
+        floats_[i] = c.r;
+        floats_[i + 1] = c.g;
+        floats_[i + 2] = c.b;
+        floats_[i + 3] = c.a;
     } else {
-        bytes_[i] = ToByte(c.r); bytes_[i + 1] = ToByte(c.g); bytes_[i + 2] = ToByte(c.b); bytes_[i + 3] = ToByte(c.a);
+        bytes_[i] = ToByte(c.r);
+        bytes_[i + 1] = ToByte(c.g);
+        bytes_[i + 2] = ToByte(c.b);
+        bytes_[i + 3] = ToByte(c.a);
     }
     pending_ = pending_.Union({x, height_ - 1 - y, 1, 1});
 }

@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/TypeName.h"
+#include "engine/scene/SceneObject.h"
 
 namespace eng {
 
@@ -15,8 +15,10 @@ void Component::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
     if (!awoken_ || destroyed_ || !object_->born_ || !object_->activeInHierarchy()) return;
-    if (enabled) OnEnable();
-    else OnDisable();
+    if (enabled)
+        OnEnable();
+    else
+        OnDisable();
 }
 
 bool Component::isActiveAndEnabled() const {

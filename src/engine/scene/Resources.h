@@ -99,8 +99,8 @@ private:
         std::shared_ptr<void> asset;  // null once released; the entry keeps its use counts
         size_t bytes = 0;             // loaded assets only; registered ones weigh nothing
         uint64_t lastUse = 0;
-        uint64_t lastScene = 0;       // the scene load it was last used in
-        uint32_t scenes = 0;          // how many scene loads used it
+        uint64_t lastScene = 0;  // the scene load it was last used in
+        uint32_t scenes = 0;     // how many scene loads used it
     };
     void MarkUse(Entry& e);
     struct TypeStore {

@@ -9,11 +9,11 @@
 // its first wait, and from then on resumes in the routine phase of the frame loop, after
 // Update. It ends with its owner: StopAllRoutines, deactivating the owner's object, or
 // destroying it. A wait is never satisfied in the frame it was issued.
-#include "engine/internal/StdCompat.h"  // <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
+#include "engine/internal/StdCompat.h"  // <coroutine>
 
 namespace eng {
 
@@ -28,8 +28,8 @@ public:
         double until = 0;
         uint64_t issuedFrame = 0;
         std::function<bool()> predicate;
-        promise_type* child = nullptr;           // innermost running routine is the leaf
-        std::coroutine_handle<> parent;          // resumed when this nested routine ends
+        promise_type* child = nullptr;   // innermost running routine is the leaf
+        std::coroutine_handle<> parent;  // resumed when this nested routine ends
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

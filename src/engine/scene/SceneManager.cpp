@@ -56,8 +56,10 @@ bool SceneManager::LoadScene(std::string_view name) {
         LogUnknown(name);
         return false;
     }
-    if (engine.inFrame()) engine.pendingImmediateLoad_ = std::string(name);
-    else engine.LoadNow(std::string(name));
+    if (engine.inFrame())
+        engine.pendingImmediateLoad_ = std::string(name);
+    else
+        engine.LoadNow(std::string(name));
     return true;
 }
 

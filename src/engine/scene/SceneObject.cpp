@@ -35,8 +35,10 @@ void SceneObject::SetActive(bool active) {
     std::vector<SceneObject*> changed;
     RefreshActiveInHierarchy(changed);
     if (changed.empty() || !born_) return;
-    if (activeInHierarchy_) Engine::Current().Activate(changed);
-    else Engine::Current().Deactivate(changed);
+    if (activeInHierarchy_)
+        Engine::Current().Activate(changed);
+    else
+        Engine::Current().Deactivate(changed);
 }
 
 }  // namespace eng

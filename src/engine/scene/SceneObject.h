@@ -79,9 +79,9 @@ private:
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
-    bool born_ = false;            // creation steps have run
+    bool born_ = false;  // creation steps have run
     bool destroyPending_ = false;
-    bool dead_ = false;            // removed from the scene, deleted at the next compaction
+    bool dead_ = false;  // removed from the scene, deleted at the next compaction
     Scene* scene_ = nullptr;
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;

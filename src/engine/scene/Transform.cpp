@@ -19,11 +19,11 @@ Vec3 Transform::position() const {
     return parent_ ? parent_->localToWorld().TransformPoint(localPosition_) : localPosition_;
 }
 
-void Transform::SetPosition(Vec3 p) {
-    localPosition_ = parent_ ? parent_->worldToLocal().TransformPoint(p) : p;
-}
+void Transform::SetPosition(Vec3 p) { localPosition_ = parent_ ? parent_->worldToLocal().TransformPoint(p) : p; }
 
-Quat Transform::rotation() const { return parent_ ? (parent_->rotation() * localRotation_).Normalized() : localRotation_; }
+Quat Transform::rotation() const {
+    return parent_ ? (parent_->rotation() * localRotation_).Normalized() : localRotation_;
+}
 
 void Transform::SetRotation(const Quat& q) {
     localRotation_ = parent_ ? (parent_->rotation().Inverse() * q).Normalized() : q.Normalized();
@@ -34,9 +34,7 @@ void Transform::SetRight(Vec2 direction) {
     SetRotation(Quat::Euler(0, 0, std::atan2(direction.y, direction.x) * kRad2Deg));
 }
 
-Vec3 Transform::lossyScale() const {
-    return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_;
-}
+Vec3 Transform::lossyScale() const { return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_; }
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) {
@@ -53,9 +51,7 @@ Transform* Transform::FindChild(std::string_view name) const {
     return nullptr;
 }
 
-std::vector<Transform*>& Transform::siblings() {
-    return parent_ ? parent_->children_ : owner_.scene()->roots_;
-}
+std::vector<Transform*>& Transform::siblings() { return parent_ ? parent_->children_ : owner_.scene()->roots_; }
 
 int Transform::GetSiblingIndex() const {
     auto& s = const_cast<Transform*>(this)->siblings();
@@ -114,8 +110,10 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     std::vector<SceneObject*> changed;
     owner_.RefreshActiveInHierarchy(changed);
     if (!changed.empty() && owner_.born_) {
-        if (owner_.activeInHierarchy()) Engine::Current().Activate(changed);
-        else Engine::Current().Deactivate(changed);
+        if (owner_.activeInHierarchy())
+            Engine::Current().Activate(changed);
+        else
+            Engine::Current().Deactivate(changed);
     }
 }
 

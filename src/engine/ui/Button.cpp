@@ -1,10 +1,10 @@
 #include "engine/ui/Button.h"
 
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
-#include "engine/scene/Resources.h"
-#include "engine/scene/SceneObject.h"
 
 namespace eng {
 
@@ -97,8 +97,10 @@ void Button::ApplyLook() {
     } else if (transition_ == Transition::SpriteSwap) {
         auto* img = dynamic_cast<Image*>(g);
         if (img == nullptr) return;
-        if (!interactable_) img->SetOverrideSprite(StateSprite(disabledSprite_, disabledPath_));
-        else img->SetOverrideSprite(down ? StateSprite(pressedSprite_, pressedPath_) : nullptr);
+        if (!interactable_)
+            img->SetOverrideSprite(StateSprite(disabledSprite_, disabledPath_));
+        else
+            img->SetOverrideSprite(down ? StateSprite(pressedSprite_, pressedPath_) : nullptr);
     }
 }
 

@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/Component.h"
 #include "engine/Math.h"
-#include "engine/scene/Object.h"
-#include "engine/render/Sprite.h"
 #include "engine/internal/UiEvent.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 namespace eng {
 

@@ -2,19 +2,17 @@
 
 #include <algorithm>
 
-#include "engine/ui/Button.h"
-#include "engine/ui/Graphic.h"
 #include "engine/Input.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/internal/UiTree.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/internal/UiTree.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace eng {
 
-EventSystem& EventSystem::current() {
-    return Engine::Current().GetOrAddSystem<EventSystem>();
-}
+EventSystem& EventSystem::current() { return Engine::Current().GetOrAddSystem<EventSystem>(); }
 
 Graphic* EventSystem::Raycast(Vec2 p) {
     const auto& entries = UiTree::Get().Build();
@@ -54,16 +52,18 @@ void EventSystem::Up(int pointer, Vec2 p, bool canceled) {
     Button* pressed = it->button.get();
     presses_.erase(it);
     if (pressed == nullptr) return;
-    const bool heldElsewhere = std::any_of(presses_.begin(), presses_.end(),
-                                           [&](const Press& pr) { return pr.button.get() == pressed; });
+    const bool heldElsewhere =
+        std::any_of(presses_.begin(), presses_.end(), [&](const Press& pr) { return pr.button.get() == pressed; });
     if (!heldElsewhere) pressed->SetPressed(false);
     if (!canceled && ButtonAt(p) == pressed) pressed->Click();
 }
 
 void EventSystem::LateFrame() {
     for (const Touch& t : Input::touches()) {
-        if (t.phase == TouchPhase::Began) Down(t.fingerId, t.position);
-        else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) Up(t.fingerId, t.position, t.phase == TouchPhase::Canceled);
+        if (t.phase == TouchPhase::Began)
+            Down(t.fingerId, t.position);
+        else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled)
+            Up(t.fingerId, t.position, t.phase == TouchPhase::Canceled);
     }
     if (!Input::touchSupported()) return;  // the mouse was touch 0 above
     if (Input::GetMouseButtonDown(0)) Down(kMousePointer, Input::mousePosition());

@@ -1,7 +1,7 @@
 #include "engine/ui/Graphic.h"
 
-#include "engine/ui/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace eng {
 

@@ -5,9 +5,9 @@
 // game sets is never overwritten.
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/Math.h"
 #include "engine/internal/RenderFrame.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 

@@ -1,8 +1,8 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 
-#include "engine/ui/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 
 namespace eng {
 namespace {

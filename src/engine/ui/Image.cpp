@@ -38,12 +38,15 @@ void Image::AppendQuads(const Affine& m, float, std::vector<DrawQuad>& out) {
     }
     Rect uv = SpriteUv(*s);
     switch (type_) {
-        case ImageType::Sliced: AppendSliced(m, r, *s, c, out); return;
+        case ImageType::Sliced:
+            AppendSliced(m, r, *s, c, out);
+            return;
         case ImageType::Filled:
             r.width *= fillAmount_;
             uv.width *= fillAmount_;
             break;
-        case ImageType::Simple: break;
+        case ImageType::Simple:
+            break;
     }
     out.push_back(Quad(m, r, s->texture().get(), uv, c));
 }

@@ -5,8 +5,8 @@
 // overlays). A button's sprite swap shows through overrideSprite.
 #include <memory>
 
-#include "engine/ui/Graphic.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
 
 namespace eng {
 

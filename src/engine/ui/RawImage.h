@@ -3,8 +3,8 @@
 // texture the game edits); uvRect picks the part shown. Without a texture it is white.
 #include <memory>
 
-#include "engine/ui/Graphic.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Graphic.h"
 
 namespace eng {
 

@@ -38,7 +38,8 @@ Rect RectTransform::ParentRect() const {
 Vec2 RectTransform::size() const {
     if (canvas_ != nullptr && transform().parent() == nullptr) return canvas_->referenceSize();
     const Rect p = ParentRect();
-    return {p.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x, p.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    return {p.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
+            p.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
 }
 
 Rect RectTransform::rect() const {

@@ -6,9 +6,9 @@
 // position, rotation and scale, so tweens on it move the element; when the parent rectangle
 // or the anchors change, the local position follows so that the anchored position is kept.
 // Below a canvas, world space is the game screen in pixels, so the corners are screen points.
-#include "engine/scene/Component.h"
 #include "engine/Math.h"
 #include "engine/render/ScreenQuad.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 

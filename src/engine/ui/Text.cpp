@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "engine/internal/FontCache.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/RectTransform.h"
 
 namespace eng {
 namespace {

@@ -1,9 +1,9 @@
 #include "engine/ui/UiCanvas.h"
 
 #include "engine/Engine.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/render/Screen.h"
 #include "engine/internal/UiTree.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 
 namespace eng {
 
@@ -16,7 +16,8 @@ SceneObject* UiCanvas::Create(std::string name) {
 float UiCanvas::scaleFactor() const { return static_cast<float>(Screen::width()) / kReferenceWidth; }
 
 Vec2 UiCanvas::referenceSize() const {
-    return {kReferenceWidth, kReferenceWidth * static_cast<float>(Screen::height()) / static_cast<float>(Screen::width())};
+    return {kReferenceWidth,
+            kReferenceWidth * static_cast<float>(Screen::height()) / static_cast<float>(Screen::width())};
 }
 
 RectTransform& UiCanvas::rectTransform() {

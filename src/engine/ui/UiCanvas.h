@@ -8,8 +8,8 @@
 // the engine's drawing root.)
 #include <string>
 
-#include "engine/scene/Component.h"
 #include "engine/Math.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 

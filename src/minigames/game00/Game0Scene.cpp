@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "kit/SceneKit.h"
 #include "core/run/Timer.h"
-#include "engine/ui/Button.h"
 #include "engine/Engine.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/scene/Resources.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
+#include "kit/SceneKit.h"
 #include "minigames/game00/Game0_Control.h"
 
 namespace {
@@ -45,7 +45,8 @@ constexpr unsigned kSilhouetteColour = 0x3B2C4F;
 constexpr unsigned kSkyColour = 0x8FD3F4;
 
 void BuildBoard(eng::Transform& canvas, Game0_Control& control) {
-    eng::Image* board = scenekit::CreateImage("Board", canvas, "Game/Game0/Board", {0, kBoardY}, {kBoardSize, kBoardSize});
+    eng::Image* board =
+        scenekit::CreateImage("Board", canvas, "Game/Game0/Board", {0, kBoardY}, {kBoardSize, kBoardSize});
     eng::Transform& cells = scenekit::CreateUiObject("FruitPicture", board->transform(), {0, 0}, {0, 0}).transform();
     for (int row = 0; row < kBoardRows; ++row) {
         for (int col = 0; col < kBoardColumns; ++col) {
@@ -56,16 +57,17 @@ void BuildBoard(eng::Transform& canvas, Game0_Control& control) {
     }
     control.m_gFruitPicture = &cells.sceneObject();
 
-    eng::Image* tent = scenekit::CreateImage("Tent", canvas, "Game/Game0/Tent", {0, kBoardY + kTentSize / 2},
-                                             {kTentSize, kTentSize});
+    eng::Image* tent =
+        scenekit::CreateImage("Tent", canvas, "Game/Game0/Tent", {0, kBoardY + kTentSize / 2}, {kTentSize, kTentSize});
     eng::RectTransform::Of(tent->sceneObject()).SetPivot({0.5f, 1});  // rolls up to its top edge
     control.m_lTent = &tent->sceneObject();
 }
 
 void BuildTarget(eng::Transform& canvas, Game0_Control& control) {
-    eng::Image* plate = scenekit::CreateImage("Target", canvas, "Game/Game0/Target", kTargetPlace, {kTargetSize, kTargetSize});
-    eng::Image* fruit = scenekit::CreateImage("TargetFruit", plate->transform(), "", {0, 0},
-                                              {kTargetFruitSize, kTargetFruitSize});
+    eng::Image* plate =
+        scenekit::CreateImage("Target", canvas, "Game/Game0/Target", kTargetPlace, {kTargetSize, kTargetSize});
+    eng::Image* fruit =
+        scenekit::CreateImage("TargetFruit", plate->transform(), "", {0, 0}, {kTargetFruitSize, kTargetFruitSize});
     fruit->SetColor(eng::Color::Hex(kSilhouetteColour));
     control.m_lFruit = fruit;
 }

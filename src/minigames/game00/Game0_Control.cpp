@@ -3,14 +3,14 @@
 #include <charconv>
 #include <string>
 
-#include "kit/ActionFeedback.h"
 #include "core/run/DataMgr.h"
 #include "core/run/Timer.h"
+#include "engine/motion/Tweens.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "engine/motion/Tweens.h"
+#include "kit/ActionFeedback.h"
 #include "services/SoundMgr.h"
 
 namespace {

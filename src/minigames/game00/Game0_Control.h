@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "kit/DifficultyBand.h"
-#include "engine/scene/Component.h"
 #include "engine/Random.h"
+#include "engine/scene/Component.h"
+#include "kit/DifficultyBand.h"
 #include "kit/StageController.h"
 
 namespace eng {

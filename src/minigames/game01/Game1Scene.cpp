@@ -5,20 +5,20 @@
 #include <utility>
 #include <vector>
 
-#include "kit/SceneKit.h"
 #include "core/run/Timer.h"
+#include "engine/Engine.h"
 #include "engine/motion/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/Engine.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/scene/Resources.h"
 #include "engine/physics/RigidBody2D.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "kit/SceneKit.h"
 #include "minigames/game01/Game1_AvoidBullet_Mgr.h"
 #include "minigames/game01/Game1_Effect_Star.h"
 #include "minigames/game01/Game1_Monster_Bullet.h"
@@ -165,8 +165,8 @@ Game1_Player* BuildPlayer() {
 }
 
 eng::Text* BuildStarCounter(eng::Transform& canvas) {
-    eng::Image* pill = scenekit::CreateImage("StarCounter", canvas, "Game/Game1/StarCounter", kCounterFromTopLeft,
-                                             kCounterSize);
+    eng::Image* pill =
+        scenekit::CreateImage("StarCounter", canvas, "Game/Game1/StarCounter", kCounterFromTopLeft, kCounterSize);
     eng::RectTransform::Of(pill->sceneObject()).SetAnchors({0, 1}, {0, 1});
     eng::Text* number = scenekit::CreateText("Count", pill->transform(), "", kCounterFontSize, kCounterNumberAt,
                                              {kCounterSize.y * 1.4f, kCounterSize.y});

@@ -1,9 +1,9 @@
 #pragma once
 // Dodge the stones, collect the stars: the stage controller. It owns the timer and sends the
 // stones in four waves; the character decides the outcome by play.
-#include "kit/DifficultyBand.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
+#include "kit/DifficultyBand.h"
 #include "kit/StageController.h"
 
 class Timer;

@@ -1,10 +1,10 @@
 #include "minigames/game01/Game1_Effect_Star.h"
 
-#include "engine/motion/Animator.h"
 #include "engine/Random.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/motion/Animator.h"
 #include "engine/motion/Tweens.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
 #include "services/CameraExtents.h"
 #include "services/ObjectPoolMgr.h"
 
@@ -26,7 +26,8 @@ void Game1_Effect_Star::OnDisable() { eng::Tweens::Kill(transform()); }
 void Game1_Effect_Star::SetRandomPlace() {
     const float cx = m_vScreenCenter.x;
     const float cy = m_vScreenCenter.y;
-    transform().SetPosition({eng::Random::Range(kInset - cx, cx - kInset), eng::Random::Range(kInset - cy, cy - m_fTopBar - kInset), 0});
+    transform().SetPosition(
+        {eng::Random::Range(kInset - cx, cx - kInset), eng::Random::Range(kInset - cy, cy - m_fTopBar - kInset), 0});
     m_fScale = eng::Random::Range(kMinScale, kMaxScale);
     transform().SetLocalScale({m_fScale, m_fScale, 1});
 }

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/Random.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/Time.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
 #include "services/CameraExtents.h"
 
 void Game1_Monster_Bullet::GameBalance() { m_fMaxSpeed = kMaxSpeed.Current(); }

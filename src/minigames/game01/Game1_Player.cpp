@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "kit/ActionFeedback.h"
 #include "core/run/Timer.h"
 #include "engine/motion/Animator.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/render/Camera.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Text.h"
 #include "engine/motion/Tweens.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "kit/ActionFeedback.h"
 #include "minigames/game01/Game1_AvoidBullet_Mgr.h"
 #include "minigames/game01/Game1_Effect_Star.h"
 #include "minigames/game01/Game1_Monster_Bullet.h"

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "kit/DifficultyBand.h"
 #include "engine/Math.h"
 #include "engine/scene/Routine.h"
+#include "kit/DifficultyBand.h"
 #include "services/Player.h"
 
 namespace eng {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/render/Camera.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/EventSystem.h"
 #include "services/CameraExtents.h"
 
 void Game1_Touch_Move::Awake() { Expose("GameStart", &Game1_Touch_Move::GameStart); }

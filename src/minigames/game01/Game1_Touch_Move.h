@@ -2,17 +2,17 @@
 // Drags the character: it glides toward the point under the last finger, kept inside the
 // play area. A finger over a control does not steer, except one that slid onto it and has
 // stayed a tenth of a second.
-#include "engine/scene/Component.h"
 #include "engine/Input.h"
 #include "engine/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 
 class Game1_Touch_Move : public eng::Component {
 public:
-    static constexpr float kInputDelay = 0.5f;    // from the first frame to GameStart
+    static constexpr float kInputDelay = 0.5f;  // from the first frame to GameStart
     static constexpr float kUICheckSeconds = 0.1f;
-    static constexpr float kFollow = 8.0f;        // interpolation factor per second
-    static constexpr float kArrived = 1e-10f;     // squared distance
+    static constexpr float kFollow = 8.0f;     // interpolation factor per second
+    static constexpr float kArrived = 1e-10f;  // squared distance
     // How close to the edges of the view the character's centre may come: the rules' margins,
     // widened to the character's own picture (taken at its first frame) where that reaches
     // further, so no part of it goes past the right edge or under the top bar.

@@ -3,19 +3,19 @@
 #include <memory>
 #include <string>
 
-#include "kit/SceneKit.h"
 #include "core/run/Timer.h"
-#include "engine/ui/Button.h"
-#include "engine/render/Camera.h"
 #include "engine/Engine.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/scene/Resources.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiCanvas.h"
+#include "kit/SceneKit.h"
 #include "minigames/game02/Game2_Btn_Fruit.h"
 #include "minigames/game02/Game2_ConveyorBelt_Scroller.h"
 #include "minigames/game02/Game2_Fruit_Mgr.h"
@@ -117,11 +117,11 @@ void BuildAnswerSlots(Game2_Fruit_Mgr& mgr) {
     back->GetComponent<eng::UiCanvas>()->SetSortingOrder(-1);
     eng::Transform& slots = scenekit::CreateUiObject("AnswerSlots", back->transform(), {0, 0}, {0, 0}).transform();
     for (int i = 0; i < kFruitKinds; ++i) {
-        eng::Image* slot = scenekit::CreateImage("Slot" + std::to_string(i), slots, "Game/Game2/Slot",
-                                                 {ButtonX(i), 0}, {kSlotSize, kSlotSize});
-        eng::Text* count = scenekit::CreateText(Game2_Fruit_Mgr::kSlotCountName, slot->transform(),
-                                                std::to_string(i + 1), kSlotCountFontSize, {0, 0},
-                                                {kSlotSize, kSlotSize});
+        eng::Image* slot = scenekit::CreateImage("Slot" + std::to_string(i), slots, "Game/Game2/Slot", {ButtonX(i), 0},
+                                                 {kSlotSize, kSlotSize});
+        eng::Text* count =
+            scenekit::CreateText(Game2_Fruit_Mgr::kSlotCountName, slot->transform(), std::to_string(i + 1),
+                                 kSlotCountFontSize, {0, 0}, {kSlotSize, kSlotSize});
         count->SetColor(eng::Color::Hex(scenekit::kInkColour));
         count->SetRaycastTarget(false);
         count->sceneObject().SetActive(false);

@@ -1,7 +1,7 @@
 #include "minigames/game02/Game2_Btn_Fruit.h"
 
-#include "engine/ui/Button.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "minigames/game02/Game2_Fruit_Mgr.h"
 
 void Game2_Btn_Fruit::Start() {

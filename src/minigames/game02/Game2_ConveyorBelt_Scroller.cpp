@@ -1,9 +1,9 @@
 #include "minigames/game02/Game2_ConveyorBelt_Scroller.h"
 
 #include "core/run/DataMgr.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/Time.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
 
 void Game2_ConveyorBelt_Scroller::Start() {
     DataMgr* data = DataMgr::Instance();

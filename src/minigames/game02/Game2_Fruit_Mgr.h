@@ -5,11 +5,11 @@
 #include <deque>
 #include <vector>
 
-#include "kit/DifficultyBand.h"
-#include "engine/scene/Component.h"
 #include "engine/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Routine.h"
+#include "kit/DifficultyBand.h"
 #include "kit/StageController.h"
 
 namespace eng {

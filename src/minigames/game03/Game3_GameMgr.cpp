@@ -2,15 +2,15 @@
 
 #include "core/run/DataMgr.h"
 #include "core/run/Timer.h"
+#include "engine/motion/Tweens.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Slider.h"
-#include "engine/motion/Tweens.h"
-#include "services/SoundMgr.h"
 #include "minigames/game03/Game3_Monster.h"
 #include "minigames/game03/Game3_Player.h"
 #include "services/ObjectPoolMgr.h"
+#include "services/SoundMgr.h"
 
 void Game3_GameMgr::Awake() { Expose("GameStart", &Game3_GameMgr::GameStart); }
 

@@ -1,18 +1,16 @@
 #include "minigames/game03/Game3_Monster.h"
 
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/Random.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/scene/SceneObject.h"
 
 void Game3_Monster::Awake() {
     Bullet::Awake();
     m_box = GetComponent<eng::BoxCollider2D>();
 }
 
-void Game3_Monster::GameBalance() {
-    m_fMaxSpeed = kMaxSpeed.Current();
-}
+void Game3_Monster::GameBalance() { m_fMaxSpeed = kMaxSpeed.Current(); }
 
 float Game3_Monster::Height() const { return m_box != nullptr ? m_box->size().y * transform().localScale().y : 0.0f; }
 

@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "kit/ActionFeedback.h"
 #include "core/run/Timer.h"
 #include "engine/motion/Animator.h"
-#include "engine/render/Camera.h"
+#include "engine/motion/Tweens.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/physics/RigidBody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/motion/Tweens.h"
+#include "engine/ui/EventSystem.h"
+#include "kit/ActionFeedback.h"
 #include "minigames/game03/Game3_Effect_Cloud.h"
 #include "minigames/game03/Game3_GameMgr.h"
 #include "minigames/game03/Game3_Monster.h"

@@ -2,8 +2,8 @@
 // The character on top of the stack: a touch makes it jump in place; coming down on a monster
 // that slid underneath lands it there; a monster that hits it from the side, or any push off
 // the centre, knocks it off the stack and loses the stage.
-#include "engine/motion/Ease.h"
 #include "engine/Input.h"
+#include "engine/motion/Ease.h"
 #include "engine/motion/Tween.h"
 #include "services/Player.h"
 

@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "kit/SceneKit.h"
 #include "core/run/Timer.h"
 #include "engine/Engine.h"
-#include "engine/scene/Resources.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneObject.h"
+#include "kit/SceneKit.h"
 #include "minigames/game04/Game4_Stem.h"
 #include "services/Object_Shake.h"
 

@@ -3,8 +3,8 @@
 // bunch; dropping them all before the short bar runs out clears the stage.
 #include <vector>
 
-#include "kit/DifficultyBand.h"
 #include "engine/scene/Component.h"
+#include "kit/DifficultyBand.h"
 #include "kit/StageController.h"
 
 namespace eng {
@@ -14,7 +14,6 @@ class Timer;
 
 class Game4_Stem : public eng::Component, public StageController {
 public:
-
     std::vector<eng::Transform*> m_tGrapes;  // the stem's children, last first
     int nTouchCount = 0;
     int nGrapesCount = 0;

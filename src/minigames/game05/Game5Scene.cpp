@@ -5,19 +5,19 @@
 
 #include "core/run/Timer.h"
 #include "core/text/Catalogue.h"
-#include "kit/SceneKit.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/render/Camera.h"
-#include "engine/physics/CircleCollider2D.h"
 #include "engine/Engine.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/scene/Resources.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/RigidBody2D.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "kit/SceneKit.h"
 #include "minigames/game05/Game5_GameMgr.h"
 #include "minigames/game05/Game5_Monster.h"
 #include "minigames/game05/Game5_Plate.h"
@@ -129,8 +129,8 @@ void BuildCrane(eng::Vec2 half) {
 }
 
 eng::Text* BuildCounter(eng::Transform& canvas) {
-    eng::Image* pill = scenekit::CreateImage("AppleCounter", canvas, "Game/Game5/Counter", {0, kCounterFromBottom},
-                                             kCounterSize);
+    eng::Image* pill =
+        scenekit::CreateImage("AppleCounter", canvas, "Game/Game5/Counter", {0, kCounterFromBottom}, kCounterSize);
     eng::RectTransform::Of(pill->sceneObject()).SetAnchors({0.5f, 0}, {0.5f, 0});
     eng::Text* number = scenekit::CreateText("Count", pill->transform(), "", kCounterFontSize, kCounterNumberAt,
                                              {kCounterSize.y * 1.2f, kCounterSize.y});

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "kit/ActionFeedback.h"
 #include "core/run/Timer.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/Engine.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "kit/ActionFeedback.h"
 #include "minigames/game05/Game5_GameMgr.h"
 #include "minigames/game05/Game5_Player_Bullet.h"
 #include "services/SoundMgr.h"

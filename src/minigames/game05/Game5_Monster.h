@@ -1,9 +1,9 @@
 #pragma once
 // The monster under the walk: every good apple it catches counts down the apples still
 // needed and joins the pile in its basket; a bad one fails the stage.
-#include "kit/DifficultyBand.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Resources.h"
+#include "kit/DifficultyBand.h"
 
 namespace eng {
 class Text;

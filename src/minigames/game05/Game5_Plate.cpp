@@ -1,10 +1,10 @@
 #include "minigames/game05/Game5_Plate.h"
 
-#include "kit/ActionFeedback.h"
 #include "core/run/Timer.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "kit/ActionFeedback.h"
 #include "minigames/game05/Game5_GameMgr.h"
 #include "minigames/game05/Game5_Player_Bullet.h"
 

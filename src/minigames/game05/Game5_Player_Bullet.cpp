@@ -1,8 +1,8 @@
 #include "minigames/game05/Game5_Player_Bullet.h"
 
+#include "engine/motion/Tweens.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/motion/Tweens.h"
 #include "services/ObjectPoolMgr.h"
 
 void Game5_Player_Bullet::MoveY() {

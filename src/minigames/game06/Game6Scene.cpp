@@ -1,15 +1,15 @@
 #include "minigames/game06/Game6Scene.h"
 
-#include "kit/SceneKit.h"
 #include "core/run/Timer.h"
 #include "engine/Engine.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/scene/Resources.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
+#include "kit/SceneKit.h"
 #include "minigames/game06/Game6_Control.h"
 #include "minigames/game06/Scratch.h"
 
@@ -75,7 +75,8 @@ void BuildGame6Scene() {
     scratch->m_gNubbi_Mouth = &mouth->sceneObject();
     scratch->m_sMouthEnd = eng::Resources::Load<eng::Sprite>("Game/Game6/Mouth_Open");
     scratch->m_ImageScratch = &layer.sceneObject();
-    scratch->m_tCleanShare = scenekit::CreateText("CleanShare", canvas, "", kCleanShareFontSize, kCleanShareAt, kCleanShareSize);
+    scratch->m_tCleanShare =
+        scenekit::CreateText("CleanShare", canvas, "", kCleanShareFontSize, kCleanShareAt, kCleanShareSize);
     scratch->m_tCleanShare->SetFontStyle(eng::FontStyle::Bold);
     scratch->m_tCleanShare->SetColor(eng::Color::White());
     scratch->m_tCleanShare->SetOutline(eng::Color::Hex(scenekit::kInkColour), 6);

@@ -1,15 +1,14 @@
 #pragma once
 // Wipe the window: the stage's count and outcome. The rubbing itself is Scratch's.
-#include "kit/DifficultyBand.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
+#include "kit/DifficultyBand.h"
 #include "kit/StageController.h"
 
 class Timer;
 
 class Game6_Control : public eng::Component, public StageController {
 public:
-
     static constexpr float kStartDelay = 0.5f;
     static constexpr float kReportDelay = 1.0f;
 

@@ -5,16 +5,16 @@
 #include <string>
 
 #include "core/text/Catalogue.h"
-#include "engine/ui/Image.h"
 #include "engine/Input.h"
+#include "engine/Time.h"
+#include "engine/render/ScreenQuad.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
-#include "engine/render/ScreenQuad.h"
-#include "engine/render/Texture.h"
-#include "engine/Time.h"
 #include "minigames/game06/Game6_Control.h"
 #include "services/SoundMgr.h"
 
@@ -50,7 +50,8 @@ void Scratch::SetUpLayer() {
     maxcount = 0;
     const eng::ScreenQuad quad = rect->screenQuad();
     std::vector<eng::ScreenQuad> coverQuads;
-    for (const eng::Image* cover : m_lCovers) coverQuads.push_back(eng::RectTransform::Of(cover->sceneObject()).screenQuad());
+    for (const eng::Image* cover : m_lCovers)
+        coverQuads.push_back(eng::RectTransform::Of(cover->sceneObject()).screenQuad());
     for (int y = 0; y < h - 1; ++y) {
         const uint8_t* row = texels + static_cast<size_t>(h - 1 - y) * w * 4;
         for (int x = 0; x < w; ++x) {
@@ -67,9 +68,7 @@ void Scratch::SetUpLayer() {
     ShowCleanShare();
 }
 
-int Scratch::CleanMarginFor(int counted) {
-    return std::max(kCleanMargin, counted * kCleanSharePercent / 100);
-}
+int Scratch::CleanMarginFor(int counted) { return std::max(kCleanMargin, counted * kCleanSharePercent / 100); }
 
 int Scratch::CleanPercent() const {
     if (m_bGameEnd) return 100;
@@ -93,7 +92,8 @@ bool Scratch::Hidden(eng::Vec2 screen, const std::vector<eng::ScreenQuad>& cover
         float u = 0, v = 0;
         if (!sprite || !coverQuads[i].Solve(screen, u, v) || u < 0 || u > 1 || v < 0 || v > 1) continue;
         const eng::Rect r = sprite->rect();
-        const float a = sprite->texture()->Alpha(static_cast<int>(r.x + u * r.width), static_cast<int>(r.y + v * r.height));
+        const float a =
+            sprite->texture()->Alpha(static_cast<int>(r.x + u * r.width), static_cast<int>(r.y + v * r.height));
         if (a >= kHidingAlpha) return true;
     }
     return false;

@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "kit/SceneKit.h"
+#include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/Engine.h"
 #include "engine/motion/Path.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "kit/SceneKit.h"
 #include "minigames/game07/Enemy_Guide_ObjectPool.h"
 #include "minigames/game07/Game7_Control.h"
 #include "minigames/game07/Game7_Drop.h"

@@ -1,13 +1,13 @@
 #include "minigames/game07/Game7_Control.h"
 
-#include "kit/ActionFeedback.h"
 #include "core/run/DataMgr.h"
 #include "core/run/Timer.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
+#include "engine/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Slider.h"
-#include "engine/Time.h"
+#include "kit/ActionFeedback.h"
 #include "minigames/game07/Enemy_Guide_ObjectPool.h"
 #include "minigames/game07/Game7_Enemy.h"
 #include "minigames/game07/Game7_Player.h"
@@ -31,9 +31,7 @@ void Game7_Control::GameBalance() {
 }
 
 // A stage cleared inside its first second keeps its bar still.
-void Game7_Control::StartTimer() {
-    StartCount();
-}
+void Game7_Control::StartTimer() { StartCount(); }
 
 // The enemies still flying at the timeout are what was left to tap.
 void Game7_Control::TimerGameOver() {

@@ -3,8 +3,8 @@
 // hit here; the last one wakes the character and clears the stage two seconds later.
 #include <cstdint>
 
-#include "kit/DifficultyBand.h"
 #include "engine/scene/Component.h"
+#include "kit/DifficultyBand.h"
 #include "kit/StageController.h"
 
 namespace eng {

@@ -4,13 +4,13 @@
 
 #include <cmath>
 
-#include "engine/render/Camera.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/Engine.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/Random.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
 #include "minigames/game07/Enemy_Guide_ObjectPool.h"
 #include "minigames/game07/Game7_Control.h"
 #include "minigames/game07/Game7_Enemy_Guide.h"

@@ -1,9 +1,9 @@
 #pragma once
 // One pest: it rides its guide, turns its nose the way it flies, and is removed by a finger
 // that comes down on it.
-#include "engine/scene/Component.h"
 #include "engine/Input.h"
 #include "engine/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 
 namespace eng {

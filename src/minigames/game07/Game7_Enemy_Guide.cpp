@@ -1,9 +1,9 @@
 #include "minigames/game07/Game7_Enemy_Guide.h"
 
-#include "engine/render/Camera.h"
+#include "engine/Random.h"
 #include "engine/motion/Path.h"
 #include "engine/motion/PathMover.h"
-#include "engine/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "services/CameraExtents.h"
 

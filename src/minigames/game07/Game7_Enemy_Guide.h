@@ -1,8 +1,8 @@
 #pragma once
 // The invisible guide one enemy follows: it flies random paths over the play area, each from
 // where the last one ended, at an even pace.
-#include "engine/scene/Component.h"
 #include "engine/Math.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 class Path;

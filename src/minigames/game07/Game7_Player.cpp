@@ -1,7 +1,7 @@
 #include "minigames/game07/Game7_Player.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/Random.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneObject.h"
 #include "services/SoundMgr.h"
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "kit/DifficultyBand.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
+#include "kit/DifficultyBand.h"
 #include "kit/StageController.h"
 
 namespace eng {

@@ -3,19 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "kit/AnimatorFrames.h"
-#include "kit/SceneKit.h"
 #include "core/run/Timer.h"
-#include "engine/motion/Animator.h"
-#include "engine/ui/Button.h"
-#include "engine/render/Camera.h"
 #include "engine/Engine.h"
-#include "engine/ui/Image.h"
+#include "engine/motion/Animator.h"
 #include "engine/motion/Path.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "kit/AnimatorFrames.h"
+#include "kit/SceneKit.h"
 #include "minigames/game09/Game9_Control.h"
 #include "minigames/game09/Game9_Player.h"
 #include "services/ObjectPoolMgr.h"
@@ -107,8 +107,8 @@ void BuildPools() {
 // A bottle on the canvas: the glass, the fill that rises in it, the glass's shine and rim
 // over the fill, and the fruit badge on its neck. Returns the fill.
 eng::SceneObject* BuildBottle(eng::Transform& canvas, const std::string& fruit, float x) {
-    eng::Image* glass = scenekit::CreateImage("Glassbottle_" + fruit, canvas, "Game/Game9/Glassbottle", {x, kBottleY},
-                                              kBottleSize);
+    eng::Image* glass =
+        scenekit::CreateImage("Glassbottle_" + fruit, canvas, "Game/Game9/Glassbottle", {x, kBottleY}, kBottleSize);
     glass->SetRaycastTarget(false);
     eng::Image* fill = scenekit::CreateImage(fruit + "_Fill", glass->transform(), "Game/Game9/Fill_" + fruit,
                                              {0, kFillBottom}, {kFillWidth, 0});

@@ -2,13 +2,13 @@
 
 #include "core/run/DataMgr.h"
 #include "core/run/Timer.h"
-#include "engine/ui/Button.h"
 #include "engine/Random.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/ui/Slider.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/motion/Tweens.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "services/ObjectPoolMgr.h"
 #include "services/SoundMgr.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Component.h"
 #include "kit/ActionFeedback.h"
 #include "kit/DifficultyBand.h"
-#include "engine/scene/Component.h"
 #include "kit/StageController.h"
 #include "minigames/game09/Game9_Player.h"
 

@@ -1,12 +1,12 @@
 #include "minigames/game09/Game9_Player.h"
 
-#include "kit/SceneKit.h"
-#include "engine/motion/Animator.h"
-#include "engine/render/Camera.h"
 #include "engine/Engine.h"
+#include "engine/motion/Animator.h"
 #include "engine/motion/Path.h"
 #include "engine/motion/PathMover.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "kit/SceneKit.h"
 #include "minigames/game09/Game9_Control.h"
 #include "services/ObjectPoolMgr.h"
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "kit/AnimatorFrames.h"
-#include "kit/SceneKit.h"
 #include "engine/motion/Animator.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/scene/SceneObject.h"
+#include "kit/AnimatorFrames.h"
+#include "kit/SceneKit.h"
 #include "minigames/game10/Game10_Player.h"
 
 namespace {

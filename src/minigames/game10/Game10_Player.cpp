@@ -1,16 +1,16 @@
 #include "minigames/game10/Game10_Player.h"
 
-#include "kit/ActionFeedback.h"
 #include "core/run/DataMgr.h"
 #include "core/run/Timer.h"
-#include "engine/motion/Animator.h"
-#include "engine/render/Camera.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/motion/Animator.h"
 #include "engine/motion/Tweens.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "kit/ActionFeedback.h"
 #include "services/SoundMgr.h"
 
 namespace {

@@ -5,8 +5,8 @@
 // runs out, it has won.
 #include <string_view>
 
-#include "kit/DifficultyBand.h"
 #include "engine/scene/Routine.h"
+#include "kit/DifficultyBand.h"
 #include "kit/StageController.h"
 #include "services/Player.h"
 

@@ -3,19 +3,19 @@
 #include <string>
 #include <utility>
 
-#include "kit/AnimatorFrames.h"
-#include "kit/SceneKit.h"
+#include "engine/Engine.h"
 #include "engine/motion/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/render/Camera.h"
-#include "engine/Engine.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/physics/RigidBody2D.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/ui/Slider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "kit/AnimatorFrames.h"
+#include "kit/SceneKit.h"
 #include "minigames/game11/Game11_Mgr.h"
 #include "minigames/game11/Game11_Monster.h"
 #include "minigames/game11/Game11_Player.h"
@@ -106,8 +106,8 @@ void BuildAnimator(eng::Animator& animator, eng::SpriteRenderer& renderer) {
     animator.AddTransition("Idle", "Jump").If(Game11_Player::kJumpBool);
     animator.AddTransition("Jump", "Idle").IfNot(Game11_Player::kJumpBool);
     animator.AddTransition("Idle", "Happy").If(Game11_Player::kHappyBool);
-    scenekit::ShowAnimatorFrames(animator, renderer,
-                         {folder + "Stand", folder + "Blink", folder + "Jump", folder + "Fall", folder + "Happy"});
+    scenekit::ShowAnimatorFrames(
+        animator, renderer, {folder + "Stand", folder + "Blink", folder + "Jump", folder + "Fall", folder + "Happy"});
 }
 
 // Fippa on the lowest platform (right of the middle), facing the second one on the left.

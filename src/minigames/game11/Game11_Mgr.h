@@ -6,11 +6,11 @@
 // stage with 20 points; the 15-second bar running out first loses it.
 #include <vector>
 
+#include "engine/Input.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "kit/ActionFeedback.h"
 #include "kit/DifficultyBand.h"
-#include "engine/scene/Component.h"
-#include "engine/Input.h"
-#include "engine/scene/Routine.h"
 #include "kit/StageController.h"
 
 namespace eng {

@@ -1,7 +1,7 @@
 #pragma once
 // One platform of the climb: it only puts itself where the controller lays it out.
-#include "engine/scene/Component.h"
 #include "engine/Math.h"
+#include "engine/scene/Component.h"
 
 class Game11_Monster : public eng::Component {
 public:

@@ -1,10 +1,10 @@
 #include "minigames/game11/Game11_Player.h"
 
 #include "engine/motion/Animator.h"
+#include "engine/motion/Tweens.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/motion/Tweens.h"
 
 void Game11_Player::Start() { m_aAnimator = GetComponent<eng::Animator>(); }
 

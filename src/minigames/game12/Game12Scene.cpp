@@ -3,18 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "kit/CounterPill.h"
-#include "kit/SceneKit.h"
-#include "kit/AnimatorFrames.h"
 #include "core/run/Timer.h"
+#include "engine/Engine.h"
 #include "engine/motion/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/Engine.h"
 #include "engine/physics/RigidBody2D.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "kit/AnimatorFrames.h"
+#include "kit/CounterPill.h"
+#include "kit/SceneKit.h"
 #include "minigames/game12/Game12_Player.h"
 #include "minigames/game12/Game12_Seesaw.h"
 #include "minigames/game12/Game12_Weinbeere.h"
@@ -167,7 +167,8 @@ void BuildGame12Scene() {
 
     eng::Transform& canvas = scenekit::CreateCanvas();
     player->m_tTimer = scenekit::CreateTimerBar(canvas, Game12_Player::kBalance[0].seconds);
-    player->m_tStarCount = scenekit::CreateCounterPill(canvas, "StarCounter", "Game/Game12/StarCounter", kCounterLayout);
+    player->m_tStarCount =
+        scenekit::CreateCounterPill(canvas, "StarCounter", "Game/Game12/StarCounter", kCounterLayout);
     scenekit::CreateInstruction(canvas, "instruction.collect", kInstructionAt, scenekit::Gesture::Hold);
     LetTouchesThrough(canvas, "Instruction");
     scenekit::CreateFade(canvas);

@@ -2,8 +2,8 @@
 // Collect the stars on the seesaw: the character is the stage's controller. A finger held on
 // the right half of the screen runs it right, on the left half left; lifting it stops. Running
 // into a star collects it; the last one clears the stage, dropping to the bottom edge fails it.
-#include "kit/DifficultyBand.h"
 #include "engine/Math.h"
+#include "kit/DifficultyBand.h"
 #include "kit/StageController.h"
 #include "services/Player.h"
 

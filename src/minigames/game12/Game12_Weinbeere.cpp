@@ -1,8 +1,8 @@
 #include "minigames/game12/Game12_Weinbeere.h"
 
-#include "engine/scene/SceneObject.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/Time.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
 
 void Game12_Weinbeere::FadeIn(float fadeOutTime) {
     SetAlpha(0);

@@ -3,14 +3,14 @@
 #include <string>
 #include <string_view>
 
-#include "kit/SceneKit.h"
-#include "engine/ui/Button.h"
 #include "engine/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "kit/SceneKit.h"
 #include "minigames/game13/Game13_Calculator_Window.h"
 #include "services/Object_Shake.h"
 
@@ -23,7 +23,7 @@ constexpr float kSceneBarSeconds = 6.0f;
 // across its top, the keys in the phone order below it, the instruction over the leafy tuft
 // between the bar and the window, where it hides neither the code nor a key.
 constexpr float kBodyWidth = 1000;
-constexpr float kBodyTop = 680;      // the tuft's top; the case's top edge is 120 lower
+constexpr float kBodyTop = 680;  // the tuft's top; the case's top edge is 120 lower
 constexpr float kBodyBottom = -760;
 // The case comes in three pieces (docs/art.md): its top and bottom as drawn, and between them
 // one row of its plain middle stretched, so a third of the pixels are decoded at each load.
@@ -51,7 +51,7 @@ constexpr eng::Vec2 kKeySize{270, 210};
 constexpr eng::Vec2 kKeyPitch{300, 240};
 constexpr float kFirstKeyRowY = 145;
 constexpr int kKeyFontSize = 100;
-constexpr int kStarKeyFontSize = 150;  // the font's asterisk is small and high: drawn larger
+constexpr int kStarKeyFontSize = 150;   // the font's asterisk is small and high: drawn larger
 constexpr eng::Vec2 kKeyLabelAt{0, 8};  // over the cap, above its lip
 constexpr unsigned kWallColour = 0xF2CF98;
 
@@ -65,7 +65,8 @@ eng::SceneObject* CreateSymbol() {
     text->SetAlignment(eng::TextAnchor::MiddleCenter);
     text->SetColor(eng::Color::Hex(scenekit::kCreamColour));
     text->SetRaycastTarget(false);
-    scenekit::CreateImage(Game13_Calculator_Window::kDashName, obj->transform(), "Game/Game13/Dash", kDashAt, kDashSize)->SetRaycastTarget(false);
+    scenekit::CreateImage(Game13_Calculator_Window::kDashName, obj->transform(), "Game/Game13/Dash", kDashAt, kDashSize)
+        ->SetRaycastTarget(false);
     eng::Image* tick = scenekit::CreateImage(Game13_Calculator_Window::kKeyedName, obj->transform(), "UI/Icon/Check",
                                              kKeyedAt, {kKeyedSize, kKeyedSize});
     tick->SetRaycastTarget(false);
@@ -90,7 +91,8 @@ void BuildCase(eng::Transform& canvas) {
 
 Game13_Calculator_Window* BuildWindow(eng::Transform& canvas) {
     eng::Image* window = scenekit::CreateImage("Window", canvas, "Game/Game13/Window", kWindowAt, kWindowSize);
-    eng::RectTransform& row = scenekit::CreateUiObject("Game13_Calculator_Window", window->transform(), {0, 0}, kRowSize);
+    eng::RectTransform& row =
+        scenekit::CreateUiObject("Game13_Calculator_Window", window->transform(), {0, 0}, kRowSize);
     row.sceneObject().AddComponent<eng::HorizontalLayoutGroup>()->SetChildAlignment(eng::TextAnchor::MiddleCenter);
     auto* control = row.sceneObject().AddComponent<Game13_Calculator_Window>();
     control->m_gText = CreateSymbol;
@@ -109,8 +111,8 @@ void BuildKeypad(eng::Transform& canvas, Game13_Calculator_Window& control) {
     for (int i = 0; i < static_cast<int>(std::size(kKeyOrder)); ++i) {
         const std::string symbol(kKeyOrder[i]);
         const bool digit = symbol != "*" && symbol != "#";
-        eng::Button* key = scenekit::CreateButton("Key_" + symbol, pad, digit ? "Game/Game13/Key" : "Game/Game13/MarkKey",
-                                                  KeyPlace(i), kKeySize);
+        eng::Button* key = scenekit::CreateButton(
+            "Key_" + symbol, pad, digit ? "Game/Game13/Key" : "Game/Game13/MarkKey", KeyPlace(i), kKeySize);
         const int fontSize = symbol == "*" ? kStarKeyFontSize : kKeyFontSize;
         eng::Text* label = scenekit::CreateText("Label", key->transform(), symbol, fontSize, kKeyLabelAt, kKeySize);
         label->SetRaycastTarget(false);

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/physics/CircleCollider2D.h"
-#include "kit/SceneKit.h"
 #include "engine/Engine.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "kit/SceneKit.h"
 #include "minigames/game13/Game13_Arrow.h"
 #include "minigames/game13/Game13_Player.h"
 #include "minigames/game13/Game13_Target.h"
@@ -86,7 +86,8 @@ void BuildGame13ToyScene() {
     eng::Transform& canvas = scenekit::CreateCanvas();
     player->m_tTimer = scenekit::CreateTimerBar(canvas, kToyBarSeconds);
     for (int i = 0; i < kTargets; ++i) CreateTarget(*player);
-    player->m_tHits = scenekit::CreateText("Hits", canvas, "", kHitsFontSize, kHitsAt, kHitsSize, eng::TextAnchor::MiddleLeft);
+    player->m_tHits =
+        scenekit::CreateText("Hits", canvas, "", kHitsFontSize, kHitsAt, kHitsSize, eng::TextAnchor::MiddleLeft);
     player->m_tHits->SetColor(eng::Color::Hex(scenekit::kCreamColour));
     player->m_tHits->SetOutline(eng::Color::Hex(scenekit::kInkColour), 6);
     scenekit::CreateInstruction(canvas, "instruction.shoot");

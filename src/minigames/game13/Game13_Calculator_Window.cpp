@@ -5,9 +5,9 @@
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/scene/Transform.h"
 #include "services/Object_Shake.h"
 #include "services/SoundMgr.h"
 
@@ -46,9 +46,7 @@ void Game13_Calculator_Window::CreateSymbols() {
 
 // A code keyed in full before the count starts has decided the stage: the count then stays
 // still and silent instead of starting over the "Clear".
-void Game13_Calculator_Window::GameStart() {
-    StartCount();
-}
+void Game13_Calculator_Window::GameStart() { StartCount(); }
 
 void Game13_Calculator_Window::SetBtnTouch(std::string_view strBtnName) {
     if (Decided()) return;
@@ -88,6 +86,4 @@ void Game13_Calculator_Window::TimerGameOver() {
     Lose();
 }
 
-eng::Routine Game13_Calculator_Window::GameOver(bool bGameOver, float fTime) {
-    return ReportAfter(bGameOver, fTime);
-}
+eng::Routine Game13_Calculator_Window::GameOver(bool bGameOver, float fTime) { return ReportAfter(bGameOver, fTime); }

@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "kit/ActionFeedback.h"
-#include "kit/DifficultyBand.h"
-#include "engine/scene/Component.h"
 #include "engine/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Routine.h"
+#include "kit/ActionFeedback.h"
+#include "kit/DifficultyBand.h"
 #include "kit/StageController.h"
 
 namespace eng {

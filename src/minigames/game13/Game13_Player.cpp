@@ -1,16 +1,16 @@
 #include "minigames/game13/Game13_Player.h"
 
+#include <string>
 #include "core/run/ScenesMgr.h"
 #include "core/run/Timer.h"
 #include "core/text/Catalogue.h"
-#include "kit/ActionFeedback.h"
-#include <string>
-#include "engine/render/Camera.h"
 #include "engine/Input.h"
-#include "engine/physics/RigidBody2D.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "kit/ActionFeedback.h"
 #include "services/ObjectPoolMgr.h"
 #include "services/SoundMgr.h"
 

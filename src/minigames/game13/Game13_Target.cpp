@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/physics/Collider2D.h"
 #include "engine/Random.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/scene/SceneObject.h"
 #include "minigames/game13/Game13_Arrow.h"
 #include "minigames/game13/Game13_Player.h"

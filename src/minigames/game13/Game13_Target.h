@@ -2,8 +2,8 @@
 // A target in the toy's sky: an arrow that reaches it while the bar runs counts a hit for the
 // bow, goes back to its quiver, and the target pops up somewhere else in the sky. The toy so
 // has something to aim at and a score to beat.
-#include "engine/scene/Component.h"
 #include "engine/Math.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 class Collider2D;

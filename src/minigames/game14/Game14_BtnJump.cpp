@@ -1,7 +1,7 @@
 #include "minigames/game14/Game14_BtnJump.h"
 
-#include "engine/ui/Button.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "minigames/game14/Game14_Mgr.h"
 
 void Game14_BtnJump::SetBtnSelect(int nIndex) {

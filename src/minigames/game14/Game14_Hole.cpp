@@ -1,7 +1,7 @@
 #include "minigames/game14/Game14_Hole.h"
 
-#include "engine/scene/SceneObject.h"
 #include "engine/motion/Tweens.h"
+#include "engine/scene/SceneObject.h"
 
 void Game14_Hole::SetInit(eng::Vec3 pPos) {
     transform().SetLocalPosition(pPos);

@@ -1,7 +1,7 @@
 #pragma once
 // The hole that opens under a falling character: it widens, stays open a second, and closes.
-#include "engine/scene/Component.h"
 #include "engine/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 
 class Game14_Hole : public eng::Component {

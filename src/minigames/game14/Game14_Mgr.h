@@ -5,11 +5,11 @@
 // once. Standing on the top step clears the stage with two points a step; the bar is 15 s.
 #include <vector>
 
+#include "engine/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "kit/ActionFeedback.h"
 #include "kit/DifficultyBand.h"
-#include "engine/scene/Component.h"
-#include "engine/Math.h"
-#include "engine/scene/Routine.h"
 #include "kit/StageController.h"
 
 namespace eng {

@@ -1,8 +1,8 @@
 #include "minigames/game14/Game14_Player.h"
 
 #include "engine/motion/Animator.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/motion/Tweens.h"
+#include "engine/scene/SceneObject.h"
 
 void Game14_Player::Start() {
     m_aAnimator = GetComponent<eng::Animator>();

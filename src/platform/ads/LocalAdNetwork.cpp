@@ -89,7 +89,8 @@ protected:
         std::shared_ptr<LocalAdNetwork::Core> core = core_.lock();
         if (core == nullptr) return;
         if (used_) {
-            if (this->OnAdFullScreenContentFailed) this->OnAdFullScreenContentFailed({kShowErrorCode, LocalAdNetwork::kAlreadyUsedText});
+            if (this->OnAdFullScreenContentFailed)
+                this->OnAdFullScreenContentFailed({kShowErrorCode, LocalAdNetwork::kAlreadyUsedText});
             return;
         }
         if (core->Present(this->shared_from_this(), format, std::move(earned), core)) used_ = true;

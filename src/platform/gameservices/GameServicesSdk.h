@@ -19,7 +19,8 @@ public:
 
     virtual bool IsAuthenticated() const = 0;
     virtual void Authenticate(std::function<void(bool success)> onDone) = 0;
-    virtual void ReportScore(int64_t score, std::string_view leaderboardId, std::function<void(bool success)> onDone) = 0;
+    virtual void ReportScore(int64_t score, std::string_view leaderboardId,
+                             std::function<void(bool success)> onDone) = 0;
     // Opens the screen listing every leaderboard.
     virtual void ShowLeaderboardUI() = 0;
 };

@@ -93,7 +93,8 @@ void LocalGameServices::LoadScores() {
     }
     StorageCopy copied = Storage::CopyAside(settings_.scoresFile, path + kUnreadableSuffix);
     if (!copied.status.ok()) {
-        HoldScores("Leaderboard scores file " + why + ", and it could not be kept aside (" + copied.status.message + ")");
+        HoldScores("Leaderboard scores file " + why + ", and it could not be kept aside (" + copied.status.message +
+                   ")");
         return;
     }
     eng::Log::Warning("Leaderboard scores file " + why + "; kept as " + copied.copy.string());

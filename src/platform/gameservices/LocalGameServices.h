@@ -28,7 +28,7 @@ struct LocalGameServicesSettings {
     float signInSeconds = 0.5f;
     float reportSeconds = 0.2f;
     std::string playerName = "Player";
-    std::vector<LocalBoard> boards;  // in the order the screen lists them
+    std::vector<LocalBoard> boards;    // in the order the screen lists them
     std::filesystem::path scoresFile;  // empty: scores live only as long as the process
 };
 

@@ -14,7 +14,7 @@ namespace platform {
 struct ScoresFile {
     using Scores = std::map<std::string, int64_t, std::less<>>;
 
-    Scores best;                      // the best of the readable lines, per board
+    Scores best;                       // the best of the readable lines, per board
     std::vector<int> unreadableLines;  // counted from 1, in order
 
     static ScoresFile Parse(std::string_view text);

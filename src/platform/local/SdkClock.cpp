@@ -1,7 +1,7 @@
 #include "platform/local/SdkClock.h"
 
-#include "engine/scene/Component.h"
 #include "engine/Engine.h"
+#include "engine/scene/Component.h"
 
 namespace platform {
 
@@ -34,7 +34,8 @@ SdkClock::~SdkClock() {
 }
 
 void SdkClock::After(float realSeconds, std::function<void()> fn) {
-    if (SdkClockRunner* runner = runner_.get()) runner->StartRoutine(SdkClockRunner::Delayed(realSeconds, std::move(fn)));
+    if (SdkClockRunner* runner = runner_.get())
+        runner->StartRoutine(SdkClockRunner::Delayed(realSeconds, std::move(fn)));
 }
 
 void SdkClock::EveryFrame(std::function<void()> fn) {

@@ -10,8 +10,10 @@ namespace {
 
 int64_t Int(const std::string& text) { return std::stoll(text); }
 
-int64_t Players(SqlConnection& db, const RankSnapshot::Copy* copy, const std::string& board, const std::string& period) {
-    return copy ? static_cast<int64_t>(copy->negValues.size()) : Int(db.Query(sql::kCountPlayers, {board, period}).at(0).at(0));
+int64_t Players(SqlConnection& db, const RankSnapshot::Copy* copy, const std::string& board,
+                const std::string& period) {
+    return copy ? static_cast<int64_t>(copy->negValues.size())
+                : Int(db.Query(sql::kCountPlayers, {board, period}).at(0).at(0));
 }
 
 // Rows of (player_id, name, value) become entries ranked from `firstRank` on, `step` apart.
@@ -34,9 +36,7 @@ std::optional<PlayerRecord> FindPlayer(SqlConnection& db, int64_t id) {
     return PlayerRecord{id, rows[0][0], rows[0][1]};
 }
 
-void RenamePlayer(SqlConnection& db, int64_t id, const std::string& name) {
-    db.Query(sql::kRenamePlayer, {name, id});
-}
+void RenamePlayer(SqlConnection& db, int64_t id, const std::string& name) { db.Query(sql::kRenamePlayer, {name, id}); }
 
 Standing Top(SqlConnection& db, RankSnapshot& ranks, TopPageCache& pages, const std::string& board,
              const std::string& period, int limit) {
@@ -74,9 +74,8 @@ Standing Around(SqlConnection& db, RankSnapshot& ranks, const std::string& board
         near.push_back(Neighbour{{Int(r[2]), Int(r[3]), Int(r[0])}, r[1]});
     near.push_back(Neighbour{{neg, at, playerId}, s.me->name});
     std::sort(near.begin(), near.end(), [](const Neighbour& a, const Neighbour& b) { return a.key < b.key; });
-    const auto mePosition = std::find_if(near.begin(), near.end(), [&](const Neighbour& n) {
-        return std::get<2>(n.key) == playerId;
-    });
+    const auto mePosition =
+        std::find_if(near.begin(), near.end(), [&](const Neighbour& n) { return std::get<2>(n.key) == playerId; });
     int64_t r = rank - (mePosition - near.begin());
     for (const Neighbour& n : near) s.entries.push_back(Entry{r++, std::get<2>(n.key), n.name, -std::get<0>(n.key)});
     return s;

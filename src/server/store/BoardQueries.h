@@ -2,8 +2,8 @@
 // The reads and account statements that are the same SQL on every database.
 #include "server/store/RankSnapshot.h"
 #include "server/store/SqlConnection.h"
-#include "server/store/TopPageCache.h"
 #include "server/store/Store.h"
+#include "server/store/TopPageCache.h"
 
 namespace srv::board_queries {
 

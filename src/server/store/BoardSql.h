@@ -24,7 +24,8 @@ inline constexpr const char* kMine =
     " WHERE e.board = $1 AND e.period = $2 AND e.player_id = $3";
 inline constexpr const char* kMineAndTiesAhead =
     "SELECT e.neg_value, e.reached_at, p.name, (SELECT count(*) FROM entries t WHERE t.board = e.board"
-    " AND t.period = e.period AND t.neg_value = e.neg_value AND (t.reached_at, t.player_id) < (e.reached_at, e.player_id))"
+    " AND t.period = e.period AND t.neg_value = e.neg_value AND (t.reached_at, t.player_id) < (e.reached_at, "
+    "e.player_id))"
     " FROM entries e JOIN players p ON p.id = e.player_id WHERE e.board = $1 AND e.period = $2 AND e.player_id = $3";
 inline constexpr const char* kAhead =
     "SELECT count(*) FROM entries WHERE board = $1 AND period = $2"

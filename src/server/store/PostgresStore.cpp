@@ -61,7 +61,8 @@ public:
     std::vector<int64_t> QueryIntegers(const char* sql, const std::vector<SqlValue>& params) override {
         PGresult* r = Execute(sql, params);
         std::vector<int64_t> values(static_cast<size_t>(PQntuples(r)));
-        for (int i = 0; i < PQntuples(r); ++i) values[static_cast<size_t>(i)] = std::strtoll(PQgetvalue(r, i, 0), nullptr, 10);
+        for (int i = 0; i < PQntuples(r); ++i)
+            values[static_cast<size_t>(i)] = std::strtoll(PQgetvalue(r, i, 0), nullptr, 10);
         PQclear(r);
         return values;
     }
@@ -86,8 +87,8 @@ private:
         for (const std::string& t : text) values.push_back(t.c_str());
 
         const std::string& name = Prepared(sql, static_cast<int>(params.size()));
-        PGresult* r = PQexecPrepared(db_, name.c_str(), static_cast<int>(values.size()), values.data(), nullptr,
-                                     nullptr, 0);
+        PGresult* r =
+            PQexecPrepared(db_, name.c_str(), static_cast<int>(values.size()), values.data(), nullptr, nullptr, 0);
         const ExecStatusType status = PQresultStatus(r);
         if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
             std::string why = PQresultErrorMessage(r);
@@ -152,8 +153,8 @@ int64_t PostgresStore::CreatePlayer(const std::string& name, const std::string& 
     return std::stoll(db->Query(kCreatePlayer, {name, tokenHash, now}).at(0).at(0));
 }
 
-ReportOutcome PostgresStore::Report(const std::string& board, const std::string& week, int64_t playerId,
-                                    int64_t value, int64_t atMicros) {
+ReportOutcome PostgresStore::Report(const std::string& board, const std::string& week, int64_t playerId, int64_t value,
+                                    int64_t atMicros) {
     auto db = pool_.Borrow();
     SqlRow row = db->Query(kReport, {board, week, playerId, -value, atMicros}).at(0);
     pages_.Reported(board, value);

@@ -20,7 +20,7 @@ int64_t Count(SqlConnection& db, const char* sql, const std::vector<SqlValue>& p
 }  // namespace
 
 std::shared_ptr<const RankSnapshot::Copy> RankSnapshot::BigWindow(SqlConnection& db, const std::string& board,
-                                                                    const std::string& period) {
+                                                                  const std::string& period) {
     const std::string key = board + '\n' + period;
     std::shared_ptr<const Copy> copy;
     {
@@ -52,8 +52,10 @@ std::shared_ptr<const RankSnapshot::Copy> RankSnapshot::BigWindow(SqlConnection&
     std::lock_guard lock(mutex_);
     refreshing_[key] = false;
     // A board that shrank back (a new day's board never does; a test's may) is counted again.
-    if (next) copies_[key] = next;
-    else copies_.erase(key);
+    if (next)
+        copies_[key] = next;
+    else
+        copies_.erase(key);
     return next;
 }
 

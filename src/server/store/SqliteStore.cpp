@@ -161,8 +161,8 @@ int64_t SqliteStore::CreatePlayer(const std::string& name, const std::string& to
 // Reports that arrive while one is being written go into the next transaction together
 // (a group commit): one commit, one WAL append, for all of them. Each has a savepoint of its
 // own, so a failing report is undone alone; nobody is answered before the commit.
-ReportOutcome SqliteStore::Report(const std::string& board, const std::string& week, int64_t playerId,
-                                  int64_t value, int64_t atMicros) {
+ReportOutcome SqliteStore::Report(const std::string& board, const std::string& week, int64_t playerId, int64_t value,
+                                  int64_t atMicros) {
     PendingReport mine{board, week, playerId, value, atMicros};
     std::unique_lock lock(queueMutex_);
     queue_.push_back(&mine);
@@ -203,7 +203,9 @@ void SqliteStore::WriteBatch(const std::vector<PendingReport*>& batch) {
         writer_->Exec("COMMIT");
     } catch (...) {
         // The statement's own fault is the one to report; a failed rollback adds nothing.
-        try { writer_->Exec("ROLLBACK"); } catch (const StoreUnavailable&) {}
+        try {
+            writer_->Exec("ROLLBACK");
+        } catch (const StoreUnavailable&) {}
         for (PendingReport* p : batch) p->error = std::current_exception();
         return;
     }

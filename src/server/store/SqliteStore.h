@@ -2,9 +2,9 @@
 // The embedded default: one SQLite file in WAL mode, nothing to install or start. Readers run
 // in parallel on their own connections; writes take turns on one writer connection, which is
 // what SQLite does anyway, without its busy-wait.
-#include <memory>
 #include <condition_variable>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>

@@ -60,11 +60,10 @@ public:
 
     // Keeps the higher value in both windows, in one transaction: durable before it returns.
     // `atMicros` orders ties (who reached a value first ranks higher).
-    virtual ReportOutcome Report(const std::string& board, const std::string& week, int64_t playerId,
-                                 int64_t value, int64_t atMicros) = 0;
+    virtual ReportOutcome Report(const std::string& board, const std::string& week, int64_t playerId, int64_t value,
+                                 int64_t atMicros) = 0;
     virtual Standing Top(const std::string& board, const std::string& period, int limit) = 0;
-    virtual Standing Around(const std::string& board, const std::string& period, int64_t playerId,
-                            int around) = 0;
+    virtual Standing Around(const std::string& board, const std::string& period, int64_t playerId, int around) = 0;
 };
 
 // "sqlite:PATH" or a "postgresql://…" / "postgres://…" connection URI; throws

@@ -1,9 +1,9 @@
 #include "ui/gameover/GameOver.h"
 
 #include "core/run/DataMgr.h"
-#include "engine/motion/Animator.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/motion/Animator.h"
 #include "engine/motion/Sequence.h"
 #include "engine/motion/Tweens.h"
 #include "services/SoundMgr.h"
@@ -52,8 +52,10 @@ void GameOver::DropCharacter(int character) {
 void GameOver::StartAmbience(bool effectsOff) {
     for (eng::AudioSource* source : {m_AudioFire, m_AudioWater}) {
         if (source == nullptr) continue;
-        if (effectsOff) source->SetEnabled(false);
-        else source->Play();
+        if (effectsOff)
+            source->SetEnabled(false);
+        else
+            source->Play();
     }
 }
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/motion/Animator.h"
 #include "engine/Engine.h"
+#include "engine/motion/Animator.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/render/Sprite.h"
 
 namespace {
 // Names in DataMgr::CHARACTER order; the art folders carry the same names.
@@ -39,9 +39,8 @@ eng::ObjectTemplate CharacterTemplate(const std::string& name) {
         image->SetSprite(eng::Resources::Load<eng::Sprite>(folder + "Stand"));
         auto* animator = root->AddComponent<eng::Animator>();
         BuildAnimator(*animator, folder);
-        animator->SetFrameSink([image](const std::string& sprite) {
-            image->SetSprite(eng::Resources::Load<eng::Sprite>(sprite));
-        });
+        animator->SetFrameSink(
+            [image](const std::string& sprite) { image->SetSprite(eng::Resources::Load<eng::Sprite>(sprite)); });
         return root;
     };
 }

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "kit/SceneKit.h"
+#include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
-#include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "kit/SceneKit.h"
 #include "services/SoundMgr.h"
 #include "ui/gameover/GameOver.h"
 #include "ui/gameover/GameOverCharacter.h"
@@ -120,7 +120,8 @@ void BuildSmoke(eng::Transform& canvas) {
     for (const Puff& puff : kPuffs) {
         const std::string n = std::to_string(index++);
         eng::Transform& spring = scenekit::CreateUiObject("SmokeSpring" + n, canvas, puff.spring, {0, 0}).transform();
-        eng::Image* smoke = scenekit::CreateImage("Smoke" + n, spring, "UI/GameOver/Smoke", {0, puff.firstY}, kPuffSize);
+        eng::Image* smoke =
+            scenekit::CreateImage("Smoke" + n, spring, "UI/GameOver/Smoke", {0, puff.firstY}, kPuffSize);
         smoke->SetColor({1, 1, 1, kPuffAlpha});
         smoke->SetRaycastTarget(false);
         smoke->sceneObject().AddComponent<UI_GameOver_FadeInOut>()->m_bImage_Text = true;
@@ -129,13 +130,15 @@ void BuildSmoke(eng::Transform& canvas) {
 }
 
 GameOver_Heart* BuildHeartPanel(eng::Transform& canvas) {
-    eng::Image* panel = scenekit::CreateImage("GameOver_Heart", canvas, "UI/Panel/Small", kHeartPanelPlace, kHeartPanelSize);
+    eng::Image* panel =
+        scenekit::CreateImage("GameOver_Heart", canvas, "UI/Panel/Small", kHeartPanelPlace, kHeartPanelSize);
     eng::Transform& p = panel->transform();
     Figures("Score", p, kScoreFontSize, kScorePlace);
     eng::Transform& row = scenekit::CreateUiObject("Hearts", p, kHeartRowPlace, {0, 0}).transform();
     for (int slot = 0; slot < GameOver_Heart::kHeartSlots; ++slot) {
         eng::Vec2 at{(slot - 1) * kHeartPitch, 0};
-        eng::Image* empty = scenekit::CreateImage("Heart" + std::to_string(slot), row, "UI/Heart/Empty", at, kHeartSize);
+        eng::Image* empty =
+            scenekit::CreateImage("Heart" + std::to_string(slot), row, "UI/Heart/Empty", at, kHeartSize);
         eng::Image* full = scenekit::CreateImage("Full", empty->transform(), "UI/Heart/Full", {0, 0}, kHeartSize);
         full->sceneObject().AddComponent<UI_GameOver_FadeInOut>()->m_bImage_Text = true;
     }
@@ -148,10 +151,10 @@ GameOver_Heart* BuildHeartPanel(eng::Transform& canvas) {
 
 eng::Button* RoundButton(const std::string& name, eng::Transform& row, float x, const char* colour, const char* icon,
                          const std::string& label) {
-    eng::Button* button = scenekit::CreateButton(name, row, std::string("UI/Button/Round_") + colour, {x, 0},
-                                                 kRoundButtonSize);
-    eng::Image* glyph = scenekit::CreateImage("Icon", button->transform(), std::string("UI/Icon/") + icon,
-                                              {0, kIconLift}, kIconSize);
+    eng::Button* button =
+        scenekit::CreateButton(name, row, std::string("UI/Button/Round_") + colour, {x, 0}, kRoundButtonSize);
+    eng::Image* glyph =
+        scenekit::CreateImage("Icon", button->transform(), std::string("UI/Icon/") + icon, {0, kIconLift}, kIconSize);
     glyph->SetRaycastTarget(false);
     Caption("Label", button->transform(), label, kButtonLabelFontSize, {0, kButtonLabelY});
     return button;
@@ -169,7 +172,8 @@ constexpr float kNewBestTilt = 8;
 void FillEndPanel(eng::SceneObject& dim) {
     auto* panel = dim.AddComponent<UI_GameOver>();
 
-    eng::Image* frame = scenekit::CreateImage("Frame", dim.transform(), "UI/Panel/Medium", {0, kFrameStartY}, kFrameSize);
+    eng::Image* frame =
+        scenekit::CreateImage("Frame", dim.transform(), "UI/Panel/Medium", {0, kFrameStartY}, kFrameSize);
     eng::Transform& f = frame->transform();
     eng::Image* header = scenekit::CreateImage("Header", f, "UI/Panel/Header", kHeaderPlace, kHeaderSize);
     Lettered(Caption("Title", header->transform(), Tr("gameover.title"), kTitleFontSize, {0, 8}));
@@ -177,9 +181,10 @@ void FillEndPanel(eng::SceneObject& dim) {
     panel->m_tScore = Figures("ScoreValue", f, kScoreFontSize, {0, 200});
     Caption("BestCaption", f, Tr("gameover.best"), kCaptionFontSize, {0, 60});
     panel->m_tBestScore = Figures("BestValue", f, 90, {0, -30});
-    panel->m_gAssisted = &Caption("Assisted", f, Tr("gameover.assisted"), kAssistedFontSize, {0, kAssistedY})->sceneObject();
-    eng::SceneObject& best = uikit::CreateBadge(kNewBestName, f, Tr("gameover.new_best"), kNewBestFontSize, kNewBestAt,
-                                                kNewBestSize);
+    panel->m_gAssisted =
+        &Caption("Assisted", f, Tr("gameover.assisted"), kAssistedFontSize, {0, kAssistedY})->sceneObject();
+    eng::SceneObject& best =
+        uikit::CreateBadge(kNewBestName, f, Tr("gameover.new_best"), kNewBestFontSize, kNewBestAt, kNewBestSize);
     best.transform().SetLocalEulerAngles({0, 0, kNewBestTilt});
     panel->m_gNewBest = &best;
 
@@ -190,7 +195,8 @@ void FillEndPanel(eng::SceneObject& dim) {
     RoundButton(kRestartButtonName, row, 0, "Green", "Restart", Tr("gameover.retry"))->onClick.AddListener([panel] {
         panel->BtnReStart();
     });
-    eng::Button* resume = RoundButton(kContinueButtonName, row, kButtonPitch, "Pink", "Continue", Tr("gameover.continue"));
+    eng::Button* resume =
+        RoundButton(kContinueButtonName, row, kButtonPitch, "Pink", "Continue", Tr("gameover.continue"));
     resume->onClick.AddListener([panel] { panel->BtnReward(); });
     panel->m_gBtnContinue = &resume->sceneObject();
 }

@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "core/text/Catalogue.h"
-#include "core/run/DataMgr.h"
-#include "core/save/JsonMgr.h"
 #include "core/Saturating.h"
+#include "core/run/DataMgr.h"
 #include "core/run/ScenesMgr.h"
 #include "core/run/TodayRun.h"
-#include "engine/audio/AudioSource.h"
+#include "core/save/JsonMgr.h"
+#include "core/text/Catalogue.h"
 #include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "engine/Time.h"
 #include "online/AdsMgr.h"
 #include "online/GameServiceMgr.h"
 #include "services/SoundMgr.h"

@@ -1,7 +1,7 @@
 #include "ui/gameover/GameOver_Smog.h"
 
-#include "engine/scene/Transform.h"
 #include "engine/motion/Tweens.h"
+#include "engine/scene/Transform.h"
 #include "ui/gameover/UI_GameOver_FadeInOut.h"
 
 void GameOver_Smog::Start() {

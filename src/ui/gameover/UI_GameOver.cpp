@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/run/DataMgr.h"
-#include "core/save/JsonMgr.h"
 #include "core/run/ScenesMgr.h"
-#include "engine/ui/Button.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/ui/Text.h"
+#include "core/save/JsonMgr.h"
 #include "engine/motion/Tweens.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "online/AdsMgr.h"
 #include "services/SoundMgr.h"
 #include "ui/menu/MainScene.h"

@@ -1,9 +1,9 @@
 #include "ui/gameover/UI_GameOver_FadeInOut.h"
 
-#include "engine/ui/Image.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/ui/Text.h"
 #include "engine/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 void UI_GameOver_FadeInOut::Awake() {
     if (eng::Graphic* graphic = Driven()) m_cDefault = graphic->color();

@@ -1,8 +1,8 @@
 #pragma once
 // Fades one image or one text of the game-over scene in or out by its alpha, and can put its
 // colour back to what it was when the scene loaded (the lost heart, the smoke puffs).
-#include "engine/scene/Component.h"
 #include "engine/Math.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 class Graphic;

@@ -1,7 +1,7 @@
 #include "ui/logo/LogoScene.h"
 
-#include "kit/SceneKit.h"
 #include "engine/Engine.h"
+#include "kit/SceneKit.h"
 #include "online/OnlineServices.h"
 #include "services/LongLivedServices.h"
 #include "ui/logo/Scene_Logo.h"

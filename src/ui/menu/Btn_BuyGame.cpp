@@ -1,13 +1,13 @@
 #include "ui/menu/Btn_BuyGame.h"
 
-#include "core/text/Catalogue.h"
-#include "core/save/JsonMgr.h"
 #include "core/records/RecordsMgr.h"
-#include "engine/ui/Image.h"
+#include "core/save/JsonMgr.h"
+#include "core/text/Catalogue.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/scene/Transform.h"
 #include "services/SoundMgr.h"
 #include "ui/menu/UI_Buy.h"
 #include "ui/practice/PracticeText.h"
@@ -75,11 +75,11 @@ void Btn_BuyGame::ShowShort(int missing) {
     m_tShort->SetText(Tr("store.short", {std::to_string(missing)}));
     if (m_tBlurb != nullptr) m_tBlurb->sceneObject().SetActive(false);
     uikit::Pop(m_tShort->transform());
-    uikit::AfterRealTime(m_tShort->transform(), kShortSeconds, [short_ = eng::Ref<eng::Text>(m_tShort),
-                                                                blurb = eng::Ref<eng::Text>(m_tBlurb)] {
-        if (short_) short_->sceneObject().SetActive(false);
-        if (blurb) blurb->sceneObject().SetActive(true);
-    });
+    uikit::AfterRealTime(m_tShort->transform(), kShortSeconds,
+                         [short_ = eng::Ref<eng::Text>(m_tShort), blurb = eng::Ref<eng::Text>(m_tBlurb)] {
+                             if (short_) short_->sceneObject().SetActive(false);
+                             if (blurb) blurb->sceneObject().SetActive(true);
+                         });
 }
 
 void Btn_BuyGame::Celebrate() {

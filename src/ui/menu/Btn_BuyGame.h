@@ -14,7 +14,7 @@ namespace eng {
 class SceneObject;
 class Sprite;
 class Text;
-}
+}  // namespace eng
 
 class Btn_BuyGame : public eng::Component {
 public:
@@ -27,8 +27,8 @@ public:
     std::string m_sGameName;
     // What it is, for the confirmation (the row's description).
     std::string m_sGameBlurb;
-    eng::Text* m_tBlurb = nullptr;      // the description in the buy part (set by the store)
-    eng::Text* m_tShort = nullptr;      // in its place: the coins still missing (set by the store)
+    eng::Text* m_tBlurb = nullptr;            // the description in the buy part (set by the store)
+    eng::Text* m_tShort = nullptr;            // in its place: the coins still missing (set by the store)
     eng::SceneObject* m_gUnlocked = nullptr;  // the badge a purchase pops (set by the store)
 
     // How long the missing coins show, and the badge, in real seconds.

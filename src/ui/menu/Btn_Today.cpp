@@ -1,9 +1,9 @@
 #include "ui/menu/Btn_Today.h"
 
-#include "core/text/Catalogue.h"
 #include "core/run/TodayRun.h"
-#include "engine/ui/Button.h"
+#include "core/text/Catalogue.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "ui/menu/Btn_Game_Start.h"
 #include "ui/settings/UiKit.h"
 

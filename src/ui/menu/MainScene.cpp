@@ -2,26 +2,26 @@
 
 #include <string>
 
-#include "core/text/Catalogue.h"
-#include "core/save/JsonMgr.h"
 #include "core/run/PracticeMgr.h"
-#include "kit/SceneKit.h"
 #include "core/run/Scene_Change.h"
-#include "engine/ui/Button.h"
+#include "core/save/JsonMgr.h"
+#include "core/text/Catalogue.h"
 #include "engine/Engine.h"
-#include "engine/ui/Image.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "kit/SceneKit.h"
 #include "online/HouseAdScreen.h"
 #include "online/LeaderboardScreen.h"
 #include "services/Object_Shake.h"
 #include "ui/menu/Btn_Game_Start.h"
 #include "ui/menu/Btn_Today.h"
 #include "ui/menu/Scene_Main.h"
-#include "ui/menu/StorePages.h"
 #include "ui/menu/StoreGoal.h"
+#include "ui/menu/StorePages.h"
 #include "ui/menu/StorePanel.h"
 #include "ui/menu/TopBar.h"
 #include "ui/menu/UI_Buy.h"
@@ -30,9 +30,9 @@
 #include "ui/practice/PracticePanel.h"
 #include "ui/practice/UI_Practice.h"
 #include "ui/practice/UI_PracticeBand.h"
+#include "ui/settings/AccessPage.h"
 #include "ui/settings/Btn_Game_Settings.h"
 #include "ui/settings/EscapeKey.h"
-#include "ui/settings/AccessPage.h"
 #include "ui/settings/LazyPanel.h"
 #include "ui/settings/SettingsPanel.h"
 #include "ui/settings/UiKit.h"
@@ -182,7 +182,8 @@ void ReopenPracticeGrid(UI_Practice& practice) {
 void ReopenOptions(eng::SceneObject& settings) {
     if (!AccessPage::TakeReopen()) return;
     LazyPanel::Open(settings);
-    if (eng::Transform* page = settings.transform().GetChild(0)->FindChild("Page_Access")) page->sceneObject().SetActive(true);
+    if (eng::Transform* page = settings.transform().GetChild(0)->FindChild("Page_Access"))
+        page->sceneObject().SetActive(true);
 }
 }  // namespace
 

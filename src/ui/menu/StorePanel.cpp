@@ -2,20 +2,20 @@
 
 #include <string>
 
-#include "core/text/Catalogue.h"
-#include "kit/SceneKit.h"
+#include "core/MiniGameTable.h"
 #include "core/run/ScenesMgr.h"
-#include "engine/ui/Button.h"
+#include "core/text/Catalogue.h"
 #include "engine/Engine.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
+#include "kit/SceneKit.h"
 #include "ui/menu/Btn_BuyGame.h"
-#include "core/MiniGameTable.h"
 #include "ui/menu/StorePages.h"
 #include "ui/menu/UI_Buy.h"
 #include "ui/menu/UI_Main_Top_Menu.h"
@@ -106,8 +106,8 @@ void CreateLevelBar(eng::Transform& row) {
     eng::Image* gloss = scenekit::CreateImage("Gloss", bar.transform(), "", {0, 9}, {kBarSize.x - 40, 5});
     gloss->SetColor(eng::Color(1, 1, 1, 0.3f));
     gloss->SetRaycastTarget(false);
-    eng::Text* count =
-        uikit::CreateInkText("Clear", bar.transform(), Tr("store.clears", {"0", "3"}), kClearFont, {kBarSize.x / 2 + 175, 0}, {330, 60});
+    eng::Text* count = uikit::CreateInkText("Clear", bar.transform(), Tr("store.clears", {"0", "3"}), kClearFont,
+                                            {kBarSize.x / 2 + 175, 0}, {330, 60});
     count->SetAlignment(eng::TextAnchor::MiddleCenter);
     eng::Slider* slider = bar.sceneObject().AddComponent<eng::Slider>();
     slider->SetFillRect(&fill->rectTransform());
@@ -159,7 +159,8 @@ Btn_BuyGame* CreateRow(eng::Transform& page, const MiniGameRow& entry, float y) 
     picture->SetSprite(Picture(entry));
     picture->SetColor(kLockedTint);
     LeftText("Title", t, Tr(entry.title), kTitleFont, kTitleY, 440);
-    eng::Text* level = uikit::CreateInkText("Level", t, Tr("store.level", {"1"}), kLevelFont, {315, kTitleY}, {200, 80});
+    eng::Text* level =
+        uikit::CreateInkText("Level", t, Tr("store.level", {"1"}), kLevelFont, {315, kTitleY}, {200, 80});
     level->SetAlignment(eng::TextAnchor::MiddleRight);
     level->sceneObject().SetActive(false);
     CreateLevelBar(t);
@@ -170,7 +171,8 @@ Btn_BuyGame* CreateRow(eng::Transform& page, const MiniGameRow& entry, float y) 
     records->SetShrinkToFit(kLeastRecordsFont);
     records->SetColor(eng::Color::Hex(kMutedInk));
     records->sceneObject().SetActive(false);
-    buy->m_gUnlocked = &uikit::CreateBadge("Unlocked", t, Tr("store.unlocked"), kUnlockedFont, kUnlockedAt, kUnlockedSize);
+    buy->m_gUnlocked =
+        &uikit::CreateBadge("Unlocked", t, Tr("store.unlocked"), kUnlockedFont, kUnlockedAt, kUnlockedSize);
     buy->m_gUnlocked->transform().SetLocalEulerAngles({0, 0, kUnlockedTilt});
     return buy;
 }
@@ -226,9 +228,11 @@ void FillBuyCard(UI_Buy& buy) {
     scenekit::CreateImage("Coin", t, "UI/Coin/Coin", {-125, kBuyPriceY}, {100, 100})->SetRaycastTarget(false);
     buy.m_tPrice = uikit::CreateInkText("Price", t, "", 84, {80, kBuyPriceY}, {260, 110});
     buy.m_tPrice->SetAlignment(eng::TextAnchor::MiddleLeft);
-    uikit::CreateLabelButton("Btn_Buy_Ok", t, "Small_Green", Tr("store.buy"), 52, {-kBuyButtonX, kBuyButtonY}, {260, 120})
+    uikit::CreateLabelButton("Btn_Buy_Ok", t, "Small_Green", Tr("store.buy"), 52, {-kBuyButtonX, kBuyButtonY},
+                             {260, 120})
         ->onClick.AddListener([&buy] { buy.OnBtnOk(); });
-    uikit::CreateLabelButton("Btn_Buy_Cancel", t, "Small_Orange", Tr("store.cancel"), 44, {kBuyButtonX, kBuyButtonY}, {260, 120})
+    uikit::CreateLabelButton("Btn_Buy_Cancel", t, "Small_Orange", Tr("store.cancel"), 44, {kBuyButtonX, kBuyButtonY},
+                             {260, 120})
         ->onClick.AddListener([&buy] { buy.OnBtnCancel(); });
 }
 }  // namespace

@@ -1,11 +1,11 @@
 #include "ui/menu/TopBar.h"
 
-#include "kit/SceneKit.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "kit/SceneKit.h"
 #include "ui/menu/UI_Main_Top_Menu.h"
 #include "ui/settings/UiKit.h"
 

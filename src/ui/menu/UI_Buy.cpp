@@ -4,8 +4,8 @@
 
 #include "core/save/JsonMgr.h"
 #include "core/text/Catalogue.h"
-#include "engine/ui/Image.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "services/SoundMgr.h"
 #include "ui/menu/Btn_BuyGame.h"

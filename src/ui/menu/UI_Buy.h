@@ -6,7 +6,7 @@
 namespace eng {
 class Image;
 class Text;
-}
+}  // namespace eng
 
 class Btn_BuyGame;
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/save/JsonMgr.h"
+#include "engine/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "engine/Time.h"
 #include "online/GameServiceMgr.h"
 #include "services/SoundMgr.h"
 #include "ui/settings/Btn_Settings.h"
@@ -30,8 +30,10 @@ void UI_Main_Top_Menu::ShowPanel(eng::SceneObject* panel, bool on) {
     if (on && Btn_Settings::SceneChanging()) return;
     PlayEffect(on ? "Btn_Game_Setting_In" : "Btn_Game_Setting_Out");
     if (panel == nullptr) return;
-    if (on) LazyPanel::Open(*panel);
-    else panel->SetActive(false);
+    if (on)
+        LazyPanel::Open(*panel);
+    else
+        panel->SetActive(false);
 }
 
 void UI_Main_Top_Menu::SetSetting() {

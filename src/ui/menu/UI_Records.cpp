@@ -3,14 +3,14 @@
 #include <array>
 #include <string>
 
-#include "core/text/Catalogue.h"
-#include "core/save/JsonMgr.h"
+#include "core/MiniGameTable.h"
 #include "core/records/RecordsMgr.h"
+#include "core/save/JsonMgr.h"
+#include "core/text/Catalogue.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "core/MiniGameTable.h"
 #include "ui/menu/UI_Main_Top_Menu.h"
 #include "ui/practice/PracticeText.h"
 #include "ui/settings/UiKit.h"
@@ -55,16 +55,16 @@ void Heads(eng::Transform& card) {
     uikit::CreateInkText("Head_Runs", card, Tr("records.in_runs"), kTableFont, {kColumnX[1], kGroupY}, {340, 50});
     uikit::CreateInkText("Head_Practice", card, Tr("records.practice"), kTableFont, {kColumnX[4], kGroupY}, {340, 50});
     for (size_t i = 0; i < kColumnX.size(); ++i) {
-        eng::Text* head = uikit::CreateInkText("Head_" + std::to_string(i), card, Tr(kColumnHeads[i % 3]), kTableFont - 6,
-                                               {kColumnX[i], kColumnHeadY}, {kColumnWidth + 20, 44});
+        eng::Text* head = uikit::CreateInkText("Head_" + std::to_string(i), card, Tr(kColumnHeads[i % 3]),
+                                               kTableFont - 6, {kColumnX[i], kColumnHeadY}, {kColumnWidth + 20, 44});
         head->SetColor(eng::Color::Hex(kMutedInk));
     }
 }
 
 void Row(eng::Transform& card, const MiniGameRow& entry, const GameRecord& record, float y) {
     const std::string name = "Records_Game" + std::to_string(entry.index);
-    eng::Text* title = uikit::CreateInkText(name, card, Tr(entry.title), kTableFont,
-                                            {kNameLeft + kNameWidth / 2, y}, {kNameWidth, kTableFont * 1.4f});
+    eng::Text* title = uikit::CreateInkText(name, card, Tr(entry.title), kTableFont, {kNameLeft + kNameWidth / 2, y},
+                                            {kNameWidth, kTableFont * 1.4f});
     title->SetAlignment(eng::TextAnchor::MiddleLeft);
     const TryTally* tallies[] = {&record.run, &record.practice};
     for (int kind = 0; kind < 2; ++kind) {

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "core/text/Catalogue.h"
-#include "core/run/PracticeMgr.h"
-#include "core/records/Records.h"
 #include "core/MiniGameTable.h"
+#include "core/records/Records.h"
+#include "core/run/PracticeMgr.h"
+#include "core/text/Catalogue.h"
 
 namespace practicetext {
 namespace {
@@ -27,9 +27,7 @@ std::string Streak(const TryTally& tally) { return tally.tries == 0 ? kNone : st
 namespace {
 constexpr const char* kDot = " \xC2\xB7 ";
 
-bool LastsOut(int game) {
-    return game >= 0 && game < kMiniGameCount && kMiniGames[static_cast<size_t>(game)].lastsOut;
-}
+bool LastsOut(int game) { return game >= 0 && game < kMiniGameCount && kMiniGames[static_cast<size_t>(game)].lastsOut; }
 }  // namespace
 
 std::string Summary(const TryTally& tally, int game) {

@@ -2,21 +2,21 @@
 
 #include <string>
 
-#include "core/text/Catalogue.h"
-#include "core/save/JsonMgr.h"
-#include "core/run/PracticeMgr.h"
+#include "core/MiniGameTable.h"
 #include "core/records/RecordsMgr.h"
-#include "kit/SceneKit.h"
-#include "engine/ui/Button.h"
+#include "core/run/PracticeMgr.h"
+#include "core/save/JsonMgr.h"
+#include "core/text/Catalogue.h"
 #include "engine/Engine.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "kit/SceneKit.h"
 #include "services/SoundMgr.h"
-#include "core/MiniGameTable.h"
 #include "ui/menu/StorePages.h"
 #include "ui/menu/UI_Main_Top_Menu.h"
 #include "ui/practice/PracticeText.h"
@@ -70,7 +70,8 @@ void FillLine(eng::Transform& cell, int game) {
         const RecordsMgr* records = RecordsMgr::Instance();
         const GameRecord* record = records != nullptr ? records->m_Records.Game(game) : nullptr;
         const TryTally tally = record != nullptr ? record->run : TryTally{};
-        uikit::CreateInkText("Records", cell, practicetext::Summary(tally, game), kLineFont, {0, kLineY}, {kCellSize.x, 50});
+        uikit::CreateInkText("Records", cell, practicetext::Summary(tally, game), kLineFont, {0, kLineY},
+                             {kCellSize.x, 50});
         return;
     }
     cell.FindChild("Picture")->sceneObject().GetComponent<eng::Image>()->SetColor(kLockedTint);
@@ -93,8 +94,8 @@ void UI_Practice::Build() {
     for (const MiniGameRow& entry : kMiniGames) {
         const std::string picture = "UI/Store/Game" + std::to_string(entry.index);
         const int game = entry.index;
-        eng::Transform& cell = CreateCell(t, "Card_Game" + std::to_string(game), game, picture,
-                                          Tr(entry.title), [this, game] { OnCard(game); });
+        eng::Transform& cell = CreateCell(t, "Card_Game" + std::to_string(game), game, picture, Tr(entry.title),
+                                          [this, game] { OnCard(game); });
         FillLine(cell, game);
     }
     if (eng::Engine::Current().scenes().Has(practicetext::kToySceneName)) {

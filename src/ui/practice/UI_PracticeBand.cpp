@@ -1,14 +1,14 @@
 #include "ui/practice/UI_PracticeBand.h"
 
-#include "core/text/Catalogue.h"
-#include "core/run/PracticeMgr.h"
 #include "core/records/RecordsMgr.h"
-#include "kit/SceneKit.h"
-#include "engine/ui/Button.h"
+#include "core/run/PracticeMgr.h"
+#include "core/text/Catalogue.h"
 #include "engine/Engine.h"
-#include "engine/ui/Image.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "kit/SceneKit.h"
 #include "online/AdsMgr.h"
 #include "services/SoundMgr.h"
 #include "ui/menu/Btn_Game_Start.h"
@@ -86,7 +86,8 @@ void UI_PracticeBand::Open(int game) {
     m_tTitle->SetText(practicetext::Title(game));
     const RecordsMgr* records = RecordsMgr::Instance();
     const GameRecord* record = records != nullptr ? records->m_Records.Game(game) : nullptr;
-    m_tTally->SetText(record != nullptr ? Tr("practice.tally_head", {practicetext::TallyLine(record->practice, game)}) : "");
+    m_tTally->SetText(record != nullptr ? Tr("practice.tally_head", {practicetext::TallyLine(record->practice, game)})
+                                        : "");
     m_tTally->sceneObject().SetActive(record != nullptr && record->practice.tries > 0);
 }
 

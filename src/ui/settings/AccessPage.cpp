@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/text/Catalogue.h"
 #include "core/run/DataMgr.h"
 #include "core/save/PlayerSettings.h"
-#include "engine/ui/Text.h"
+#include "core/text/Catalogue.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
 #include "services/SoundMgr.h"
 #include "ui/settings/Btn_Game_Settings.h"
 #include "ui/settings/UiKit.h"

@@ -3,19 +3,19 @@
 #include <cstdio>
 #include <string>
 
-#include "core/save/JsonMgr.h"
 #include "core/run/PracticeMgr.h"
 #include "core/run/ScenesMgr.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Image.h"
+#include "core/save/JsonMgr.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/motion/Tweens.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/render/Sprite.h"
-#include "engine/Time.h"
 #include "engine/scene/Transform.h"
-#include "engine/motion/Tweens.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "services/SoundMgr.h"
 #include "ui/settings/UiKit.h"
 

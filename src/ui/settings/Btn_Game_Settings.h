@@ -15,7 +15,7 @@ namespace eng {
 class Graphic;
 class SceneObject;
 class Transform;
-}
+}  // namespace eng
 class PracticeMgr;
 
 class Btn_Game_Settings : public eng::Component {

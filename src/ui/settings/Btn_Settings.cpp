@@ -1,10 +1,10 @@
 #include "ui/settings/Btn_Settings.h"
 
 #include "core/run/ScenesMgr.h"
-#include "kit/OutcomeStamp.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "engine/scene/Transform.h"
+#include "kit/OutcomeStamp.h"
 #include "services/SoundMgr.h"
 #include "ui/settings/LazyPanel.h"
 #include "ui/settings/UiKit.h"

@@ -1,8 +1,8 @@
 #include "ui/settings/ButtonFace.h"
 
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/scene/SceneObject.h"
 
 void ButtonFace::Follow(eng::RectTransform& print, float drop) {
     m_button = sceneObject().GetComponent<eng::Button>();

@@ -1,8 +1,8 @@
 #pragma once
 // The glyph or label printed on a button's face: while the button is held down the face
 // sinks onto its lip, so whatever is printed on it must sink with it or it would float.
-#include "engine/scene/Component.h"
 #include "engine/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
 namespace eng {

@@ -9,5 +9,6 @@ void EscapeKey::Press() {
 }
 
 void EscapeKey::Awake() {
-    if (auto* platform = eng::Engine::Current().GetSystem<eng::SdlPlatform>()) platform->SetEscapeHandler(&EscapeKey::Press);
+    if (auto* platform = eng::Engine::Current().GetSystem<eng::SdlPlatform>())
+        platform->SetEscapeHandler(&EscapeKey::Press);
 }

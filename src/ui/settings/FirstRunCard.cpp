@@ -2,23 +2,23 @@
 
 #include <string>
 
-#include "core/text/Catalogue.h"
+#include "core/MiniGameTable.h"
 #include "core/run/DataMgr.h"
-#include "core/save/JsonMgr.h"
-#include "kit/SceneKit.h"
 #include "core/run/ScenesMgr.h"
-#include "engine/ui/Button.h"
+#include "core/save/JsonMgr.h"
+#include "core/text/Catalogue.h"
 #include "engine/Engine.h"
-#include "engine/ui/Image.h"
+#include "engine/Time.h"
+#include "engine/motion/Tweens.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/Time.h"
-#include "engine/motion/Tweens.h"
+#include "kit/SceneKit.h"
 #include "services/SoundMgr.h"
-#include "core/MiniGameTable.h"
 #include "ui/settings/UiKit.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "core/text/Catalogue.h"
-#include "kit/SceneKit.h"
-#include "engine/ui/Button.h"
 #include "engine/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "kit/SceneKit.h"
 #include "services/SoundMgr.h"
 #include "ui/settings/AccessPage.h"
 #include "ui/settings/Btn_Game_Settings.h"
@@ -184,7 +184,6 @@ void CreateMoreButton(eng::Transform& frame, eng::SceneObject& page) {
     });
     page.transform().SetAsLastSibling();  // over the first page, this button included
 }
-
 
 void FillSettingsPanel(eng::SceneObject& root, SettingsPanelKind kind) {
     Btn_Game_Settings* panel = root.AddComponent<Btn_Game_Settings>();

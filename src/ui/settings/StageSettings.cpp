@@ -2,15 +2,15 @@
 
 #include <utility>
 
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "kit/ActionFeedback.h"
 #include "kit/OutcomeStamp.h"
 #include "kit/RunStateBar.h"
-#include "engine/ui/Button.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
 #include "ui/practice/UI_PracticeResult.h"
 #include "ui/settings/Btn_Game_Settings.h"
 #include "ui/settings/Btn_Settings.h"

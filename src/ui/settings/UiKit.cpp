@@ -3,15 +3,15 @@
 #include <cmath>
 
 #include "core/save/PlayerSettings.h"
-#include "kit/SceneKit.h"
+#include "engine/motion/Tweens.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/scene/Resources.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
-#include "engine/motion/Tweens.h"
+#include "kit/SceneKit.h"
 #include "ui/settings/ButtonFace.h"
 
 namespace uikit {

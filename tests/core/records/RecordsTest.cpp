@@ -93,12 +93,22 @@ TEST(RecordsCodecTest, ATallyNoPlayCanGiveIsDroppedAndTheRestKept) {
         int stagesCleared;
     } cases[] = {
         {"negative total", R"({"version":1,"runsPlayed":-1,"stagesCleared":6,"games":[{},)" + kept + "]}", 0, 6},
-        {"total past the cap", R"({"version":1,"runsPlayed":2147483647,"stagesCleared":6,"games":[{},)" + kept + "]}", 0, 6},
+        {"total past the cap", R"({"version":1,"runsPlayed":2147483647,"stagesCleared":6,"games":[{},)" + kept + "]}",
+         0, 6},
         {"fraction", R"({"version":1,"runsPlayed":3,"stagesCleared":1.5,"games":[{},)" + kept + "]}", 3, 0},
-        {"more clears than tries", R"({"version":1,"runsPlayed":3,"stagesCleared":6,"games":[{"run":{"tries":2,"clears":3}},)" + kept + "]}", 3, 6},
-        {"streak past the best", R"({"version":1,"runsPlayed":3,"stagesCleared":6,"games":[{"run":{"tries":5,"clears":3,"streak":4,"bestStreak":3}},)" + kept + "]}", 3, 6},
-        {"negative time", R"({"version":1,"runsPlayed":3,"stagesCleared":6,"games":[{"practice":{"tries":1,"quickestMs":-20}},)" + kept + "]}", 3, 6},
-        {"an array for a tally", R"({"version":1,"runsPlayed":3,"stagesCleared":6,"games":[{"run":[1,1,1,1,1]},)" + kept + "]}", 3, 6},
+        {"more clears than tries",
+         R"({"version":1,"runsPlayed":3,"stagesCleared":6,"games":[{"run":{"tries":2,"clears":3}},)" + kept + "]}", 3,
+         6},
+        {"streak past the best",
+         R"({"version":1,"runsPlayed":3,"stagesCleared":6,"games":[{"run":{"tries":5,"clears":3,"streak":4,"bestStreak":3}},)" +
+             kept + "]}",
+         3, 6},
+        {"negative time",
+         R"({"version":1,"runsPlayed":3,"stagesCleared":6,"games":[{"practice":{"tries":1,"quickestMs":-20}},)" + kept +
+             "]}",
+         3, 6},
+        {"an array for a tally",
+         R"({"version":1,"runsPlayed":3,"stagesCleared":6,"games":[{"run":[1,1,1,1,1]},)" + kept + "]}", 3, 6},
         {"a number for a game", R"({"version":1,"runsPlayed":3,"stagesCleared":6,"games":[7,)" + kept + "]}", 3, 6},
     };
     for (const auto& c : cases) {
@@ -180,9 +190,8 @@ TEST_F(RecordsFileTest, AnOversizedFileIsNeverReadWhole) {
 }
 
 TEST_F(RecordsFileTest, AFileWithOneImpossibleTallyKeepsTheRestAndIsKeptAside) {
-    const std::string text =
-        R"({"version":1,"runsPlayed":5,"stagesCleared":9,"games":[{"run":{"tries":1,"clears":2}},)"
-        R"({"run":{"tries":3,"clears":3,"streak":3,"bestStreak":3,"quickestMs":900}}]})";
+    const std::string text = R"({"version":1,"runsPlayed":5,"stagesCleared":9,"games":[{"run":{"tries":1,"clears":2}},)"
+                             R"({"run":{"tries":3,"clears":3,"streak":3,"bestStreak":3,"quickestMs":900}}]})";
     WriteFile(RecordsPath(), text);
     StartCoreServices();
     EXPECT_EQ(records().m_Records.runsPlayed, 5);

@@ -3,12 +3,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/run/DataMgr.h"
-#include "core/save/JsonMgr.h"
-#include "core/run/PracticeMgr.h"
 #include "core/records/RecordsMgr.h"
-#include "kit/SceneKit.h"
+#include "core/run/DataMgr.h"
+#include "core/run/PracticeMgr.h"
 #include "core/run/ScenesMgr.h"
+#include "core/save/JsonMgr.h"
+#include "kit/SceneKit.h"
 #include "support/Files.h"
 #include "support/GameTest.h"
 

@@ -3,10 +3,10 @@
 #include <climits>
 #include <set>
 
-#include "core/run/DataMgr.h"
 #include "core/MiniGameTable.h"
-#include "core/save/JsonMgr.h"
+#include "core/run/DataMgr.h"
 #include "core/run/ScenesMgr.h"
+#include "core/save/JsonMgr.h"
 #include "engine/Random.h"
 #include "support/GameTest.h"
 
@@ -95,8 +95,8 @@ TEST_F(RunStateTest, ClearPointsAndCoinsByStageAndDifficulty) {
         int coins;
     };
     const Case cases[] = {
-        {1, false, 30, 130, 5},   {9, false, 0, 100, 5},    {10, false, 0, 100, 10}, {12, false, 30, 130, 10},
-        {29, false, 0, 100, 15},  {30, false, 30, 430, 20}, {75, false, 0, 400, 20}, {1, true, 30, 430, 20},
+        {1, false, 30, 130, 5},  {9, false, 0, 100, 5},    {10, false, 0, 100, 10}, {12, false, 30, 130, 10},
+        {29, false, 0, 100, 15}, {30, false, 30, 430, 20}, {75, false, 0, 400, 20}, {1, true, 30, 430, 20},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "stage " << c.stage << (c.hard ? " hard" : " normal"));

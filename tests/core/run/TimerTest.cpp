@@ -1,10 +1,10 @@
 // The stage timer: counting on game time, the timeout frame, pausing and its handlers.
 #include <vector>
 
-#include "kit/SceneKit.h"
 #include "core/run/Timer.h"
-#include "engine/ui/Slider.h"
 #include "engine/Time.h"
+#include "engine/ui/Slider.h"
+#include "kit/SceneKit.h"
 #include "support/EngineTest.h"
 
 using namespace eng;

@@ -1,8 +1,8 @@
 // Scene changes: the covering fade, the held load, the revealing fade and the outcome guard.
 #include "core/run/DataMgr.h"
 #include "core/run/ScenesMgr.h"
-#include "engine/ui/Image.h"
 #include "engine/Time.h"
+#include "engine/ui/Image.h"
 #include "support/GameTest.h"
 
 using namespace eng;

@@ -79,7 +79,8 @@ TEST(CrashSafeSave, AKillAtAnyMomentLeavesTheOldOrTheNewRecord) {
     // dated back), that start removes every one of them.
     int entries = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-        std::filesystem::last_write_time(entry.path(), std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+        std::filesystem::last_write_time(entry.path(),
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
         ++entries;
     }
     const auto ours = [](std::string_view name) { return name == "File.json"; };

@@ -142,7 +142,8 @@ TEST(SaveCodec, MergesStoredValuesElementByElement) {
              r.m_lGameLevel[0] = 6;
              r.m_lGameLevelCount[0] = 1;
          }},
-        {"1 for the music switch", R"({"m_bGameSetting":[1,true],"m_arrbGameBuy":[true,true,true,true,true,true,true,true,true]})",
+        {"1 for the music switch",
+         R"({"m_bGameSetting":[1,true],"m_arrbGameBuy":[true,true,true,true,true,true,true,true,true]})",
          SaveStatus::Incomplete,
          [](GameSetting& r) {
              r.m_bGameSetting[1] = true;
@@ -195,9 +196,7 @@ TEST(SaveCodec, LevelListsNeedTheirEntriesInMemory) {
     EXPECT_TRUE(fresh.m_lGameLevel.empty());
 }
 
-std::string Encrypted(const std::string& text) {
-    return platform::SaveCipher::Encrypt(text, kKey);
-}
+std::string Encrypted(const std::string& text) { return platform::SaveCipher::Encrypt(text, kKey); }
 
 TEST(SaveCodec, HostileFilesNeverChangeTheRecordAndReportWhy) {
     const std::string deep(20'000, '[');

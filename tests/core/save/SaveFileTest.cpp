@@ -223,12 +223,13 @@ TEST_F(SaveFileTest, SavesThatFailAreSaidOnceAndClearedWhenSavingWorksAgain) {
 // The save's, the records' and the settings' alike.
 TEST_F(SaveFileTest, AStartRemovesTheTemporaryFilesOfKilledWrites) {
     const auto folder = dataFolder().path();
-    const char* ours[] = {".File.json.Ab12Cd",        ".File.json.unreadable.x9Y8z7", ".File.json.unreadable.3.QQQQQQ",
-                          ".Records.json.r2D2c3",     ".Settings.json.Zz09Zz",        ".Settings.json.unreadable.k3K3k3"};
+    const char* ours[] = {".File.json.Ab12Cd",    ".File.json.unreadable.x9Y8z7", ".File.json.unreadable.3.QQQQQQ",
+                          ".Records.json.r2D2c3", ".Settings.json.Zz09Zz",        ".Settings.json.unreadable.k3K3k3"};
     for (const char* name : ours) WriteFile((folder / name).string(), "torn");
     WriteFile((folder / ".notes.txt.Ab12Cd").string(), "someone else's");
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        std::filesystem::last_write_time(entry.path(), std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+        std::filesystem::last_write_time(entry.path(),
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
     }
     StartCoreServices();
     for (const char* name : ours) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;

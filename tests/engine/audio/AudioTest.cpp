@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "engine/AssetPaths.h"
+#include "engine/Time.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/internal/ClipDecoder.h"
 #include "engine/scene/Resources.h"
-#include "engine/Time.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
 
@@ -255,8 +255,10 @@ public:
         setenv(name, value, 1);
     }
     ~ScopedEnv() {
-        if (old_.empty()) unsetenv(name_);
-        else setenv(name_, old_.c_str(), 1);
+        if (old_.empty())
+            unsetenv(name_);
+        else
+            setenv(name_, old_.c_str(), 1);
     }
 
 private:

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/motion/Animator.h"
 #include "engine/Time.h"
+#include "engine/motion/Animator.h"
 #include "support/EngineTest.h"
 
 using namespace eng;

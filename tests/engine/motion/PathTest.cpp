@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/internal/Spline.h"
 #include "engine/motion/Path.h"
 #include "engine/motion/PathMover.h"
-#include "engine/internal/Spline.h"
 #include "support/EngineTest.h"
 
 using namespace eng;

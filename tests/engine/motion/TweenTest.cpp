@@ -31,7 +31,10 @@ TEST_F(TweenTest, EveryKindOfTweenEndsExactlyOnItsEndValueAtItsEndTime) {
     float alpha = 1;
     Color colour = Color::White();
     const std::vector<EndCase> cases = {
-        {"Move", [](Transform& t, float d) { Tweens::Move(t, {0.3f, -1.7f, 0}, d); },
+        {"Move",
+         [](Transform& t, float d) {
+             Tweens::Move(t, {0.3f, -1.7f, 0}, d);
+         },
          [](const Transform& t) { EXPECT_EQ(t.position(), Vec3(0.3f, -1.7f, 0)); }},
         {"MoveY", [](Transform& t, float d) { Tweens::MoveY(t, -8.1f, d); },
          [](const Transform& t) { EXPECT_EQ(t.position(), Vec3(0.7f, -8.1f, 0)); }},
@@ -41,11 +44,18 @@ TEST_F(TweenTest, EveryKindOfTweenEndsExactlyOnItsEndValueAtItsEndTime) {
          [](const Transform& t) { EXPECT_EQ(t.localScale(), Vec3(1, 0.1f, 1)); }},
         {"Scale", [](Transform& t, float d) { Tweens::Scale(t, 0.05f, d); },
          [](const Transform& t) { EXPECT_EQ(t.localScale(), Vec3(0.05f, 0.05f, 0.05f)); }},
-        {"Rotate", [](Transform& t, float d) { Tweens::Rotate(t, {0, 0, -10}, d); },
+        {"Rotate",
+         [](Transform& t, float d) {
+             Tweens::Rotate(t, {0, 0, -10}, d);
+         },
          [](const Transform& t) { EXPECT_NEAR(t.eulerAngles().z, 350, 1e-3); }},
-        {"Jump", [](Transform& t, float d) { Tweens::Jump(t, {2.9f, -3.1f, 0}, 5, 1, d); },
+        {"Jump",
+         [](Transform& t, float d) {
+             Tweens::Jump(t, {2.9f, -3.1f, 0}, 5, 1, d);
+         },
          [](const Transform& t) { EXPECT_EQ(t.position(), Vec3(2.9f, -3.1f, 0)); }},
-        {"FloatTo", [&](Transform&, float d) { Tweens::To([&] { return alpha; }, [&](float a) { alpha = a; }, 0.3f, d); },
+        {"FloatTo",
+         [&](Transform&, float d) { Tweens::To([&] { return alpha; }, [&](float a) { alpha = a; }, 0.3f, d); },
          [&](const Transform&) { EXPECT_EQ(alpha, 0.3f); }},
         {"ColorTo",
          [&](Transform&, float d) {
@@ -144,7 +154,7 @@ TEST_F(TweenTest, AnEndlessRestartSequenceKeepsReplayingFromItsFirstStart) {
     s.SetLoops(-1, LoopType::Restart);
     bool completed = false;
     s.OnComplete([&] { completed = true; });
-    Seconds(10.25f);  // ten loops and a quarter
+    Seconds(10.25f);                                                 // ten loops and a quarter
     EXPECT_NEAR(fire.localPosition().y, 0.4f - 0.8f * 0.75f, 1e-3);  // quad out at half of the first move
     Seconds(0.25f);
     EXPECT_NEAR(fire.localPosition().y, -0.4f, 1e-3);

@@ -2,10 +2,10 @@
 // mass, and the turn and scale exchanged with the transform.
 #include <cmath>
 
-#include "engine/physics/CircleCollider2D.h"
 #include "engine/Engine.h"
-#include "engine/internal/PhysicsWorld.h"
 #include "engine/Time.h"
+#include "engine/internal/PhysicsWorld.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsFixture.h"
 
 using namespace eng;

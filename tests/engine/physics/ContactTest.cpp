@@ -109,7 +109,11 @@ TEST_F(ContactTest, HandlersMayDestroyDeactivateOrMoveObjectsDuringDelivery) {
     const std::vector<Case> cases = {
         {"destroy the other", [](SceneObject& o) { Destroy(&o); }, 1},
         {"deactivate the other", [](SceneObject& o) { o.SetActive(false); }, 1},
-        {"move the other away", [](SceneObject& o) { o.transform().SetPosition({40, 40, 0}); }, 2},
+        {"move the other away",
+         [](SceneObject& o) {
+             o.transform().SetPosition({40, 40, 0});
+         },
+         2},
     };
     for (bool trigger : {false, true}) {
         for (const Case& c : cases) {

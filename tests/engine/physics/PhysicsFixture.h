@@ -16,7 +16,7 @@ namespace physicstest {
 
 class ContactLog : public eng::Component {
 public:
-    std::vector<std::string> triggers;          // names of the other objects
+    std::vector<std::string> triggers;  // names of the other objects
     std::vector<eng::Collision2D> collisions;
     std::function<void(eng::Collider2D&)> onTrigger;
     std::function<void(eng::Collision2D&)> onCollision;

@@ -1,7 +1,7 @@
 // Point queries and ray casts: they see colliders where their transforms are now, pick the
 // top-most collider (latest in hierarchy order) and find nothing on empty space.
-#include "engine/physics/CircleCollider2D.h"
 #include "engine/Engine.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsFixture.h"
 
@@ -22,8 +22,8 @@ protected:
 TEST_F(QueryTest, PointQueryReturnsTheTopMostColliderAndNothingOnEmptySpace) {
     SceneObject* back = Box({"Back", {0, 0}, {2, 2}, std::nullopt});
     SceneObject* front = Box({"Front", {0.5f, 0}, {2, 2}, BodyType::Kinematic, true});
-    EXPECT_EQ(At({0.2f, 0}), front);   // both: the later one
-    EXPECT_EQ(At({-0.8f, 0}), back);   // only the back one
+    EXPECT_EQ(At({0.2f, 0}), front);  // both: the later one
+    EXPECT_EQ(At({-0.8f, 0}), back);  // only the back one
     EXPECT_EQ(At({5, 5}), nullptr);
 
     front->transform().SetAsFirstSibling();

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "engine/internal/ImageLoaders.h"
-#include "engine/scene/Resources.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "support/EngineTest.h"
 
 using namespace eng;
@@ -45,14 +45,16 @@ TEST_F(ArtReleaseTest, BeyondTheBudgetTheLeastRecentlyUsedUnheldArtGoesAndReload
     std::weak_ptr<Texture> third = LoadAndDrop("Art/Third");
     LoadAndDrop("Art/First");  // used again: now the most recent of the unheld ones
     bool gpuCopyFreed = false;
-    second.lock()->NativeFor(7).handle =
-        std::shared_ptr<void>(new char, [&gpuCopyFreed](void* p) { delete static_cast<char*>(p); gpuCopyFreed = true; });
+    second.lock()->NativeFor(7).handle = std::shared_ptr<void>(new char, [&gpuCopyFreed](void* p) {
+        delete static_cast<char*>(p);
+        gpuCopyFreed = true;
+    });
 
     SceneManager::LoadScene("B");
 
     EXPECT_TRUE(second.expired());  // the least recent unheld ones, until the rest fits
     EXPECT_TRUE(third.expired());
-    EXPECT_TRUE(gpuCopyFreed);      // a renderer's copy goes with the texture
+    EXPECT_TRUE(gpuCopyFreed);  // a renderer's copy goes with the texture
     EXPECT_FALSE(first.expired());
     EXPECT_EQ(Resources::Load<Texture>("Art/Held"), held);  // held: kept whatever its age
     EXPECT_LE(engine().resources().LoadedBytes(), kLoadedArtBudgetBytes);
@@ -127,7 +129,8 @@ TEST_F(ArtReleaseTest, ASceneNotShownYetHasItsArtFolderDecodedAhead) {
     engine().RunFrames(60, 1.0f / 60);
     const size_t prepared = engine().resources().LoadedBytes();
     EXPECT_GT(prepared, before);
-    for (const char* name : {"Background", "Frame", "Glass", "Grime_Layer", "Mouth_Closed", "Mouth_Open", "Nubbi", "Room"}) {
+    for (const char* name :
+         {"Background", "Frame", "Glass", "Grime_Layer", "Mouth_Closed", "Mouth_Open", "Nubbi", "Room"}) {
         ASSERT_NE(Resources::Load<Sprite>(std::string("Game/Game6/") + name), nullptr) << name;
     }
     // The scene's pictures weigh more than may be decoded ahead: its load decodes the rest.

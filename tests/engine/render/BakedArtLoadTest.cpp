@@ -30,8 +30,8 @@ protected:
 
     std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) {
         const std::string file = (dir_ / name).string();
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return file;
     }
 
@@ -69,7 +69,8 @@ TEST_F(BakedArtLoadTest, ALargePictureSurvivesThePackingTexelForTexel) {
 TEST_F(BakedArtLoadTest, ArtBakedAtHalfSizeMakesSpritesOfTheArtsOwnSize) {
     const std::vector<uint8_t> rgba(54 * 117 * 4, 90);  // a 108 × 234 canvas at half size
     auto half = Texture::LoadBaked(Write("half.pix", pixelfile::Encode({54, 117, 2}, rgba.data())));
-    auto full = Texture::LoadBaked(Write("full.pix", pixelfile::Encode({108, 234}, std::vector<uint8_t>(108 * 234 * 4).data())));
+    auto full = Texture::LoadBaked(
+        Write("full.pix", pixelfile::Encode({108, 234}, std::vector<uint8_t>(108 * 234 * 4).data())));
     ASSERT_NE(half, nullptr);
     ASSERT_NE(full, nullptr);
     EXPECT_EQ(half->artPixelsPerTexel(), 2);

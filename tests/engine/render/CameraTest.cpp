@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/Camera.h"
 #include "engine/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Transform.h"
 #include "support/UiTest.h"

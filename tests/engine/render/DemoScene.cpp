@@ -3,17 +3,17 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/ui/Button.h"
-#include "engine/render/Camera.h"
 #include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/UiCanvas.h"
 
 namespace demo {
@@ -97,10 +97,12 @@ void BuildWorld() {
     SpriteAt("Red", Disc(200, Color::Hex(0xe0433a)), {-2, 0, 0}, "Default", 0);
     SpriteAt("Blue over red", Disc(200, Color::Hex(0x3a6fe0, 0.8f)), {-1, 0.5f, 0}, "Default", 1);
     SpriteAt("Arrow", Arrow(240, 120, Color::Hex(0x7a3ae0)), {2, -1.5f, 0}, "Front", 0);
-    SceneObject* mirrored = SpriteAt("Arrow mirrored", Arrow(240, 120, Color::Hex(0xe07a3a)), {2, -3.5f, 0}, "Front", 0);
+    SceneObject* mirrored =
+        SpriteAt("Arrow mirrored", Arrow(240, 120, Color::Hex(0xe07a3a)), {2, -3.5f, 0}, "Front", 0);
     mirrored->transform().SetEulerAngles({0, 180, 0});
-    SceneObject* turned = SpriteAt("Square turned", Sprite::Create(Paint(120, 120, [](int, int) { return Color::White(); })),
-                                   {-2.5f, -2.8f, 0}, "Front", 0);
+    SceneObject* turned =
+        SpriteAt("Square turned", Sprite::Create(Paint(120, 120, [](int, int) { return Color::White(); })),
+                 {-2.5f, -2.8f, 0}, "Front", 0);
     turned->transform().SetEulerAngles({0, 0, 30});
     turned->GetComponent<SpriteRenderer>()->SetColor(Color::Hex(0xf0e040));
 }
@@ -136,7 +138,8 @@ void BuildInterface(DemoScene& out) {
     const Color icons[] = {Color::Hex(0xe0433a), Color::Hex(0x4be070), Color::Hex(0x3a6fe0)};
     for (Color c : icons) {
         auto* icon = UiRect("Icon", &panel.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {150, 150})
-                         .sceneObject().AddComponent<Image>();
+                         .sceneObject()
+                         .AddComponent<Image>();
         icon->SetSprite(Disc(150, c));
     }
 

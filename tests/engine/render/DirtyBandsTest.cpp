@@ -49,7 +49,8 @@ TEST(DirtyBands, MarksTheBandsAChangeTouchesAndNothingForTheSameFrame) {
     } cases[] = {
         {"nothing", [](RenderFrame&, eng::Texture&) {}, {}},
         {"the fill moved down two bands (its old rows and its new, not those between)",
-         [](RenderFrame& f, eng::Texture&) { f.quads[1].quad.origin.y -= 128; }, {0, 2}},
+         [](RenderFrame& f, eng::Texture&) { f.quads[1].quad.origin.y -= 128; },
+         {0, 2}},
         {"the fill recoloured", [](RenderFrame& f, eng::Texture&) { f.quads[1].color.g = 0.5f; }, {0}},
         {"the picture's texels edited", [](RenderFrame&, eng::Texture& t) { t.Apply(); }, {9}},
         {"the picture's texture coordinates", [](RenderFrame& f, eng::Texture&) { f.quads[0].u1 = 0.5f; }, {9}},
@@ -84,7 +85,10 @@ TEST(DirtyBands, MarksEveryBandWhenTheKeptPixelsCannotServe) {
         void (*change)(RenderFrame&, DirtyBands&);
     } cases[] = {
         {"told to (the window was uncovered)", [](RenderFrame&, DirtyBands& d) { d.MarkAll(); }},
-        {"another clear colour", [](RenderFrame& f, DirtyBands&) { f.clear = {0, 0, 1, 1}; }},
+        {"another clear colour",
+         [](RenderFrame& f, DirtyBands&) {
+             f.clear = {0, 0, 1, 1};
+         }},
         {"another size", [](RenderFrame& f, DirtyBands&) { f.height = 600; }},
     };
     for (const Case& c : cases) {

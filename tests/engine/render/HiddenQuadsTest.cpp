@@ -63,11 +63,14 @@ TEST(HiddenQuads, WhatIsNotHiddenStillShows) {
     const Case cases[] = {
         {"an opaque picture over a fill", {blueFill, Over(green.get())}, {{5, 5, kGreen}, {kW - 1, kH - 1, kGreen}}},
         {"a faded picture shows the fill under it", {blueFill, faded}, {{5, 5, {0, 0.5f, 0.5f}}}},
-        {"a picture with a clear texel shows the clear there", {Over(holed.get())},
+        {"a picture with a clear texel shows the clear there",
+         {Over(holed.get())},
          {{5, kH - 5, {0, 0, 0}}, {kW - 5, 5, kGreen}}},
-        {"a picture a pixel narrower shows the fill in the last column", {blueFill, Over(green.get(), kW - 1)},
+        {"a picture a pixel narrower shows the fill in the last column",
+         {blueFill, Over(green.get(), kW - 1)},
          {{kW - 1, 100, kBlue}, {kW - 2, 100, kGreen}}},
-        {"a turned picture leaves the fill in the corner it misses", {blueFill, turned},
+        {"a turned picture leaves the fill in the corner it misses",
+         {blueFill, turned},
          {{kW - 1, 0, kBlue}, {kW / 2, kH / 2, kGreen}}},
         {"a veil drawn after the picture", {Over(green.get()), veil}, {{5, 5, {0, 0.5f, 0.5f}}}},
     };

@@ -8,18 +8,18 @@
 #include <memory>
 
 #include "DemoScene.h"
-#include "engine/backend/EngineHost.h"
-#include "engine/ui/Image.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/render/RenderSystem.h"
+#include "engine/backend/EngineHost.h"
 #include "engine/backend/SdlPlatform.h"
 #include "engine/internal/SdlRenderBackend.h"
 #include "engine/internal/SdlWindow.h"
-#include "engine/ui/Slider.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiCanvas.h"
 #include "support/UiTest.h"
 

@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/EngineHost.h"
-#include "engine/ui/Image.h"
 #include "engine/Log.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Screen.h"
+#include "engine/backend/EngineHost.h"
 #include "engine/backend/SdlPlatform.h"
 #include "engine/internal/SdlRenderBackend.h"
 #include "engine/internal/SdlWindow.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "support/UiTest.h"
 
 namespace {
@@ -111,7 +111,7 @@ TEST_P(SdlWindowDrawingTest, ShowsTheFrameLetterboxedAtAnyWindowSize) {
     const Color sky{0.2f, 0.4f, 0.8f};
     AddCamera(sky);
     auto* sprite = CreateObject("Sprite")->AddComponent<SpriteRenderer>();
-    sprite->SetSprite(SolidSprite(300, 300, {1, 0, 0}));  // 3 units: 288 pixels at the centre
+    sprite->SetSprite(SolidSprite(300, 300, {1, 0, 0}));                 // 3 units: 288 pixels at the centre
     AddImage("Veil", canvas(), {0, 700}, {1080, 400}, {0, 0, 1, 0.5f});  // untextured, blended
     AddImage("Floor", canvas(), {0, -800}, {1080, 200})->SetSprite(SolidSprite(4, 4, {0, 1, 0}));
     const Color veiled{0.1f, 0.2f, 0.9f};
@@ -119,10 +119,10 @@ TEST_P(SdlWindowDrawingTest, ShowsTheFrameLetterboxedAtAnyWindowSize) {
         int width, height;
         std::optional<Vec2> bar;  // a game-screen point just outside the game area, on a bar
     } sizes[] = {
-        {1000, 1000, Vec2{-30, 960}},   // shrunk, bars left and right
-        {1080, 1920, std::nullopt},     // the game screen itself
-        {1200, 2400, Vec2{540, -30}},   // stretched, bars above and below
-        {300, 400, Vec2{-30, 960}},     // far smaller, after a larger one
+        {1000, 1000, Vec2{-30, 960}},  // shrunk, bars left and right
+        {1080, 1920, std::nullopt},    // the game screen itself
+        {1200, 2400, Vec2{540, -30}},  // stretched, bars above and below
+        {300, 400, Vec2{-30, 960}},    // far smaller, after a larger one
     };
     for (const Size& s : sizes) {
         SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
@@ -134,7 +134,8 @@ TEST_P(SdlWindowDrawingTest, ShowsTheFrameLetterboxedAtAnyWindowSize) {
         EXPECT_TRUE(SameColor(backend_->ReadPixel(300, 1660), veiled));
         EXPECT_TRUE(SameColor(backend_->ReadPixel(800, 160), {0, 1, 0}));
         if (s.bar) {
-            EXPECT_TRUE(SameColor(backend_->ReadPixel(static_cast<int>(s.bar->x), static_cast<int>(s.bar->y)), {0, 0, 0}));
+            EXPECT_TRUE(
+                SameColor(backend_->ReadPixel(static_cast<int>(s.bar->x), static_cast<int>(s.bar->y)), {0, 0, 0}));
         }
     }
 }

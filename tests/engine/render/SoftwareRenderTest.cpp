@@ -5,15 +5,15 @@
 
 #include <filesystem>
 
-#include "engine/render/Camera.h"
-#include "engine/ui/Image.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/ui/RawImage.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/internal/SoftwareRenderBackend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "support/UiTest.h"
 
 namespace {

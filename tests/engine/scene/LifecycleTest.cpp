@@ -68,7 +68,8 @@ TEST_F(LifecycleTest, ActivationAndEnablingTable) {
         {"inactive object wakes on activation, starts that frame's update",
          [](SceneObject* o, Recorder*) { o->SetActive(true); },
          {"r.Awake", "r.OnEnable", "r.Start", "r.Update"}},
-        {"disabled component does not update", [](SceneObject* o, Recorder* r) {
+        {"disabled component does not update",
+         [](SceneObject* o, Recorder* r) {
              o->SetActive(true);
              r->SetEnabled(false);
          },

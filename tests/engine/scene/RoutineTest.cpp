@@ -86,8 +86,8 @@ TEST_F(RoutineTest, NestedRoutinesRunToTheirEndBeforeTheCallerContinues) {
     runner->StartRoutine(runner->Outer());
     EXPECT_EQ(runner->marks, (std::vector<std::string>{"outer-start", "inner-start"}));
     Frames(1);
-    EXPECT_EQ(runner->marks, (std::vector<std::string>{"outer-start", "inner-start", "inner-end", "outer-end",
-                                                       "inner-start"}));
+    EXPECT_EQ(runner->marks,
+              (std::vector<std::string>{"outer-start", "inner-start", "inner-end", "outer-end", "inner-start"}));
     Frames(1);
     EXPECT_EQ(runner->marks.back(), "done");
     EXPECT_EQ(engine().scheduler().routineCount(), 0u);

@@ -3,15 +3,15 @@
 #include <map>
 #include <string>
 
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "engine/Input.h"
-#include "engine/scene/Resources.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/Text.h"
-#include "engine/Time.h"
 #include "engine/ui/UiCanvas.h"
 #include "support/UiTest.h"
 
@@ -32,7 +32,7 @@ TEST_F(EventSystemTest, PointerIsOverAnImageAndNotBesideIt) {
     EXPECT_TRUE(EventSystem::IsPointerOverGameObject(0));
     EXPECT_FALSE(EventSystem::IsPointerOverGameObject(1));
     EXPECT_FALSE(EventSystem::IsPointerOverGameObject(7));  // no such finger
-    EXPECT_TRUE(EventSystem::IsPointerOverGameObject());  // the pointer follows the latest touch
+    EXPECT_TRUE(EventSystem::IsPointerOverGameObject());    // the pointer follows the latest touch
     img->SetRaycastTarget(false);
     EXPECT_FALSE(EventSystem::IsPointerOverGameObject(0));
     img->SetRaycastTarget(true);

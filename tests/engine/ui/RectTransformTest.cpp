@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/internal/UiTree.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Transform.h"
-#include "engine/internal/UiTree.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "support/UiTest.h"
 
 namespace {
@@ -44,15 +44,30 @@ TEST_P(RectAnchoringTest, PlacesTheRectangleOnScreenAndHitTestsIt) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RectAnchoringTest,
     ::testing::Values(
-        AnchorCase{"point anchor at the centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, -50}, {200, 100},
+        AnchorCase{"point anchor at the centre",
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {100, -50},
+                   {200, 100},
                    {540, 860, 200, 100}},
-        AnchorCase{"bar stretched along the top", {0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -60}, {-80, 40},
-                   {40, 1840, 1000, 40}},
-        AnchorCase{"bottom-left corner, pivot at its corner", {0, 0}, {0, 0}, {0, 0}, {20, 30}, {100, 50},
-                   {20, 30, 100, 50}},
-        AnchorCase{"stretched both ways with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-100, -200},
+        AnchorCase{
+            "bar stretched along the top", {0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -60}, {-80, 40}, {40, 1840, 1000, 40}},
+        AnchorCase{
+            "bottom-left corner, pivot at its corner", {0, 0}, {0, 0}, {0, 0}, {20, 30}, {100, 50}, {20, 30, 100, 50}},
+        AnchorCase{"stretched both ways with margins",
+                   {0, 0},
+                   {1, 1},
+                   {0.5f, 0.5f},
+                   {0, 0},
+                   {-100, -200},
                    {50, 100, 980, 1720}},
-        AnchorCase{"right edge, pivot on the right", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-10, 0}, {300, 80},
+        AnchorCase{"right edge, pivot on the right",
+                   {1, 0.5f},
+                   {1, 0.5f},
+                   {1, 0.5f},
+                   {-10, 0},
+                   {300, 80},
                    {770, 920, 300, 80}}));
 
 class RectTransformTest : public testsupport::UiTest {};

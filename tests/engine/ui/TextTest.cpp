@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "engine/render/RenderSystem.h"
 #include "engine/internal/SoftwareRenderBackend.h"
-#include "engine/ui/Text.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Text.h"
 #include "support/UiTest.h"
 
 namespace {

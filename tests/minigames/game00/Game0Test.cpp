@@ -3,11 +3,11 @@
 #include <set>
 
 #include "core/run/DataMgr.h"
-#include "core/save/JsonMgr.h"
 #include "core/run/ScenesMgr.h"
 #include "core/run/Timer.h"
-#include "engine/ui/Button.h"
+#include "core/save/JsonMgr.h"
 #include "engine/Random.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "minigames/game00/Game0Scene.h"
 #include "minigames/game00/Game0_Control.h"
@@ -111,8 +111,8 @@ TEST_F(Game0Test, OfferedAnswersAlwaysHoldTheRightOneAndTheTwoAboveIt) {
 }
 
 TEST_F(Game0Test, TheTargetFruitPicksTheCharacterShownAfterwards) {
-    const DataMgr::CHARACTER byFruit[] = {DataMgr::CHARACTER_KEMLO, DataMgr::CHARACTER_ZUBO,
-                                          DataMgr::CHARACTER_FIPPA, DataMgr::CHARACTER_YORRI};
+    const DataMgr::CHARACTER byFruit[] = {DataMgr::CHARACTER_KEMLO, DataMgr::CHARACTER_ZUBO, DataMgr::CHARACTER_FIPPA,
+                                          DataMgr::CHARACTER_YORRI};
     for (uint32_t seed = 1; seed < 12; ++seed) {
         Game0_Control* game = Play(seed);
         Frames(1);

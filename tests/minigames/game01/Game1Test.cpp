@@ -4,16 +4,16 @@
 #include <vector>
 
 #include "core/run/DataMgr.h"
-#include "kit/SceneKit.h"
 #include "core/run/ScenesMgr.h"
 #include "core/run/Timer.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
 #include "engine/motion/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
-#include "engine/Random.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "kit/SceneKit.h"
 #include "minigames/game01/Game1Scene.h"
 #include "minigames/game01/Game1_AvoidBullet_Mgr.h"
 #include "minigames/game01/Game1_Effect_Star.h"
@@ -74,8 +74,10 @@ protected:
     void Steer(Target target, Done done, float seconds) {
         Input::InjectTouchDown(0, Screen(target()));
         for (int frame = 0; frame < static_cast<int>(seconds * 60) && !done(); ++frame) {
-            if (parkStones) StonesParked(1);
-            else Frames(1);
+            if (parkStones)
+                StonesParked(1);
+            else
+                Frames(1);
             Input::InjectTouchMove(0, Screen(target()));
         }
         TouchUp(Screen(target()));
@@ -246,7 +248,8 @@ TEST_F(Game1Test, AStonePastTheMarginReentersFromAnEdgeHeadingForTheCentre) {
     const float edgeX = half.x + stone->m_fOffset;
     const float edgeY = half.y + stone->m_fOffset;
     const float topEdge = half.y - TopBarWorldDepth() + stone->m_fOffset;  // stones enter below the top bar
-    const Vec3 outside[] = {{edgeX + 0.11f, 0, 0}, {-edgeX - 0.11f, 0, 0}, {0, edgeY + 0.11f, 0}, {0, -edgeY - 0.11f, 0}};
+    const Vec3 outside[] = {
+        {edgeX + 0.11f, 0, 0}, {-edgeX - 0.11f, 0, 0}, {0, edgeY + 0.11f, 0}, {0, -edgeY - 0.11f, 0}};
     for (int round = 0; round < 8; ++round) {
         stone->transform().SetLocalPosition(outside[round % 4]);
         Frames(1);
@@ -270,8 +273,8 @@ TEST(Game1Balance, StonesSpeedAndStarsByBand) {
         float speed;
         int stars;
     };
-    const Case cases[] = {{1, false, 1, 1.5f, 2},  {9, false, 1, 1.5f, 2},   {10, false, 2, 1.7f, 3},
-                          {19, false, 2, 1.7f, 3}, {20, false, 2, 2.1f, 4},  {29, false, 2, 2.1f, 4},
+    const Case cases[] = {{1, false, 1, 1.5f, 2},  {9, false, 1, 1.5f, 2},  {10, false, 2, 1.7f, 3},
+                          {19, false, 2, 1.7f, 3}, {20, false, 2, 2.1f, 4}, {29, false, 2, 2.1f, 4},
                           {30, false, 3, 2.5f, 5}, {1, true, 3, 2.5f, 5}};
     for (const Case& c : cases) {
         EXPECT_EQ(Game1_AvoidBullet_Mgr::MonsterCount(c.stage, c.hard), c.stones) << c.stage;

@@ -1,14 +1,14 @@
 // Repeat the fruit order: the parade's timing per band, presses through the input layer,
 // repeated kinds, the outcomes and their single report.
 #include "core/run/DataMgr.h"
-#include "kit/SceneKit.h"
 #include "core/run/ScenesMgr.h"
 #include "core/run/Timer.h"
-#include "engine/ui/Button.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "kit/SceneKit.h"
 #include "minigames/game02/Game2Scene.h"
 #include "minigames/game02/Game2_Fruit.h"
 #include "minigames/game02/Game2_Fruit_Mgr.h"
@@ -208,7 +208,7 @@ TEST(Game2Balance, FruitCountOffsetAndCrossingTimeByStage) {
         int count, offset;
         float speed;
     };
-    const Case cases[] = {{1, false, 3, -200, 0.95f}, {9, false, 3, -200, 0.55f},  {10, false, 4, -100, 1.0f},
+    const Case cases[] = {{1, false, 3, -200, 0.95f},  {9, false, 3, -200, 0.55f}, {10, false, 4, -100, 1.0f},
                           {19, false, 4, -100, 0.55f}, {20, false, 5, 0, 1.0f},    {39, false, 5, 0, 0.55f},
                           {40, false, 5, 0, 0.6f},     {75, false, 5, 0, 0.6f},    {1, true, 5, 0, 0.6f},
                           {25, true, 5, 0, 0.6f}};

@@ -6,10 +6,10 @@
 #include "core/run/DataMgr.h"
 #include "core/run/ScenesMgr.h"
 #include "core/run/Timer.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/render/Camera.h"
 #include "engine/Random.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/RigidBody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Slider.h"
 #include "minigames/game03/Game3Scene.h"
@@ -54,7 +54,8 @@ protected:
     // Seconds until the sliding monster's near edge meets the character's box.
     float Lead() const {
         const Game3_Monster* m = game->MonsterScript;
-        const float gap = std::fabs(m->transform().position().x) - m->GetComponent<BoxCollider2D>()->bounds().width / 2 -
+        const float gap = std::fabs(m->transform().position().x) -
+                          m->GetComponent<BoxCollider2D>()->bounds().width / 2 -
                           player->GetComponent<BoxCollider2D>()->bounds().width / 2;
         return gap / m->fSpeed;
     }

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "core/run/DataMgr.h"
-#include "kit/SceneKit.h"
 #include "core/run/ScenesMgr.h"
 #include "core/run/Timer.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
+#include "engine/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Slider.h"
-#include "engine/Time.h"
+#include "kit/SceneKit.h"
 #include "minigames/game04/Game4Scene.h"
 #include "minigames/game04/Game4_Stem.h"
 #include "support/GameTest.h"
@@ -123,8 +123,8 @@ TEST_F(Game4Test, TheBarLengthFollowsTheBand) {
         bool hard;
         float low, high;
     };
-    const Case cases[] = {{1, false, 4, 4}, {9, false, 4, 4},       {15, false, 3.5f, 3.9f}, {25, false, 3.3f, 3.5f},
-                          {30, false, 3, 3}, {44, false, 3, 3},     {1, true, 3, 3}};
+    const Case cases[] = {{1, false, 4, 4},  {9, false, 4, 4},  {15, false, 3.5f, 3.9f}, {25, false, 3.3f, 3.5f},
+                          {30, false, 3, 3}, {44, false, 3, 3}, {1, true, 3, 3}};
     for (const Case& c : cases) {
         Game4_Stem* stem = Play(c.stage, c.hard);
         const Slider& bar = *stem->m_tTimer->m_sSlider;

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "core/run/DataMgr.h"
-#include "kit/SceneKit.h"
 #include "core/run/ScenesMgr.h"
 #include "core/run/Timer.h"
-#include "engine/render/Camera.h"
 #include "engine/Random.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "kit/SceneKit.h"
 #include "minigames/game05/Game5Scene.h"
 #include "minigames/game05/Game5_GameMgr.h"
 #include "minigames/game05/Game5_Monster.h"
@@ -107,8 +107,7 @@ TEST_F(Game5Test, GoodApplesToTheMonsterClearWithTenPointsEachAndTheBasketHoldsT
         Game5_Monster* monster = Monster();
         ASSERT_EQ(monster->m_nCount, c.needed);
         // Good apples over the monster; bad ones let go left of everything.
-        while (DropWhen(*player, [](float x, bool bad) { return bad ? x < kLeftOfAll : OverMonster(x); })) {
-        }
+        while (DropWhen(*player, [](float x, bool bad) { return bad ? x < kLeftOfAll : OverMonster(x); })) {}
         ASSERT_TRUE(Decided());
         EXPECT_FALSE(DataMgr::Instance()->m_bDie);
         EXPECT_EQ(DataMgr::Instance()->m_nAddScore, c.needed * 10 + c.basePoints);
@@ -194,7 +193,8 @@ TEST_F(Game5Test, NeverThreeBadApplesInARowAndMissedApplesAlwaysComeBack) {
         Game5_Player* player = Play(seed);
         std::vector<bool> bad;
         // Every apple let go left of everything: a dozen in the stage, more than the pool holds.
-        while (Game5_Player_Bullet* apple = DropWhen(*player, [](float x, bool) { return x < kLeftOfAll; }, 3)) {
+        while (Game5_Player_Bullet* apple = DropWhen(
+                   *player, [](float x, bool) { return x < kLeftOfAll; }, 3)) {
             bad.push_back(apple->m_bDie);
         }
         ASSERT_GT(bad.size(), 8u) << "every pooled apple is used more than once";

@@ -6,16 +6,16 @@
 #include "core/run/ScenesMgr.h"
 #include "core/run/Timer.h"
 #include "core/text/Catalogue.h"
-#include "kit/SceneKit.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/render/Screen.h"
 #include "engine/ui/Slider.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
-#include "engine/render/Texture.h"
+#include "kit/SceneKit.h"
 #include "minigames/game06/Game6Scene.h"
 #include "minigames/game06/Game6_Control.h"
 #include "minigames/game06/Scratch.h"
@@ -51,7 +51,8 @@ protected:
         for (int y = b; y < s.foilTex->height() + b; y += 2 * b) {
             const int row = std::min(y, s.foilTex->height() - 1);
             TouchDown(ScreenOfTexel(s, 0, row));
-            for (int x = b; x < s.foilTex->width() + b; x += b) TouchMove(ScreenOfTexel(s, std::min(x, s.foilTex->width() - 1), row));
+            for (int x = b; x < s.foilTex->width() + b; x += b)
+                TouchMove(ScreenOfTexel(s, std::min(x, s.foilTex->width() - 1), row));
             TouchUp(ScreenOfTexel(s, s.foilTex->width() - 1, row));
         }
     }

@@ -7,18 +7,18 @@
 #include <vector>
 
 #include "core/run/DataMgr.h"
-#include "kit/SceneKit.h"
 #include "core/run/ScenesMgr.h"
 #include "core/run/Timer.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
 #include "engine/motion/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
-#include "engine/Random.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/Slider.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Slider.h"
+#include "kit/SceneKit.h"
 #include "minigames/game08/Game8Scene.h"
 #include "minigames/game08/Game8_Mgr.h"
 #include "minigames/game08/Game8_Monster.h"
@@ -253,9 +253,8 @@ TEST_F(Game8Test, RunningIntoACarFailsTheStageAndTheRoadGoesOn) {
     const std::vector<Game8_Monster*> cars = CarsOnTheRoad(*mgr);
     ASSERT_FALSE(cars.empty());
     // The car that hit stays in view a moment, harmless, so the player sees what hit.
-    const auto hitter = std::find_if(cars.begin(), cars.end(), [](const Game8_Monster* car) {
-        return !car->m_bBoxCollider2D->enabled();
-    });
+    const auto hitter = std::find_if(cars.begin(), cars.end(),
+                                     [](const Game8_Monster* car) { return !car->m_bBoxCollider2D->enabled(); });
     ASSERT_NE(hitter, cars.end()) << "the car that hit is still on the road";
     const Game8_Monster* hit = *hitter;
     const float carY = cars.front()->transform().position().y;

@@ -7,10 +7,10 @@
 #include "core/run/ScenesMgr.h"
 #include "core/run/Timer.h"
 #include "engine/Random.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/ui/Slider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "minigames/game09/Game9Scene.h"
 #include "minigames/game09/Game9_Control.h"
 #include "support/GameTest.h"
@@ -149,9 +149,9 @@ TEST_F(Game9Test, TheColumnAndTheBarFollowTheBand) {
         int characters;
         float seconds;
     };
-    const Case cases[] = {{1, false, 10, 8},  {9, false, 10, 8},  {10, false, 12, 8}, {19, false, 12, 8},
-                          {20, false, 14, 8}, {29, false, 14, 8}, {30, false, 15, 7}, {40, false, 15, 7},
-                          {1, true, 15, 7}};
+    const Case cases[] = {{1, false, 10, 8},  {9, false, 10, 8},  {10, false, 12, 8},
+                          {19, false, 12, 8}, {20, false, 14, 8}, {29, false, 14, 8},
+                          {30, false, 15, 7}, {40, false, 15, 7}, {1, true, 15, 7}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "stage " << c.stage << (c.hard ? " hard" : ""));
         Play(c.stage, c.hard);

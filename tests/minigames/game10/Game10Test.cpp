@@ -6,11 +6,11 @@
 #include "core/run/DataMgr.h"
 #include "core/run/ScenesMgr.h"
 #include "core/run/Timer.h"
-#include "engine/motion/Animator.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/motion/Animator.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Slider.h"
 #include "minigames/game10/Game10Scene.h"
 #include "minigames/game10/Game10_Player.h"
@@ -94,14 +94,16 @@ TEST_F(Game10Test, AHeldFingerTurnsAtTheSpeedInItsDirectionWhateverTheLean) {
         float sign;  // of the turn
         float reverse;
     };
-    for (const Case c : {Case{20, true, 1, 1}, Case{20, false, -1, -1}, Case{345, true, 1, -1}, Case{345, false, -1, 1}}) {
+    for (const Case c :
+         {Case{20, true, 1, 1}, Case{20, false, -1, -1}, Case{345, true, 1, -1}, Case{345, false, -1, 1}}) {
         Game10_Player* player = PlayStarted();
         Lean(*player, c.lean);
         Frames(1);  // the feet take the side of the lean
         const Vec2 at = c.left ? Left(*player) : Right(*player);
         TouchDown(at);
         EXPECT_FLOAT_EQ(player->m_FootAnimator->GetFloat(Game10_Player::kReverse), c.reverse) << c.lean;
-        EXPECT_NEAR(TurnOver(*player, 6), c.sign * player->speed() * 6 * kFrame, 0.01f) << c.lean << (c.left ? " left" : " right");
+        EXPECT_NEAR(TurnOver(*player, 6), c.sign * player->speed() * 6 * kFrame, 0.01f)
+            << c.lean << (c.left ? " left" : " right");
         TouchUp(at);
         EXPECT_TRUE(player->m_bRotation) << "lifting the finger lets it tip on by itself";
         EXPECT_FLOAT_EQ(player->m_FootAnimator->GetFloat(Game10_Player::kReverse), 1);
@@ -150,8 +152,9 @@ TEST_F(Game10Test, TheFallZonesHaveTheirExactEdges) {
         bool falls;
     };
     // Past the zone's far edge still falls: a long frame can step over the zone.
-    const Case cases[] = {{0, false},  {39.99f, false}, {40, true},  {49.99f, true}, {50, true},    {120, true},
-                          {200, true}, {310, true},     {310.01f, true}, {320, true},   {320.01f, false}, {359, false}};
+    const Case cases[] = {{0, false},      {39.99f, false}, {40, true},       {49.99f, true},
+                          {50, true},      {120, true},     {200, true},      {310, true},
+                          {310.01f, true}, {320, true},     {320.01f, false}, {359, false}};
     for (const Case& c : cases) EXPECT_EQ(Game10_Player::FallFor(c.reading).falls, c.falls) << c.reading;
     EXPECT_FLOAT_EQ(Game10_Player::FallFor(45).endRotation, 90);
     EXPECT_FLOAT_EQ(Game10_Player::FallFor(45).endX, -300);
@@ -232,9 +235,9 @@ TEST_F(Game10Test, TheTurningSpeedFollowsTheBand) {
         bool hard;
         int from, to;
     };
-    const Case cases[] = {{1, false, 40, 50},  {9, false, 40, 50},  {10, false, 50, 60}, {19, false, 50, 60},
-                          {20, false, 60, 70}, {29, false, 60, 70}, {30, false, 70, 80}, {44, false, 70, 80},
-                          {1, true, 70, 80}};
+    const Case cases[] = {{1, false, 40, 50},  {9, false, 40, 50},  {10, false, 50, 60},
+                          {19, false, 50, 60}, {20, false, 60, 70}, {29, false, 60, 70},
+                          {30, false, 70, 80}, {44, false, 70, 80}, {1, true, 70, 80}};
     for (const Case& c : cases) {
         std::set<float> drawn;
         for (uint32_t seed = 1; seed <= 8; ++seed) {

@@ -5,17 +5,17 @@
 #include <vector>
 
 #include "core/run/DataMgr.h"
-#include "kit/SceneKit.h"
 #include "core/run/ScenesMgr.h"
 #include "core/run/Timer.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/physics/RigidBody2D.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/Slider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "kit/SceneKit.h"
 #include "minigames/game12/Game12Scene.h"
 #include "minigames/game12/Game12_Player.h"
 #include "minigames/game12/Game12_Seesaw.h"
@@ -48,7 +48,8 @@ protected:
         return player_;
     }
     Vec2 OnHalf(bool right) const {
-        return {static_cast<float>(Screen::width()) * (right ? 0.75f : 0.25f), static_cast<float>(Screen::height()) * 0.3f};
+        return {static_cast<float>(Screen::width()) * (right ? 0.75f : 0.25f),
+                static_cast<float>(Screen::height()) * 0.3f};
     }
     // The stars out and not yet counted.
     std::vector<Effect_Star0*> LiveStars() const {

@@ -8,10 +8,10 @@
 #include "core/run/ScenesMgr.h"
 #include "core/run/Timer.h"
 #include "core/text/Catalogue.h"
-#include "engine/render/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/physics/RigidBody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -101,7 +101,8 @@ TEST_F(Game13ToyTest, AnArrowOnATargetCountsAHitWhileTheBarRuns) {
         target.transform().SetPosition({aim.x, aim.y - 0.2f, 0});
         Frames(1);
         Tap(ScreenOf(aim));
-        for (int frame = 0; frame < frames && target.transform().position().xy() == Vec2{aim.x, aim.y - 0.2f}; ++frame) Frames(1);
+        for (int frame = 0; frame < frames && target.transform().position().xy() == Vec2{aim.x, aim.y - 0.2f}; ++frame)
+            Frames(1);
     };
     shootAtTarget(60);
     EXPECT_EQ(player->m_nHits, 1);

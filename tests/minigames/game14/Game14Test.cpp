@@ -3,17 +3,17 @@
 #include <cmath>
 
 #include "core/run/DataMgr.h"
-#include "kit/SceneKit.h"
 #include "core/run/ScenesMgr.h"
 #include "core/run/Timer.h"
-#include "engine/motion/Animator.h"
-#include "engine/ui/Button.h"
-#include "engine/render/Camera.h"
 #include "engine/Random.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/ui/Slider.h"
+#include "engine/motion/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "kit/SceneKit.h"
 #include "minigames/game14/Game14Scene.h"
 #include "minigames/game14/Game14_Mgr.h"
 #include "minigames/game14/Game14_Monster.h"
@@ -214,8 +214,15 @@ TEST(Game14Balance, StepsByBandAndHardClimbsTheMostFromStageOne) {
         bool hard;
         int steps;
     };
-    for (const Row& row : {Row{1, false, 7}, {9, false, 7}, {10, false, 10}, {19, false, 10}, {20, false, 13},
-                           {29, false, 13}, {30, false, 17}, {40, false, 17}, {1, true, 17}}) {
+    for (const Row& row : {Row{1, false, 7},
+                           {9, false, 7},
+                           {10, false, 10},
+                           {19, false, 10},
+                           {20, false, 13},
+                           {29, false, 13},
+                           {30, false, 17},
+                           {40, false, 17},
+                           {1, true, 17}}) {
         EXPECT_EQ(Game14_Mgr::kMonsterCounts.For(row.stage, row.hard), row.steps) << row.stage;
     }
     EXPECT_EQ(Game14_Mgr::ScoreFor(17), 34);

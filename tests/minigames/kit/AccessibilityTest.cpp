@@ -2,13 +2,13 @@
 // wrong key): the shake is off and the outcome keeps its time; the assist speed slows the
 // stage timer and leaves real-time waits alone.
 #include "core/run/DataMgr.h"
-#include "core/save/PlayerSettings.h"
 #include "core/run/ScenesMgr.h"
 #include "core/run/Timer.h"
+#include "core/save/PlayerSettings.h"
 #include "engine/Engine.h"
+#include "engine/Time.h"
 #include "engine/scene/Routine.h"
 #include "engine/ui/Text.h"
-#include "engine/Time.h"
 #include "minigames/game13/Game13Scene.h"
 #include "minigames/game13/Game13_Calculator_Window.h"
 #include "support/GameTest.h"

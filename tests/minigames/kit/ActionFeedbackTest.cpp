@@ -3,15 +3,15 @@
 // at a wrong action (Game0's true count, Game2's wrong place and the fruit that was due).
 #include <gtest/gtest.h>
 
-#include "kit/ActionFeedback.h"
 #include "core/save/PlayerSettings.h"
-#include "kit/SceneKit.h"
 #include "engine/Engine.h"
-#include "engine/ui/Image.h"
 #include "engine/Random.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "kit/ActionFeedback.h"
+#include "kit/SceneKit.h"
 #include "minigames/game00/Game0Scene.h"
 #include "minigames/game00/Game0_Control.h"
 #include "minigames/game02/Game2Scene.h"

@@ -1,8 +1,8 @@
 // The game-over fades of one image or one text: linear alpha over the duration, one frame
 // past the end, the colour of the scene restored on request.
+#include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/Time.h"
 #include "support/UiTest.h"
 #include "ui/gameover/UI_GameOver_FadeInOut.h"
 

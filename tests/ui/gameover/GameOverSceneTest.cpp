@@ -7,11 +7,11 @@
 #include <string>
 
 #include "core/save/JsonMgr.h"
-#include "engine/motion/Animator.h"
+#include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/motion/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "engine/Time.h"
 #include "kit/OutcomeStamp.h"
 #include "services/SoundMgr.h"
 #include "ui/gameover/GameOverTest.h"
@@ -197,11 +197,8 @@ TEST_F(GameOverSceneTest, TheBestRecordsAreWrittenOnlyWhenImproved) {
         int bestStage, bestScore, stage, score;
         bool written, badge;
     } cases[] = {
-        {10, 5000, 5, 800, false, false},
-        {5, 800, 5, 800, false, false},
-        {3, 5000, 5, 800, true, false},
-        {10, 500, 5, 800, true, true},
-        {0, 0, 3, 0, true, false},
+        {10, 5000, 5, 800, false, false}, {5, 800, 5, 800, false, false}, {3, 5000, 5, 800, true, false},
+        {10, 500, 5, 800, true, true},    {0, 0, 3, 0, true, false},
     };
     for (const auto& c : cases) {
         save().m_nUserData[1] = c.bestStage;

@@ -4,11 +4,11 @@
 // that arrives in the scene with a chosen run state.
 #include <string>
 
-#include "core/run/DataMgr.h"
 #include "core/MiniGameTable.h"
-#include "kit/SceneKit.h"
+#include "core/run/DataMgr.h"
 #include "core/run/ScenesMgr.h"
 #include "engine/ui/Image.h"
+#include "kit/SceneKit.h"
 #include "online/OnlineServices.h"
 #include "online/OnlineSettings.h"
 #include "services/LongLivedServices.h"

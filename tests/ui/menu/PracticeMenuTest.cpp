@@ -5,18 +5,18 @@
 
 #include "core/records/RecordsMgr.h"
 #include "core/run/DataMgr.h"
+#include "core/run/PracticeMgr.h"
 #include "core/run/ScenesMgr.h"
 #include "core/save/PlayerSettings.h"
 #include "core/text/Catalogue.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "engine/Time.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "kit/SceneKit.h"
 #include "support/Files.h"
 #include "support/MenuTest.h"
 #include "ui/menu/Btn_BuyGame.h"
-#include "core/run/PracticeMgr.h"
-#include "kit/SceneKit.h"
 #include "ui/practice/PracticeText.h"
 #include "ui/practice/UI_PracticeResult.h"
 #include "ui/settings/EscapeKey.h"
@@ -186,7 +186,8 @@ TEST_F(PracticeMenuTest, TimesReadInThePlayersLanguage) {
     look.language = "ko";
     PlayerSettings::Change(look);
     OpenGrid();
-    EXPECT_EQ(TextOf(Named("Card_Game0").transform().FindChild("Records")->sceneObject()), "75% \xC2\xB7 5.3\xEC\xB4\x88");
+    EXPECT_EQ(TextOf(Named("Card_Game0").transform().FindChild("Records")->sceneObject()),
+              "75% \xC2\xB7 5.3\xEC\xB4\x88");
     PlayerSettings::Reset();
     Catalogue::Use(Catalogue::kDefault);
 }

@@ -6,17 +6,17 @@
 #include <sstream>
 #include <vector>
 
+#include "core/MiniGameTable.h"
 #include "core/save/JsonMgr.h"
 #include "core/text/Catalogue.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/scene/Transform.h"
 #include "online/HouseAdScreen.h"
 #include "support/Files.h"
 #include "support/MenuTest.h"
 #include "ui/menu/Btn_BuyGame.h"
-#include "core/MiniGameTable.h"
 #include "ui/menu/StorePages.h"
 #include "ui/menu/UI_Main_Top_Menu.h"
 #include "ui/practice/UI_Practice.h"
@@ -116,7 +116,8 @@ TEST_F(StoreTest, TheMenuShowsTheCoinsStillNeededForTheCheapestLockedGame) {
     TapNamed("Btn_Buy_Game7");
     TapNamed("Btn_Buy_Ok");
     Frames(1);
-    EXPECT_EQ(Named("Store_Goal").GetComponent<Text>()->text(), Tr("menu.goal", {std::to_string(MiniGamePrice(8)), title(8)}));
+    EXPECT_EQ(Named("Store_Goal").GetComponent<Text>()->text(),
+              Tr("menu.goal", {std::to_string(MiniGamePrice(8)), title(8)}));
     for (int game = 0; game < kMiniGameCount; ++game) save().m_arrbGameBuy[static_cast<size_t>(game)] = true;
     OpenMenu();
     EXPECT_FALSE(IsActive("Store_Goal")) << "nothing left to buy";
@@ -228,8 +229,9 @@ TEST_F(StoreTest, EveryWayInOpensTheBuiltStoreOnItsPage) {
         for (int page = way.page; page < 9 / StorePages::kRowsPerPage; ++page) TapNamed("Btn_Store_Next");
         TapNamed("Btn_Buy_Game9");
         ASSERT_TRUE(IsActive("Panel_Buy")) << way.name;
-        EXPECT_EQ(Named("Panel_Buy").transform().GetChild(0)->FindChild("Price")->sceneObject().GetComponent<Text>()->text(),
-                  std::to_string(MiniGamePrice(9)))
+        EXPECT_EQ(
+            Named("Panel_Buy").transform().GetChild(0)->FindChild("Price")->sceneObject().GetComponent<Text>()->text(),
+            std::to_string(MiniGamePrice(9)))
             << way.name;
     }
 }
@@ -259,8 +261,9 @@ TEST_F(StoreTest, EscClosesTheConfirmationThenTheStoreThenOpensTheSettings) {
 // records, the top bar over them (its coin count in view while shopping), the confirmation
 // over it and the settings over everything.
 TEST_F(StoreTest, ThePanelsKeepTheirDrawOrderWhenTheStoreIsBuilt) {
-    const std::vector<std::string> order{UI_Practice::kPanelName, UI_PracticeBand::kPanelName, "Panel_Store",
-                                         "Panel_Records", "TopBar", "Panel_Buy", Btn_Settings::kPanelName};
+    const std::vector<std::string> order{
+        UI_Practice::kPanelName, UI_PracticeBand::kPanelName, "Panel_Store", "Panel_Records", "TopBar", "Panel_Buy",
+        Btn_Settings::kPanelName};
     auto panelsInDrawOrder = [&order] {
         std::vector<std::string> seen;
         const Transform* canvas = FindObjectOfType<UI_Main_Top_Menu>()->transform().parent();

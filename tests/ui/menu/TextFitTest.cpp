@@ -13,18 +13,19 @@
 #include <sstream>
 #include <tuple>
 
-#include "core/text/Catalogue.h"
+#include "core/MiniGameTable.h"
 #include "core/run/DataMgr.h"
-#include "core/save/PlayerSettings.h"
-#include "kit/SceneKit.h"
 #include "core/run/ScenesMgr.h"
+#include "core/save/PlayerSettings.h"
+#include "core/text/Catalogue.h"
 #include "engine/Engine.h"
-#include "engine/internal/FontCache.h"
 #include "engine/Log.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/ui/Text.h"
+#include "engine/internal/FontCache.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "kit/SceneKit.h"
 #include "minigames/game05/Game5Scene.h"
 #include "minigames/game06/Game6Scene.h"
 #include "minigames/game06/Scratch.h"
@@ -36,7 +37,6 @@
 #include "support/Files.h"
 #include "support/MenuTest.h"
 #include "ui/gameover/GameOverScene.h"
-#include "core/MiniGameTable.h"
 #include "ui/practice/UI_PracticeResult.h"
 #include "ui/settings/FirstRunCard.h"
 
@@ -154,7 +154,8 @@ TEST_P(TextFitTest, TheUnlockCardOfEveryMiniGame) {
 // badge of a purchase; and the menu's goal with the longest name and number it can show.
 TEST_P(TextFitTest, TheStoresAnswersAndTheMenusGoal) {
     for (int game = 1; game < kMiniGameCount; ++game) RegisterPlainScene(ScenesMgr::MiniGameSceneName(game));
-    for (int game = kFirstSoldGame; game < kMiniGameCount - 1; ++game) save().m_arrbGameBuy[static_cast<size_t>(game)] = true;
+    for (int game = kFirstSoldGame; game < kMiniGameCount - 1; ++game)
+        save().m_arrbGameBuy[static_cast<size_t>(game)] = true;
     save().m_nUserData[0] = 0;
     OpenMenu();
     EXPECT_EQ(Overflowing(), "") << "the goal";
@@ -278,7 +279,8 @@ public:
     bool offline = false;
     std::string PlayerName() const override { return "Wwwwwwwwwwwwwwww"; }
     std::vector<platform::RankedBoard> Boards() const override {
-        return {{"score", "leaderboard.best_score", true}, {"stage", "leaderboard.best_stage", true},
+        return {{"score", "leaderboard.best_score", true},
+                {"stage", "leaderboard.best_stage", true},
                 {"score@today", "leaderboard.today", false}};
     }
     void ReadBoard(const std::string&, platform::BoardWindow,

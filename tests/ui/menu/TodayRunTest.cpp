@@ -3,11 +3,11 @@
 #include <set>
 
 #include "core/run/DataMgr.h"
-#include "kit/SceneKit.h"
 #include "core/run/ScenesMgr.h"
 #include "core/run/TodayRun.h"
 #include "engine/Random.h"
 #include "engine/ui/Text.h"
+#include "kit/SceneKit.h"
 #include "platform/UtcDay.h"
 #include "support/MenuTest.h"
 #include "ui/menu/Btn_Today.h"

@@ -3,9 +3,9 @@
 // had them, at one canvas unit a texel.
 #include <gtest/gtest.h>
 
-#include "kit/SceneKit.h"
-#include "engine/ui/Image.h"
 #include "engine/internal/SoftwareRenderBackend.h"
+#include "engine/ui/Image.h"
+#include "kit/SceneKit.h"
 #include "support/UiTest.h"
 
 using namespace eng;
