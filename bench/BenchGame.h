@@ -1,10 +1,11 @@
 #pragma once
 // An engine for a mini-game's frame benchmark: quiet, at the design screen size, with the
-// long-lived services running and a plain "GameOver" scene for the stages to end in. Include
-// FrameBench.h first (it owns the benchmark program's allocation counting and data folder).
+// long-lived services running and a plain "GameOver" scene for the stages to end in, in the
+// data folder of FrameBench.h (which also owns the benchmark program's allocation counting).
 #include <string>
 #include <utility>
 
+#include "FrameBench.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/render/Screen.h"
