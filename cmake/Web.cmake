@@ -74,7 +74,8 @@ set(MINIGAMES_WEB_LINK_OPTIONS
 
 # Once the program's target exists: its options, the packed assets as link inputs, the page
 # (web/) copied beside it whenever it changes, the home-screen icons drawn from the game's art,
-# and last the service worker stamped with the version of everything else (target web_site).
+# the service worker stamped with the version of everything else, and last the brotli copies
+# (target web_site).
 function(_minigames_web_program)
   set_target_properties(minigames PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${MINIGAMES_WEB_SITE_DIR})
   target_link_options(minigames PRIVATE ${MINIGAMES_WEB_LINK_OPTIONS})
@@ -98,6 +99,10 @@ function(_minigames_web_program)
   add_custom_command(OUTPUT ${MINIGAMES_WEB_SITE_DIR}/sw.js
     COMMAND ${_web_python} ${CMAKE_SOURCE_DIR}/tools/web/stamp_site.py ${MINIGAMES_WEB_SITE_DIR} ${_web_worker}
     DEPENDS minigames ${_site_files} ${_icons} ${_web_worker} ${CMAKE_SOURCE_DIR}/tools/web/stamp_site.py VERBATIM)
-  add_custom_target(web_site ALL DEPENDS ${MINIGAMES_WEB_SITE_DIR}/sw.js)
+  # Then each file's brotli copy, which the servers send in its place (tools/web/precompress.py).
+  add_custom_command(OUTPUT ${MINIGAMES_WEB_SITE_DIR}/sw.js.br
+    COMMAND ${_web_python} ${CMAKE_SOURCE_DIR}/tools/web/precompress.py ${MINIGAMES_WEB_SITE_DIR}
+    DEPENDS ${MINIGAMES_WEB_SITE_DIR}/sw.js ${CMAKE_SOURCE_DIR}/tools/web/precompress.py VERBATIM)
+  add_custom_target(web_site ALL DEPENDS ${MINIGAMES_WEB_SITE_DIR}/sw.js.br)
 endfunction()
 cmake_language(DEFER CALL _minigames_web_program)

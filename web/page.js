@@ -167,6 +167,55 @@
     }, OFFLINE_COPY_DELAY_MS);
   }
 
+  // The audio context SDL plays into, made while the program compiles: making one takes the
+  // browser tens of milliseconds, which would otherwise fall between the runtime's start and
+  // the first frame (SDL takes a context it finds in Module.SDL2). Browsers start a context
+  // only on a touch or a key, so the first one resumes it, as SDL would have arranged.
+  function prepareAudio() {
+    const Context = window.AudioContext ?? window.webkitAudioContext;
+    if (!Context) return;
+    const audio = new Context();
+    Module.SDL2 = { audioContext: audio };
+    const resume = () => {
+      if (audio.state === 'suspended') audio.resume();
+      for (const event of RESUMING_EVENTS) document.removeEventListener(event, resume, true);
+    };
+    for (const event of RESUMING_EVENTS) document.addEventListener(event, resume, true);
+  }
+  const RESUMING_EVENTS = ['touchstart', 'mousedown', 'keydown'];
+
+  // The game's threads load the program's script again; handed a copy in memory they ask the
+  // network nothing (each would otherwise ask the server whether it changed, a round trip
+  // between the compiled program and its first frame). The copy comes from the browser's cache.
+  function keepScriptForThreads() {
+    fetch('minigames.js')
+      .then((answer) => (answer.ok ? answer.blob() : null))
+      .then((script) => {
+        if (script) Module.mainScriptUrlOrBlob = script;
+      })
+      .catch(() => {});  // the threads then load it by its address
+  }
+
+  // The wasm compiles from the first bytes on, while the program's script still downloads
+  // and starts (emscripten would start it only once its script has run); the program is then
+  // instantiated from it (Module.instantiateWasm).
+  let compiled = null;
+  function compileProgram() {
+    if (!WebAssembly.compileStreaming) return;  // emscripten's own way then
+    compiled = WebAssembly.compileStreaming(fetch('minigames.wasm', { credentials: 'same-origin' }));
+    compiled.catch(() => {});  // said when the program asks for it
+  }
+
+  function instantiateProgram(imports, receive) {
+    compiled
+      .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+      .catch((error) => {
+        loading.hidden = true;
+        tell(`The game could not start: ${error}. Reload the page to play again.`);
+      });
+    return {};  // the exports arrive through receive
+  }
+
   function refuse(text) {
     loading.hidden = true;
     tell(text);
@@ -176,8 +225,15 @@
     if (!window.isSecureContext) return refuse(NOT_SECURE);
     if (!window.crossOriginIsolated) return refuse(NOT_ISOLATED);
     quietWhileHidden();
+    compileProgram();
+    if (compiled) Module.instantiateWasm = instantiateProgram;
     const script = document.createElement('script');
     script.src = 'minigames.js';
+    // Run, the script has begun compiling the wasm: what the page does meanwhile is free.
+    script.onload = () => {
+      prepareAudio();
+      keepScriptForThreads();
+    };
     document.body.appendChild(script);
     chooseRenderer();
   }

@@ -22,6 +22,7 @@ namespace {
 constexpr int kGzipLevel = 6;          // tools/web/serve.py's: most of level 9's gain, far faster
 constexpr size_t kEtagHexDigits = 20;  // of the file's SHA-256
 constexpr std::string_view kApiPrefix = "/v1/";
+constexpr const char* kBrotliSuffix = ".br";  // the build's copy of a file at brotli's best
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kTypes{{
     {".html", "text/html; charset=utf-8"},
@@ -114,14 +115,45 @@ bool IsFresh(const httplib::Request& req, const std::string& etag, std::time_t m
     return since >= 0 && mtime <= since;
 }
 
+// Content codings the request accepts by name ("br", "gzip"), a q of 0 refusing one.
+bool Accepts(const httplib::Request& req, std::string_view coding) {
+    std::stringstream codings(req.get_header_value("Accept-Encoding"));
+    for (std::string item; std::getline(codings, item, ',');) {
+        const size_t semicolon = item.find(';');
+        if (Trimmed(std::string_view(item).substr(0, semicolon)) != coding) continue;
+        if (semicolon == std::string::npos) return true;
+        const std::string parameter = Trimmed(std::string_view(item).substr(semicolon + 1));
+        return !(parameter.starts_with("q=0") && parameter.find_first_of("123456789") == std::string::npos);
+    }
+    return false;
+}
+
+bool ReadWhole(const std::string& path, std::string& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+// A file's modification time and size: a change of either is a new version.
+struct FileStamp {
+    std::time_t seconds = -1;
+    long nanos = 0;
+    off_t size = -1;
+    bool operator==(const FileStamp&) const = default;
+    static FileStamp Of(const std::string& path) {
+        struct stat st {};
+        if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+        return {st.st_mtim.tv_sec, st.st_mtim.tv_nsec, st.st_size};
+    }
+};
+
 }  // namespace
 
 struct StaticSite::Version {
-    std::time_t mtime = 0;
-    long mtimeNanos = 0;
-    off_t size = 0;
-    std::string body, gzipped;
-    std::string etag, gzipEtag, lastModified;
+    FileStamp stamp, brotliStamp;  // the file's; its brotli copy's (none: seconds -1)
+    std::string body, gzipped, brotli;
+    std::string etag, gzipEtag, brotliEtag, lastModified;
 };
 
 StaticSite::StaticSite(std::string dir) : dir_(std::move(dir)) {
@@ -130,31 +162,32 @@ StaticSite::StaticSite(std::string dir) : dir_(std::move(dir)) {
         throw std::runtime_error("--static: " + dir_ + " holds no index.html (scripts/web --build makes it)");
     // Compressed before the first visit, so it does not wait for the game's few megabytes.
     for (const auto& entry : std::filesystem::directory_iterator(dir_))
-        if (entry.is_regular_file()) VersionOf(entry.path().string());
+        if (entry.is_regular_file() && entry.path().extension() != kBrotliSuffix) VersionOf(entry.path().string());
 }
 
 std::shared_ptr<const StaticSite::Version> StaticSite::VersionOf(const std::string& path) {
-    struct stat st {};
-    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+    const FileStamp stamp = FileStamp::Of(path);
+    if (stamp.size < 0) return nullptr;
+    // The build's brotli copy (scripts/web) counts only when made from this version: written
+    // after the file, so never older than it.
+    FileStamp brotliStamp = FileStamp::Of(path + kBrotliSuffix);
+    if (std::pair(brotliStamp.seconds, brotliStamp.nanos) < std::pair(stamp.seconds, stamp.nanos)) brotliStamp = {};
     {
         std::lock_guard lock(mutex_);
         const auto it = versions_.find(path);
-        if (it != versions_.end() && it->second->mtime == st.st_mtim.tv_sec &&
-            it->second->mtimeNanos == st.st_mtim.tv_nsec && it->second->size == st.st_size)
+        if (it != versions_.end() && it->second->stamp == stamp && it->second->brotliStamp == brotliStamp)
             return it->second;
     }
     auto v = std::make_shared<Version>();
-    std::ifstream in(path, std::ios::binary);
-    v->body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) return nullptr;
-    v->mtime = st.st_mtim.tv_sec;
-    v->mtimeNanos = st.st_mtim.tv_nsec;
-    v->size = st.st_size;
+    if (!ReadWhole(path, v->body)) return nullptr;
+    v->stamp = stamp;
+    if (brotliStamp.size >= 0 && ReadWhole(path + kBrotliSuffix, v->brotli)) v->brotliStamp = brotliStamp;
     v->gzipped = Gzip(v->body);
     const std::string tag = Sha256Hex(v->body).substr(0, kEtagHexDigits);
     v->etag = "\"" + tag + "\"";
     v->gzipEtag = "\"" + tag + "-gzip\"";  // another representation, another tag
-    v->lastModified = HttpDate(v->mtime);
+    v->brotliEtag = "\"" + tag + "-br\"";
+    v->lastModified = HttpDate(stamp.seconds);
     std::lock_guard lock(mutex_);
     versions_[path] = v;
     return v;
@@ -180,25 +213,28 @@ bool StaticSite::Answer(const httplib::Request& req, httplib::Response& res) {
         return true;
     }
 
-    const bool compressed = req.get_header_value("Accept-Encoding").find("gzip") != std::string::npos;
-    const std::string& etag = compressed ? v->gzipEtag : v->etag;
+    // Brotli where the build left a copy (a fifth smaller than gzip), else gzip, else as is.
+    enum class Coding { None, Gzip, Brotli };
+    Coding coding = Coding::None;
+    if (!v->brotli.empty() && Accepts(req, "br")) coding = Coding::Brotli;
+    else if (Accepts(req, "gzip")) coding = Coding::Gzip;
+    const std::string& etag = coding == Coding::Brotli ? v->brotliEtag : coding == Coding::Gzip ? v->gzipEtag : v->etag;
     res.set_header("Cache-Control", "no-cache");  // kept, but asked "changed?" each visit
     res.set_header("Vary", "Accept-Encoding");
     res.set_header("ETag", etag);
     res.set_header("Last-Modified", v->lastModified);
-    if (IsFresh(req, etag, v->mtime)) {
+    if (IsFresh(req, etag, v->stamp.seconds)) {
         res.status = 304;
         return true;
     }
     res.status = 200;
-    if (compressed) res.set_header("Content-Encoding", "gzip");
+    if (coding != Coding::None) res.set_header("Content-Encoding", coding == Coding::Brotli ? "br" : "gzip");
     // Through a provider of known length: httplib then sends the bytes as they are, never
     // compressing them a second time.
-    const size_t size = compressed ? v->gzipped.size() : v->body.size();
-    res.set_content_provider(size, std::string(TypeOf(path)),
-                             [v, compressed](size_t offset, size_t length, httplib::DataSink& sink) {
-                                 const std::string& body = compressed ? v->gzipped : v->body;
-                                 return sink.write(body.data() + offset, length);
+    const std::string* body = coding == Coding::Brotli ? &v->brotli : coding == Coding::Gzip ? &v->gzipped : &v->body;
+    res.set_content_provider(body->size(), std::string(TypeOf(path)),
+                             [v, body](size_t offset, size_t length, httplib::DataSink& sink) {
+                                 return sink.write(body->data() + offset, length);
                              });
     return true;
 }

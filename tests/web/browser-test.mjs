@@ -12,9 +12,8 @@
 // (printed: timings are bench figures, scripts/web-test --measure).
 //
 //   node browser-test.mjs <source folder> <site folder> [screenshot folder]
-import { readdirSync, readFileSync, mkdirSync } from 'node:fs';
+import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { gzipSync } from 'node:zlib';
 import {
   NETWORK_NAME, PHONE, browserFrameRate, launch, locate, offlineCopyReady, phone, poll, scene, serve,
 } from './phone.mjs';
@@ -30,7 +29,7 @@ const GAME_SCREEN = { width: 1080, height: 1920 };  // Screen::kDesignWidth, kDe
 const PICTURE_SHARE = 0.75;  // kBrowserPictureShare in SdlSoftwarePresenter.cpp
 const RATIOS = [1, 2, 2.625, 3];
 const RENDERERS = ['software', 'opengles2'];  // ?renderer= in web/page.js
-const DOWNLOAD_LIMIT = 4.8e6;  // bytes gzipped, docs/web.md
+const DOWNLOAD_LIMIT = 4.7e6;  // bytes on the wire, docs/web.md
 const INSTALL_ONLY = ['icon-512.png', 'apple-touch-icon.png'];  // tools/web/stamp_site.py: no visit asks for them
 const SECOND_VISIT_LIMIT = 100e3;  // bytes transferred, docs/web.md
 
@@ -118,12 +117,22 @@ async function openPage(owner, query = '', prepare = async () => {}, device = PH
   return { page, problems, gameErrors, firstFrame, menu: Date.now() - asked };
 }
 
-function downloadSize() {
-  let total = 0;
-  for (const f of readdirSync(siteFolder)) {
-    if (!INSTALL_ONLY.includes(f)) total += gzipSync(readFileSync(join(siteFolder, f)), { level: 6 }).length;
-  }
-  check(total <= DOWNLOAD_LIMIT, `a visit downloads ${total} bytes gzipped (at most ${DOWNLOAD_LIMIT})`);
+// What a first visit takes from the network until the menu is up, as the browser counts it
+// (the bytes on the wire: brotli or gzip as the server chose), file by file. The offline copy
+// is left out of the page (its copying asks the server again, mostly 304s, after the start).
+async function firstVisitDownload(browser) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.emulate(PHONE);
+  await page.setBypassServiceWorker(true);
+  const files = {};
+  const total = await transferred(page, async () => {
+    await page.goto(siteUrl);
+    await poll('the menu', async () => (await scene(page)) === 'Main' && locate(page, 'Btn_Start_Normal'));
+  }, files);
+  await context.close();
+  check(total <= DOWNLOAD_LIMIT, `a first visit downloads ${total} bytes (at most ${DOWNLOAD_LIMIT}): ${JSON.stringify(files)}`);
+  check(Object.keys(files).every((f) => !INSTALL_ONLY.includes(f)), 'a visit asks for no install-only icon');
   return total;
 }
 
@@ -275,16 +284,21 @@ async function tellsWhatItNeeds(browser) {
 
 // Bytes a page load takes from the network, read from the browser's own accounting; answers
 // the service worker gives from its copy take none.
-async function transferred(page, load) {
+async function transferred(page, load, files = {}) {
   const cdp = await page.createCDPSession();
   await cdp.send('Network.enable');
   const offline = new Set();
+  const names = new Map();
   let bytes = 0;
   cdp.on('Network.responseReceived', (e) => {
     if (e.response.fromServiceWorker || e.response.fromDiskCache) offline.add(e.requestId);
+    names.set(e.requestId, new URL(e.response.url).pathname.split('/').pop() || 'index.html');
   });
   cdp.on('Network.loadingFinished', (e) => {
-    if (!offline.has(e.requestId)) bytes += e.encodedDataLength;
+    if (offline.has(e.requestId)) return;
+    bytes += e.encodedDataLength;
+    const name = names.get(e.requestId) ?? '?';
+    files[name] = (files[name] ?? 0) + e.encodedDataLength;
   });
   await load();
   await cdp.detach();
@@ -493,7 +507,7 @@ async function servicesOnItsOwnOrigin(browser) {
 mkdirSync(shotFolder, { recursive: true });
 const browser = await launch();
 try {
-  figures.downloadBytes = downloadSize();
+  figures.downloadBytes = await firstVisitDownload(browser);
   await playByTouch(browser);
   await pictureAtEveryRatio(browser);
   await clearStagesAndReload(browser);

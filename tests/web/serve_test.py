@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """The browser build's servers, run for real on a free loopback port: tools/web/serve.py and,
 when $MINIGAMES_SERVICES names it, the services server serving the site beside its API
-(--static). The same table for both: the isolation headers, the types, gzip, the validators a
-second visit is answered 304 with, a changed file seen at once, and https with a certificate
-made for the test."""
+(--static). The same table for both: the isolation headers, the types, gzip, the build's
+brotli copies, the validators a second visit is answered 304 with, a changed file seen at once,
+and https with a certificate made for the test."""
 import gzip
 import http.client
 import os
@@ -125,6 +125,32 @@ class ServeTest(unittest.TestCase):
         answer, body = ask(self.server.port, "/", {"Accept-Encoding": "gzip", "If-None-Match": first.getheader("ETag")})
         self.assertEqual((answer.status, gzip.decompress(body)), (200, newer))
         self.assertNotEqual(answer.getheader("ETag"), first.getheader("ETag"))
+
+    def test_the_builds_brotli_copy_where_the_browser_takes_it(self):
+        copy = b"the build's brotli copy"  # sent as it is: the servers never compress it themselves
+        self.write("index.html.br", copy)
+        cases = (  # Accept-Encoding, the coding answered
+            ("gzip, deflate, br, zstd", "br"),
+            ("br;q=0.5", "br"),
+            ("gzip, br;q=0", "gzip"),
+            ("gzip", "gzip"),
+            ("identity", None),
+        )
+        for taken, coding in cases:
+            with self.subTest(taken=taken):
+                answer, body = ask(self.server.port, "/", {"Accept-Encoding": taken})
+                self.assertEqual(answer.getheader("Content-Encoding"), coding)
+                if coding == "br":
+                    self.assertEqual(body, copy)
+                    self.assertTrue(answer.getheader("ETag").endswith('-br"'))
+                    again, rest = ask(self.server.port, "/", {"Accept-Encoding": taken,
+                                                              "If-None-Match": answer.getheader("ETag")})
+                    self.assertEqual((again.status, rest), (304, b""))
+        # A copy older than its file was made from another version: not sent.
+        earlier = os.path.getmtime(os.path.join(self.folder.name, "index.html")) - 60
+        os.utime(os.path.join(self.folder.name, "index.html.br"), (earlier, earlier))
+        answer, body = ask(self.server.port, "/", {"Accept-Encoding": "br, gzip"})
+        self.assertEqual((answer.getheader("Content-Encoding"), gzip.decompress(body)), ("gzip", self.page))
 
     def test_https_with_a_given_certificate(self):
         cert, key = (os.path.join(self.folder.name, f) for f in ("cert.pem", "key.pem"))

@@ -4,7 +4,8 @@
 The game runs threads, which need SharedArrayBuffer, which browsers give only to a
 cross-origin isolated page on a secure origin: every answer carries COOP and COEP, and
 --cert/--key serve https (a phone on the same network reaches the game only so). Files are
-answered gzipped when the browser takes it, compressed once per file version and kept in
+answered in brotli where the build left a copy (NAME.br, made after NAME) and the browser takes
+it, else gzipped when the browser takes that, compressed once per file version and kept in
 memory; the folder's files are compressed before the first answer, so the first visit does
 not wait for it. Every answer, compressed or not, carries a validator (ETag, Last-Modified)
 and is asked to be revalidated (Cache-Control: no-cache): a second visit gets 304s, a few
@@ -32,20 +33,33 @@ TYPES = {
     ".webmanifest": "application/manifest+json",
 }
 GZIP_LEVEL = 6
+BROTLI = ".br"  # the build's copy of a file at brotli's best (scripts/web)
+
+
+def stamp(path):
+    """A file's modification time and size, None when there is none."""
+    try:
+        info = os.stat(path)
+    except OSError:
+        return None
+    return (info.st_mtime_ns, info.st_size)
 
 
 class Version:
-    """A file as last read: its validators and its gzipped bytes."""
+    """A file as last read: its validators, its gzipped bytes and its brotli copy's."""
 
-    def __init__(self, path, mtime):
+    def __init__(self, path, file_stamp, brotli_stamp):
         with open(path, "rb") as f:
             body = f.read()
-        self.mtime = mtime
+        self.stamp, self.brotli_stamp = file_stamp, brotli_stamp
+        self.mtime = file_stamp[0] / 1e9
         tag = hashlib.sha256(body).hexdigest()[:20]
-        self.etag = f'"{tag}"'
-        self.gzip_etag = f'"{tag}-gzip"'  # another representation, another tag
-        self.last_modified = email.utils.formatdate(int(mtime), usegmt=True)
-        self.gzipped = gzip.compress(body, GZIP_LEVEL)
+        self.etags = {None: f'"{tag}"', "gzip": f'"{tag}-gzip"', "br": f'"{tag}-br"'}  # one per representation
+        self.last_modified = email.utils.formatdate(int(self.mtime), usegmt=True)
+        self.bodies = {None: body, "gzip": gzip.compress(body, GZIP_LEVEL)}
+        if brotli_stamp:
+            with open(path + BROTLI, "rb") as f:
+                self.bodies["br"] = f.read()
 
 
 _versions = {}  # real path -> Version
@@ -53,11 +67,27 @@ _versions = {}  # real path -> Version
 
 def version_of(path):
     path = os.path.realpath(path)
-    mtime = os.path.getmtime(path)
+    file_stamp = stamp(path)
+    brotli_stamp = stamp(path + BROTLI)
+    if brotli_stamp and brotli_stamp[0] < file_stamp[0]:
+        brotli_stamp = None  # made from an older version of the file
     known = _versions.get(path)
-    if known is None or known.mtime != mtime:
-        known = _versions[path] = Version(path, mtime)
+    if known is None or (known.stamp, known.brotli_stamp) != (file_stamp, brotli_stamp):
+        known = _versions[path] = Version(path, file_stamp, brotli_stamp)
     return known
+
+
+def accepts(header, coding):
+    """True when an Accept-Encoding header takes the coding by name, a q of 0 refusing it."""
+    for item in header.split(","):
+        name, _, parameter = item.partition(";")
+        if name.strip() == coding:
+            parameter = parameter.strip()
+            try:
+                return not parameter.startswith("q=") or float(parameter[2:]) > 0
+            except ValueError:
+                return True
+    return False
 
 
 def fresh(headers, etag, mtime):
@@ -97,21 +127,19 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         if not os.path.isfile(path):
             return super().do_GET() if with_body else super().do_HEAD()  # its redirects and 404s
         version = version_of(path)
-        compressed = "gzip" in self.headers.get("Accept-Encoding", "")
-        etag = version.gzip_etag if compressed else version.etag
+        taken = self.headers.get("Accept-Encoding", "")
+        coding = next((c for c in ("br", "gzip") if c in version.bodies and accepts(taken, c)), None)
+        etag = version.etags[coding]
         if fresh(self.headers, etag, version.mtime):
             self.send_response(304)
             self.send_validators(version, etag)
             self.end_headers()
             return
-        body = version.gzipped
-        if not compressed:
-            with open(path, "rb") as f:
-                body = f.read()
+        body = version.bodies[coding]
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(path))
-        if compressed:
-            self.send_header("Content-Encoding", "gzip")
+        if coding:
+            self.send_header("Content-Encoding", coding)
         self.send_header("Content-Length", str(len(body)))
         self.send_validators(version, etag)
         self.end_headers()
@@ -140,7 +168,7 @@ def main():
     if bool(args.cert) != bool(args.key):
         sys.exit("serve: --cert and --key go together")
     for name in os.listdir(args.folder):
-        if os.path.isfile(os.path.join(args.folder, name)):
+        if os.path.isfile(os.path.join(args.folder, name)) and not name.endswith(BROTLI):
             version_of(os.path.join(args.folder, name))
     handler = functools.partial(Handler, directory=args.folder)
     server = http.server.ThreadingHTTPServer((args.host, args.port), handler)

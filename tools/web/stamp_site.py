@@ -16,13 +16,17 @@ PAGE = "index.html"  # kept as the folder's own address, "./"
 # Asked for only when the game is installed (the launcher's icon and splash, iOS's home
 # screen), never by a visit: not copied, so a first visit does not download them.
 INSTALL_ONLY = {"icon-512.png", "apple-touch-icon.png"}
+# The servers' brotli copies of the files (tools/web/precompress.py, written after this):
+# another representation of a file, never asked for by name.
+COPIES = (".br", ".br.tmp")
 
 
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
     site, template = sys.argv[1:]
-    files = sorted(f for f in os.listdir(site) if os.path.isfile(os.path.join(site, f)) and f != WORKER)
+    files = sorted(f for f in os.listdir(site)
+                   if os.path.isfile(os.path.join(site, f)) and f != WORKER and not f.endswith(COPIES))
     if PAGE not in files:
         sys.exit(f"stamp_site: {site} holds no {PAGE}")
     digest = hashlib.sha256()

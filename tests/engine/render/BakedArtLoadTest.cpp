@@ -1,5 +1,6 @@
 // Baked art is a pixel file decoded straight into the texture: the picture must come out the
-// right way up with its alpha intact and its nine-slice border on its sprites; a missing file
+// right way up with its alpha intact, texel for texel with or without a palette, and its
+// nine-slice border on its sprites; a missing file
 // gives nothing, and a damaged one gives nothing with an error line that names the file and
 // what is wrong.
 #include <filesystem>
@@ -66,6 +67,29 @@ TEST_F(BakedArtLoadTest, ALargePictureSurvivesThePackingTexelForTexel) {
     EXPECT_EQ(back, rgba);
 }
 
+TEST_F(BakedArtLoadTest, APictureOfFewColoursIsKeptAsAPaletteAndComesBackTexelForTexel) {
+    constexpr uint32_t kW = 120, kH = 90;
+    for (const uint32_t colours : {1u, 256u, 257u}) {
+        std::vector<uint8_t> rgba(kW * kH * 4);
+        for (size_t i = 0; i < kW * kH; ++i) {
+            const auto c = static_cast<uint32_t>((i * 31 + i / kW) % colours);  // every colour, scattered
+            const uint8_t texel[4] = {static_cast<uint8_t>(c), static_cast<uint8_t>(c >> 8), 40,
+                                      static_cast<uint8_t>(255 - c % 200)};
+            std::copy(texel, texel + 4, &rgba[i * 4]);
+        }
+        const std::vector<uint8_t> file = pixelfile::Encode({kW, kH}, rgba.data());
+        pixelfile::Header header;
+        std::string error;
+        ASSERT_TRUE(pixelfile::ReadHeader(file, header, error)) << error;
+        EXPECT_EQ(header.paletteColours, colours <= pixelfile::kMaxPaletteColours ? colours : 0) << colours;
+        auto tex = Texture::LoadBaked(Write("colours.pix", file));
+        ASSERT_NE(tex, nullptr) << colours;
+        std::vector<uint8_t> back(rgba.size());
+        tex->ReadRgba8({0, 0, static_cast<int>(kW), static_cast<int>(kH)}, back.data(), kW * 4);
+        EXPECT_EQ(back, rgba) << colours;
+    }
+}
+
 TEST_F(BakedArtLoadTest, ArtBakedAtHalfSizeMakesSpritesOfTheArtsOwnSize) {
     const std::vector<uint8_t> rgba(54 * 117 * 4, 90);  // a 108 × 234 canvas at half size
     auto half = Texture::LoadBaked(Write("half.pix", pixelfile::Encode({54, 117, 2}, rgba.data())));
@@ -113,7 +137,13 @@ TEST_F(BakedArtLoadTest, ADamagedFileGivesNothingAndSaysWhy) {
     std::vector<uint8_t> padded = whole;
     padded.push_back(0);
     std::vector<uint8_t> scrambled = whole;
-    std::fill(scrambled.begin() + pixelfile::kHeaderBytes, scrambled.end(), uint8_t{0xFF});
+    std::fill(scrambled.begin() + pixelfile::kHeaderBytes + 4, scrambled.end(), uint8_t{0xFF});
+    // Two colours, the second taken out of the palette: the texels of that colour point past it.
+    std::vector<uint8_t> twoColours = grey;
+    twoColours[3] = 0;
+    std::vector<uint8_t> outside = pixelfile::Encode({64, 64}, twoColours.data());
+    outside[36] = 1;
+    outside.erase(outside.begin() + pixelfile::kHeaderBytes + 4, outside.begin() + pixelfile::kHeaderBytes + 8);
     const struct {
         const char* what;
         std::vector<uint8_t> bytes;
@@ -121,7 +151,7 @@ TEST_F(BakedArtLoadTest, ADamagedFileGivesNothingAndSaysWhy) {
     } cases[] = {
         {"text", {'n', 'o', 't', ' ', 'a', 'r', 't'}, "not a pixel file"},
         {"another magic", changed(0, 'X'), "not a pixel file"},
-        {"a later version", changed(4, 4), "pixel file version 4, this program reads 3"},
+        {"a later version", changed(4, 5), "pixel file version 5, this program reads 4"},
         {"no width", changed(8, 0), "picture of 0x64 texels"},
         {"wider than any art", changed(10, 0x7F), "picture of 8323136x64 texels"},
         {"no art pixels per texel", changed(16, 0), "0 art pixels per texel"},
@@ -129,7 +159,9 @@ TEST_F(BakedArtLoadTest, ADamagedFileGivesNothingAndSaysWhy) {
         {"a nine-slice taller than the picture", changed(32, 65), "nine-slice border wider than the picture"},
         {"cut short", {whole.begin(), whole.end() - 1}, "cut short or padded"},
         {"padded", padded, "cut short or padded"},
+        {"more colours than a palette holds", changed(37, 1), "257 palette colours"},
         {"a scrambled block", scrambled, "damaged pixel block"},
+        {"a texel outside the palette", outside, "texel colour outside the palette"},
     };
     for (const auto& c : cases) {
         LogCapture log;
