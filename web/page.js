@@ -139,6 +139,56 @@
     else shown.context.putImageData(shown.image, 0, 0, x, y, w, h);
   }
 
+  // The game screen's shape (Screen::kDesignWidth x kDesignHeight, 1080 x 1920) in its smallest
+  // whole steps. The canvas is sized in whole steps of CSS pixels, so SDL's window (its CSS size)
+  // is the game's shape exactly and the game draws no bars of its own; taps land on the canvas
+  // where the picture is, as before.
+  const GAME_STEP = { width: 9, height: 16 };
+  // Where the screen is another shape (a phone taller than 9:16, a tablet, a desktop window),
+  // the screen around the canvas shows the game's own picture behind it, enlarged to cover the
+  // screen, softened (drawn a few texels large and stretched) and dimmed: the sky goes on up,
+  // the ground on down, in the scene's own colours, where there were black bars. It takes no
+  // touches; a touch there is outside the game, as on the bars before.
+  const backdrop = document.getElementById('backdrop');
+  const backdropContext = backdrop.getContext('2d', { alpha: false });
+  backdropContext.imageSmoothingQuality = 'high';
+  // The colours change slowly next to the game: ten times a second is enough, and cheap.
+  const BACKDROP_EVERY_MS = 100;
+  let backdropAt = -Infinity;
+
+  function layOut() {
+    const stage = document.getElementById('stage');
+    const style = getComputedStyle(stage);
+    const inner = {
+      width: stage.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight),
+      height: stage.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom),
+    };
+    const steps = Math.max(1, Math.floor(Math.min(inner.width / GAME_STEP.width, inner.height / GAME_STEP.height)));
+    canvas.style.width = `${steps * GAME_STEP.width}px`;
+    canvas.style.height = `${steps * GAME_STEP.height}px`;
+    // Enlarged about the game's centre (below the screen's when a notch is taller than the
+    // home bar) until it reaches every edge of the screen.
+    const game = canvas.getBoundingClientRect();
+    const centre = { x: game.left + game.width / 2, y: game.top + game.height / 2 };
+    const reach = {
+      x: 2 * Math.max(centre.x, window.innerWidth - centre.x), y: 2 * Math.max(centre.y, window.innerHeight - centre.y),
+    };
+    const cover = Math.max(reach.x / game.width, reach.y / game.height);
+    const width = game.width * cover, height = game.height * cover;
+    Object.assign(backdrop.style, {
+      left: `${centre.x - width / 2}px`, top: `${centre.y - height / 2}px`, width: `${width}px`, height: `${height}px`,
+    });
+    backdrop.hidden = cover < 1.01;  // the game fills the screen: nothing to show
+  }
+
+  // After a frame (the WebGL canvas's picture is whole until the frame ends), now and then.
+  function refreshBackdrop() {
+    const now = performance.now();
+    if (backdrop.hidden || now - backdropAt < BACKDROP_EVERY_MS || canvas.width < 2) return;
+    backdropAt = now;
+    backdropContext.drawImage(canvas, 0, 0, backdrop.width, backdrop.height);
+  }
+
   // Hidden, the game stands still (SDL reports the window hidden) and its sound goes quiet:
   // the page's audio context, where SDL plays, is suspended until the page shows again.
   function quietWhileHidden() {
@@ -225,6 +275,8 @@
     if (!window.isSecureContext) return refuse(NOT_SECURE);
     if (!window.crossOriginIsolated) return refuse(NOT_ISOLATED);
     quietWhileHidden();
+    layOut();
+    window.addEventListener('resize', layOut);  // before SDL's own: it reads the size set here
     compileProgram();
     if (compiled) Module.instantiateWasm = instantiateProgram;
     const script = document.createElement('script');
@@ -244,6 +296,7 @@
     arguments: programArguments(),
     preRun: [mountDataFolder, passRenderer],
     persistFiles,
+    postMainLoop: refreshBackdrop,
     print: (line) => console.log(line),
     printErr: (line) => {
       console.warn(line);

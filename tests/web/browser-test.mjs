@@ -349,8 +349,12 @@ async function installable(page) {
   await page.reload();
   await poll('the menu revealed', async () => (await locate(page, 'Btn_Start_Normal'))?.pressable);
   await new Promise((r) => setTimeout(r, 1000));
-  const canvasTop = await page.evaluate(() => document.getElementById('canvas').getBoundingClientRect().top);
-  check(canvasTop === 47, `installed, the game keeps clear of the notch (the canvas from ${canvasTop} CSS pixels down)`);
+  const { top, bottom, screen } = await page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return { top: r.top, bottom: r.bottom, screen: window.innerHeight };
+  });
+  check(top >= 47 && bottom <= screen - 34,
+    `installed, the game keeps clear of the notch and the home bar (the canvas from ${top} to ${bottom} of ${screen} CSS pixels)`);
   await page.screenshot({ path: join(shotFolder, 'standalone.png') });
   await cdp.detach();
 }

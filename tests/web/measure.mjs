@@ -1,15 +1,15 @@
 // The figures of docs/web.md, at phone size (390x844 CSS pixels, three device pixels to one):
 // the first frame and the menu after the page is asked for, on a first visit (a fresh profile)
-// and on a second (the offline copy); then each mini-game's frame rate while the autoplayer
-// plays it, with the processor slowed four times as on a modest phone, drawn as the page
-// chooses (?renderer= forces a way). Prints; asserts nothing.
+// and on a second (the offline copy), five of each; then each mini-game's frame rate while the
+// autoplayer plays it, with the processor slowed four times as on a modest phone, drawn as the
+// page chooses (?renderer= forces a way). Prints; asserts nothing.
 //
 //   node measure.mjs <source folder> <site folder> [GameN ...]
 import { PHONE, browserFrameRate, launch, locate, offlineCopyReady, poll, scene, serve } from './phone.mjs';
 
 const [source, site, ...asked] = process.argv.slice(2);
 const GAMES = asked.length ? asked : Array.from({ length: 15 }, (_, i) => `Game${i}`);
-const VISITS = 3;
+const VISITS = 5;
 const THROTTLE = 4;  // Emulation.setCPUThrottlingRate
 const SETTLE_MS = 1500;  // past the stage's opening
 const SECONDS = 4;
@@ -44,7 +44,11 @@ async function visit(owner, query = '') {
   return { page, firstFrame: Math.round(marks.firstFrame), menu: Math.round(marks.menu) };
 }
 
-const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
+// min / median / max
+const spread = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return `${sorted[0]} / ${sorted[Math.floor(sorted.length / 2)]} / ${sorted[sorted.length - 1]}`;
+};
 
 try {
   const first = { firstFrame: [], menu: [] }, second = { firstFrame: [], menu: [] };
@@ -60,8 +64,8 @@ try {
     await context.close();
   }
   for (const [name, into] of [['first visit', first], ['second visit', second]]) {
-    console.log(`${name}: first frame ${median(into.firstFrame)} ms, menu ${median(into.menu)} ms ` +
-      `(median of ${VISITS}: ${into.firstFrame.join('/')}, ${into.menu.join('/')})`);
+    console.log(`${name}, min / median / max of ${VISITS}: first frame ${spread(into.firstFrame)} ms, ` +
+      `menu ${spread(into.menu)} ms`);
   }
   for (const game of GAMES) {
     const page = await browser.newPage();
