@@ -216,8 +216,10 @@ bool StaticSite::Answer(const httplib::Request& req, httplib::Response& res) {
     // Brotli where the build left a copy (a fifth smaller than gzip), else gzip, else as is.
     enum class Coding { None, Gzip, Brotli };
     Coding coding = Coding::None;
-    if (!v->brotli.empty() && Accepts(req, "br")) coding = Coding::Brotli;
-    else if (Accepts(req, "gzip")) coding = Coding::Gzip;
+    if (!v->brotli.empty() && Accepts(req, "br"))
+        coding = Coding::Brotli;
+    else if (Accepts(req, "gzip"))
+        coding = Coding::Gzip;
     const std::string& etag = coding == Coding::Brotli ? v->brotliEtag : coding == Coding::Gzip ? v->gzipEtag : v->etag;
     res.set_header("Cache-Control", "no-cache");  // kept, but asked "changed?" each visit
     res.set_header("Vary", "Accept-Encoding");

@@ -57,8 +57,8 @@ std::vector<uint8_t> Encode(const Header& header, const uint8_t* rgba) {
     if (!palette) colours.clear();
     const size_t blockAt = kHeaderBytes + colours.size() * 4;
     std::vector<uint8_t> file;
-    const int packed = palette ? Compress(indices.data(), texels, file, blockAt)
-                               : Compress(rgba, header.pixelBytes(), file, blockAt);
+    const int packed =
+        palette ? Compress(indices.data(), texels, file, blockAt) : Compress(rgba, header.pixelBytes(), file, blockAt);
     std::memcpy(file.data(), kMagic, 4);
     Put32(&file[4], kVersion);
     Put32(&file[8], header.width);
