@@ -152,9 +152,13 @@
   const backdrop = document.getElementById('backdrop');
   const backdropContext = backdrop.getContext('2d', { alpha: false });
   backdropContext.imageSmoothingQuality = 'high';
-  // The colours change slowly next to the game: ten times a second is enough, and cheap.
+  // The colours change slowly next to the game: ten times a second is enough. The copy costs
+  // 0.1 ms from the engine's picture; from a WebGL canvas the browser may have to read the
+  // picture back from the graphics processor (40 ms with a processor-drawn WebGL), so the copy
+  // is spaced to take at most a fiftieth of the time.
   const BACKDROP_EVERY_MS = 100;
-  let backdropAt = -Infinity;
+  const BACKDROP_SHARE = 50;
+  let backdropNext = -Infinity;
 
   function layOut() {
     const stage = document.getElementById('stage');
@@ -184,9 +188,10 @@
   // After a frame (the WebGL canvas's picture is whole until the frame ends), now and then.
   function refreshBackdrop() {
     const now = performance.now();
-    if (backdrop.hidden || now - backdropAt < BACKDROP_EVERY_MS || canvas.width < 2) return;
-    backdropAt = now;
+    if (backdrop.hidden || now < backdropNext || canvas.width < 2) return;
     backdropContext.drawImage(canvas, 0, 0, backdrop.width, backdrop.height);
+    const cost = performance.now() - now;
+    backdropNext = now + Math.max(BACKDROP_EVERY_MS, cost * BACKDROP_SHARE);
   }
 
   // Hidden, the game stands still (SDL reports the window hidden) and its sound goes quiet:
