@@ -95,6 +95,17 @@ const storedFile = (page, path) => page.evaluate((p) => new Promise((resolve) =>
   };
 }), path);
 
+// A fresh profile closed. Its offline copy may still be installing (registered a second after
+// the start, copying the build): Chromium can then answer the close that a session of it is
+// gone, a race of the protocol, not of the page; the profile is closed all the same.
+async function closeContext(context) {
+  try {
+    await context.close();
+  } catch (e) {
+    if (!/Session with given id not found/.test(e.message)) throw e;
+  }
+}
+
 // In the browser's own profile, or in a fresh one (`owner` a browser context).
 async function openPage(owner, query = '', prepare = async () => {}, device = PHONE) {
   const page = await owner.newPage();
@@ -241,6 +252,20 @@ async function pictureAtEveryRatio(browser) {
       let dark = 0;
       for (let i = 0; i < cells.length; i += 4) if (cells[i] + cells[i + 1] + cells[i + 2] < 30) dark++;
       check(dark === 0, `${what}: the picture fills the game area (${dark} of ${cells.length / 4} cells black)`);
+      if (renderer === 'software') {
+        // The screen above and below the game (the phone is taller than 9:16) shows the game's
+        // picture drawn out behind it, not black bars.
+        const screen = { width: 390 * ratio, height: 844 * ratio };
+        const bands = [{ x: 0, y: 0, width: screen.width, height: area.y },
+          { x: 0, y: area.y + area.height, width: screen.width, height: screen.height - area.y - area.height }];
+        let black = 0;
+        for (const band of bands) {
+          const shades = await gameAreaCells(helper, png, band);
+          for (let i = 0; i < shades.length; i += 4) if (shades[i] + shades[i + 1] + shades[i + 2] < 30) black++;
+        }
+        check(black === 0 && bands.every((b) => b.height > 0),
+          `${what}: the screen above and below the game is not black (${black} black cells)`);
+      }
       const device = Math.floor(cssWidth * ratio);
       const most = Math.round(device * PICTURE_SHARE * GAME_SCREEN.width / area.width);
       const sharp = renderer === 'software' ? Math.min(device, most) : device;
@@ -511,7 +536,7 @@ async function servicesOnItsOwnOrigin(browser) {
     check(problems.length === 0, `${visit} visit: no page errors with the services (${problems.join('; ')})`);
     await page.close();
   }
-  await context.close();
+  await closeContext(context);
 }
 
 mkdirSync(shotFolder, { recursive: true });
