@@ -146,7 +146,7 @@ async function firstVisitDownload(browser) {
     await page.goto(siteUrl);
     await poll('the menu', async () => (await scene(page)) === 'Main' && locate(page, 'Btn_Start_Normal'));
   }, files);
-  await context.close();
+  await closeContext(context);
   check(total <= DOWNLOAD_LIMIT, `a first visit downloads ${total} bytes (at most ${DOWNLOAD_LIMIT}): ${JSON.stringify(files)}`);
   check(Object.keys(files).every((f) => !INSTALL_ONLY.includes(f)), 'a visit asks for no install-only icon');
   return total;
@@ -280,7 +280,7 @@ async function pictureAtEveryRatio(browser) {
       }
       if (ratio === 3 && renderer === 'software') await page.screenshot({ path: join(shotFolder, 'menu-ratio3.png') });
       check(problems.length === 0, `${what}: no page errors (${problems.join('; ')})`);
-      await context.close();
+      await closeContext(context);
     }
   }
   await helper.close();
@@ -305,7 +305,7 @@ async function tellsWhatItNeeds(browser) {
         .catch(() => '');
       const started = await page.evaluate(() => Boolean(window.Module?.calledRun));
       check(expected.test(notice) && !started, `${where} the page says what the game needs ("${notice}")`);
-      await context.close();
+      await closeContext(context);
     }
   } finally {
     await plain.stop();
@@ -357,7 +357,7 @@ async function secondVisitAndOffline(browser) {
     figures[bypass ? 'secondVisitValidatorsBytes' : 'secondVisitBytes'] = bytes;
     check(bytes <= SECOND_VISIT_LIMIT, `a second visit ${how} transfers ${bytes} bytes (at most ${SECOND_VISIT_LIMIT})`);
     if (bypass) {
-      await owner.close();
+      await closeContext(owner);
       continue;
     }
     await installable(page);
@@ -442,7 +442,7 @@ async function koreanPhone(browser) {
   check(true, 'the practice menu opens from the main menu');
   await page.screenshot({ path: join(shotFolder, 'practice-ko.png') });
   check(problems.length === 0, `no page errors in Korean (${problems.join('; ')})`);
-  await context.close();
+  await closeContext(context);
 }
 
 // The store, opened from the menu's bar, at the phone's full pixel ratio.
