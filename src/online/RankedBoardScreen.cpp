@@ -7,6 +7,7 @@
 #include "core/text/Catalogue.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
+#include "engine/TextInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -160,8 +161,10 @@ void RankedBoardScreen::Build() {
         scenekit::CreatePanelText("LeaderboardPlayer", p, "", 40, kPlayerAt, kPlayerSize, eng::TextAnchor::MiddleLeft);
     player_.get()->SetSingleLine(true);
     player_.get()->SetShrinkToFit(kLeastFigureFont);
-    CreateLabelButton("LeaderboardRename", p, "Medium_Blue", Tr("leaderboard.rename"), kRenameAt, kRenameSize)
-        ->onClick.AddListener([this] { OpenRename(); });
+    eng::Button* rename =
+        CreateLabelButton("LeaderboardRename", p, "Medium_Blue", Tr("leaderboard.rename"), kRenameAt, kRenameSize);
+    rename->onClick.AddListener([this] { OpenRename(); });
+    eng::TextInput::AddOpener(rename->sceneObject());  // a phone raises its keyboard on this tap
     BuildTabs(p);
     status_ = scenekit::CreatePanelText(kStatusName, p, "", 42, kStatusAt, kStatusSize);
     status_.get()->SetFontStyle(eng::FontStyle::Medium);
@@ -212,6 +215,7 @@ void RankedBoardScreen::BuildRenamePanel(eng::Transform& layer) {
     scenekit::CreatePanelText("NameTitle", c, Tr("name.title"), 56, kNameTitleAt, kNameTitleSize);
     eng::Image* field = scenekit::CreateImage("NameFieldBox", c, "", kNameFieldAt, kNameFieldSize);
     field->SetColor(eng::Color::Hex(kFieldColour));
+    eng::TextInput::AddOpener(field->sceneObject());  // a tap brings back a keyboard put away
     eng::Text* text = scenekit::CreatePanelText("NameField", field->transform(), "", 52, {0, 0},
                                                 {kNameFieldSize.x - 40, kNameFieldSize.y - 10});
     text->SetSingleLine(true);

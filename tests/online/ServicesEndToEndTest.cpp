@@ -10,6 +10,7 @@
 
 #include "engine/TextInput.h"
 #include "engine/ui/Text.h"
+#include "kit/SceneKit.h"
 #include "online/OnlineTest.h"
 #include "online/RankedBoardScreen.h"
 #include "platform/UtcDay.h"
@@ -194,8 +195,16 @@ TEST_F(ServicesEndToEndTest, ARenameFromTheScreenAndARefusalInWords) {
     StartGame();
     GameServiceMgr::Instance()->ReportScore(1, 100);
     ASSERT_TRUE(Until([this] { return StatusIs("#1 of 1"); }));
+    // Where a tap raises a phone's keyboard before the game sees it: the rename button, then
+    // the open field; never another button.
+    auto opens = [](const char* name) { return eng::TextInput::OpensAt(scenekit::ScreenCenter(*eng::Find(name))); };
+    EXPECT_TRUE(opens("LeaderboardRename"));
+    EXPECT_FALSE(opens("LeaderboardTab1"));
+    EXPECT_FALSE(opens(RankedBoardScreen::kCloseName));
     TapObject("LeaderboardRename");
     ASSERT_TRUE(Shown("LeaderboardNamePanel"));
+    EXPECT_TRUE(opens("NameField"));
+    EXPECT_FALSE(opens("NameSave"));
     for (int i = 0; i < 20; ++i) eng::TextInput::InjectBackspace();
     eng::TextInput::InjectText("하늘 Runner");
     Frames(1);
