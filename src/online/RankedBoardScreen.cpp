@@ -164,6 +164,7 @@ void RankedBoardScreen::Build() {
     eng::Button* rename =
         CreateLabelButton("LeaderboardRename", p, "Medium_Blue", Tr("leaderboard.rename"), kRenameAt, kRenameSize);
     rename->onClick.AddListener([this] { OpenRename(); });
+    rename_ = &rename->sceneObject();
     eng::TextInput::AddOpener(rename->sceneObject());  // a phone raises its keyboard on this tap
     BuildTabs(p);
     status_ = scenekit::CreatePanelText(kStatusName, p, "", 42, kStatusAt, kStatusSize);
@@ -262,6 +263,7 @@ void RankedBoardScreen::Open(platform::LeaderboardSource& source) {
     if (!canvas_) Build();
     if (eng::SceneObject* screen = screen_.get()) screen->SetActive(true);
     if (eng::SceneObject* names = namePanel_.get()) names->SetActive(false);
+    if (eng::SceneObject* rename = rename_.get()) rename->SetActive(source.CanRename());
     ShowPlayer();
     Select(board_ < boards_.size() ? board_ : 0, window_);
 }
@@ -322,6 +324,11 @@ void RankedBoardScreen::ShowPage(const BoardPage& page) {
         return;
     }
     ShowRows(top_, page.top);
+    if (page.deviceOnly) {
+        ShowRows(near_, {});
+        SetStatus(Tr(page.own ? "leaderboard.device" : "leaderboard.device_none"));
+        return;
+    }
     // The neighbours are shown where the top ten does not already show the player.
     const bool ownInTop = std::any_of(page.top.begin(), page.top.end(), [](const auto& row) { return row.own; });
     ShowRows(near_, ownInTop ? std::vector<platform::BoardRow>{} : page.around);

@@ -83,16 +83,6 @@ protected:
         }
         return true;
     }
-    static std::string TextOf(const std::string& object, const std::string& child = "") {
-        eng::SceneObject* obj = eng::Find(object);
-        if (obj == nullptr) return "(not shown)";
-        if (!child.empty()) {
-            eng::Transform* found = obj->transform().FindChild(child);
-            obj = found != nullptr ? &found->sceneObject() : nullptr;
-        }
-        eng::Text* text = obj != nullptr ? obj->GetComponent<eng::Text>() : nullptr;
-        return text != nullptr ? text->text() : "(no text)";
-    }
     bool StatusIs(const std::string& text) { return TextOf(RankedBoardScreen::kStatusName) == text; }
     platform::ServicesAccount StoredAccount() const {
         return platform::AccountFile::Load(dataFolder().path() / "Account.json").account;

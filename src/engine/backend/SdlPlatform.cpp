@@ -186,18 +186,18 @@ extern "C" {
 
 // x, y: the tap in fractions of the canvas from its top-left corner.
 EMSCRIPTEN_KEEPALIVE int minigames_keyboard_opens_at(float x, float y) {
-    const SdlPlatform* platform = Engine::Current().GetSystem<SdlPlatform>();
-    return platform != nullptr && TextInput::OpensAt(platform->WindowShareToGame({x, y})) ? 1 : 0;
+    const eng::SdlPlatform* platform = eng::Engine::Current().GetSystem<eng::SdlPlatform>();
+    return platform != nullptr && eng::TextInput::OpensAt(platform->WindowShareToGame({x, y})) ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE void minigames_keyboard_text(const char* utf8) { TextInput::InjectText(utf8); }
+EMSCRIPTEN_KEEPALIVE void minigames_keyboard_text(const char* utf8) { eng::TextInput::InjectText(utf8); }
 
-EMSCRIPTEN_KEEPALIVE void minigames_keyboard_composing(const char* utf8) { TextInput::InjectComposing(utf8); }
+EMSCRIPTEN_KEEPALIVE void minigames_keyboard_composing(const char* utf8) { eng::TextInput::InjectComposing(utf8); }
 
 // 1: Backspace; 2: Return.
 EMSCRIPTEN_KEEPALIVE void minigames_keyboard_key(int key) {
-    if (key == 1) TextInput::InjectBackspace();
-    if (key == 2) TextInput::InjectSubmit();
+    if (key == 1) eng::TextInput::InjectBackspace();
+    if (key == 2) eng::TextInput::InjectSubmit();
 }
 
 }  // extern "C"
