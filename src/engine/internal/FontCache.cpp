@@ -2,7 +2,7 @@
 
 #include <SDL_ttf.h>
 
-#include <array>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -107,8 +107,7 @@ TTF_Font* FontCache::FontFor(const std::string& text, FontStyle style, int pixel
     const std::vector<Uint32> characters = Characters(text);
     TTF_Font* best = session;
     size_t fewest = Missing(session, characters);
-    const std::array<const char*, 2> chain{FontFamily::kDefault, kFallbackFamily};
-    for (const char* family : chain) {
+    for (const std::string& family : Chain()) {
         if (fewest == 0) break;
         TTF_Font* font = family == FontFamily::Current() ? nullptr : FamilyFont(family, style, pixelSize, outline);
         if (font == nullptr) continue;
@@ -118,6 +117,26 @@ TTF_Font* FontCache::FontFor(const std::string& text, FontStyle style, int pixel
         }
     }
     return best;
+}
+
+// Quicksand, every other family the game carries (the languages' own, a Korean name in an
+// English session), and the fallback face last.
+const std::vector<std::string>& FontCache::Chain() {
+    if (!chain_.empty()) return chain_;
+    std::vector<std::string> carried;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(AssetFile("font"), error)) {
+        const std::string file = entry.path().filename().string();
+        constexpr std::string_view kRegular = "-Regular.ttf";
+        if (!file.ends_with(kRegular)) continue;
+        const std::string family = file.substr(0, file.size() - kRegular.size());
+        if (family != FontFamily::kDefault && family != kFallbackFamily) carried.push_back(family);
+    }
+    std::sort(carried.begin(), carried.end());
+    chain_.push_back(FontFamily::kDefault);
+    chain_.insert(chain_.end(), carried.begin(), carried.end());
+    chain_.push_back(kFallbackFamily);
+    return chain_;
 }
 
 TTF_Font* FontCache::FamilyFont(const std::string& family, FontStyle style, int pixelSize, int outline) {

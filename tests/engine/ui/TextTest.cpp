@@ -175,8 +175,8 @@ TEST_F(TextTest, NamesInEveryScriptDrawEveryCharacter) {
         const char* name;
         bool letters;  // drawn in letters of its own, not boxes
     } names[] = {
-        {"Иван Петров", true}, {"Γιώργος", true}, {"Łukasz Żółć", true}, {"Nguyễn Thị", true},
-        {"Đặng Ξ Жо", true},   {"สมชาย", false},  {"देवनागरी", false},    {"Zoë Ана", true},
+        {"Иван Петров", true}, {"Γιώργος", true},  {"Łukasz Żółć", true}, {"Nguyễn Thị", true}, {"Đặng Ξ Жо", true},
+        {"สมชาย", false},      {"देवनागरी", false}, {"Zoë Ана", true},     {"성공 Ана", true},
     };
     for (const char* family : {FontFamily::kDefault, "NanumSquareRound"}) {
         FontFamily::Set(family);
