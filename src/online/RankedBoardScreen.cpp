@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <iterator>
 
 #include "core/text/Catalogue.h"
 #include "engine/Engine.h"
@@ -39,6 +40,7 @@ constexpr float kWindowsY = 455;
 constexpr eng::Vec2 kWindowSize{420, 80};
 constexpr float kWindowStep = 440;
 constexpr eng::Vec2 kStatusAt{0, 365};
+constexpr float kListRise = 75;  // a board without weeks: its list starts under the board tabs
 constexpr eng::Vec2 kStatusSize{880, 70};
 constexpr float kFirstTopY = 285;
 constexpr float kRowStep = 70;
@@ -285,12 +287,23 @@ void RankedBoardScreen::Select(size_t board, BoardWindow window) {
     for (auto& tab : windows_) {
         if (eng::Button* button = tab.get()) button->sceneObject().SetActive(boards_[board].weekly);
     }
+    PlaceList(boards_[board].weekly ? 0 : kListRise);
     for (std::vector<Row>* rows : {&top_, &near_}) ShowRows(*rows, {});
     SetStatus(Tr("leaderboard.loading"));
     const unsigned ask = ++asked_;
     source_->ReadBoard(boards_[board].id, window_, [this, ask, alive = alive_](platform::BoardPage page) {
         if (*alive && ask == asked_) ShowPage(page);
     });
+}
+
+// A board without weeks lifts its list into the row of the window tabs: no gap under the boards.
+void RankedBoardScreen::PlaceList(float rise) {
+    if (eng::Text* status = status_.get()) status->rectTransform().SetAnchoredPosition(kStatusAt + eng::Vec2{0, rise});
+    for (size_t i = 0; i < top_.size(); ++i) {
+        if (eng::SceneObject* row = top_[i].object.get())
+            row->GetComponent<eng::RectTransform>()->SetAnchoredPosition(
+                {0, kFirstTopY + rise - kRowStep * static_cast<float>(i)});
+    }
 }
 
 void RankedBoardScreen::ShowRows(std::vector<Row>& rows, const std::vector<platform::BoardRow>& entries) {
@@ -331,7 +344,16 @@ void RankedBoardScreen::ShowPage(const BoardPage& page) {
     }
     // The neighbours are shown where the top ten does not already show the player.
     const bool ownInTop = std::any_of(page.top.begin(), page.top.end(), [](const auto& row) { return row.own; });
-    ShowRows(near_, ownInTop ? std::vector<platform::BoardRow>{} : page.around);
+    // Nor a neighbour the top ten already shows (the tenth, above the eleventh).
+    std::vector<platform::BoardRow> around;
+    if (!ownInTop) {
+        std::copy_if(page.around.begin(), page.around.end(), std::back_inserter(around), [&page](const auto& row) {
+            return std::none_of(page.top.begin(), page.top.end(), [&row](const auto& top) {
+                return top.rank == row.rank && top.name == row.name && top.value == row.value;
+            });
+        });
+    }
+    ShowRows(near_, around);
     if (page.own)
         SetStatus(RankLine(page.own->rank, page.players));
     else

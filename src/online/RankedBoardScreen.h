@@ -65,6 +65,7 @@ private:
     Row CreateRow(const std::string& name, eng::Transform& panel, float y) const;
     void Select(size_t board, platform::BoardWindow window);
     void ShowPage(const platform::BoardPage& page);
+    void PlaceList(float rise);
     void ShowRows(std::vector<Row>& rows, const std::vector<platform::BoardRow>& entries);
     void SetStatus(const std::string& text);
     void ShowPlayer();

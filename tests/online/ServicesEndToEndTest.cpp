@@ -208,7 +208,7 @@ TEST_F(ServicesEndToEndTest, ARenameFromTheScreenAndARefusalInWords) {
     Frames(1);
     TapObject("NameSave");
     ASSERT_TRUE(Until([this] { return TextOf("NameMessage") != "Saving…"; }));
-    EXPECT_EQ(TextOf("NameMessage"), "Use only letters, digits, single spaces and - _ . ' ! ?");
+    EXPECT_EQ(TextOf("NameMessage"), "Only letters, digits, single spaces and - _ . ' ! ?");
     EXPECT_EQ(StoredAccount().name, "하늘 Runner");
     TapObject(RankedBoardScreen::kCloseName);
     EXPECT_FALSE(Shown("LeaderboardNamePanel")) << "the close button (and Esc) close the rename first";

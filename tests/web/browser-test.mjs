@@ -503,7 +503,7 @@ const keyboardFocused = (page) => page.evaluate(() => document.activeElement?.id
 // refusal is said in words; closing the field puts the keyboard away.
 async function renameByThePhonesKeyboard(page, boardPlayers, problems) {
   const NAME = 'Alex 하늘별';
-  const REFUSED = "Use only letters, digits, single spaces and - _ . ' ! ?";  // name.invalid in en.po
+  const REFUSED = "Only letters, digits, single spaces and - _ . ' ! ?";  // name.invalid in en.po
   const clearName = async () => {
     for (let i = 0; i < 18; i++) await page.keyboard.press('Backspace');  // NameEntry::kMaxCharacters and more
   };

@@ -176,7 +176,7 @@ TEST_F(TextTest, NamesInEveryScriptDrawEveryCharacter) {
         bool letters;  // drawn in letters of its own, not boxes
     } names[] = {
         {"Иван Петров", true}, {"Γιώργος", true},  {"Łukasz Żółć", true}, {"Nguyễn Thị", true}, {"Đặng Ξ Жо", true},
-        {"สมชาย", false},      {"देवनागरी", false}, {"Zoë Ана", true},     {"성공 Ана", true},
+        {"สมชาย", false},      {"देवनागरी", false}, {"Zoë Ана", true},     {"성공 Ана", true},   {"김민준 ㅂ", true},
     };
     for (const char* family : {FontFamily::kDefault, "NanumSquareRound"}) {
         FontFamily::Set(family);
