@@ -3,8 +3,7 @@
 #include <SDL.h>
 
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten.h>
@@ -57,13 +56,13 @@ void TextInput::AddOpener(SceneObject& object) {
     openers_.emplace_back(&object);
 }
 
+// The openers' own rectangles, not a walk of the whole interface: the page asks between two
+// frames, and laying the whole tree out there would get ahead of the frame's own walk.
 bool TextInput::OpensAt(Vec2 screenPoint) {
-    const Graphic* hit = EventSystem::Raycast(screenPoint);
-    if (hit == nullptr) return false;
     for (const Ref<SceneObject>& opener : openers_) {
         const SceneObject* object = opener.get();
-        if (object != nullptr && object->activeInHierarchy() && hit->transform().IsChildOf(&object->transform()))
-            return true;
+        const RectTransform* rect = object != nullptr ? object->GetComponent<RectTransform>() : nullptr;
+        if (rect != nullptr && object->activeInHierarchy() && rect->Contains(screenPoint)) return true;
     }
     return false;
 }

@@ -39,7 +39,7 @@ public:
     // its keyboard only for a field focused inside the tap itself, before the game's next frame
     // sees the tap: the page asks OpensAt there and then (web/page.js).
     static void AddOpener(SceneObject& object);
-    // Whether the top-most UI object under this game-screen point is an opener or inside one.
+    // Whether this game-screen point lies on an active opener.
     static bool OpensAt(Vec2 screenPoint);
 
     // The platform's (and the tests') way in; ignored while no field is active.
