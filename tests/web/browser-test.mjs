@@ -483,9 +483,11 @@ async function servicesOnItsOwnOrigin(browser) {
     await poll('the menu revealed', async () => (await locate(page, 'Btn_Leaderboard'))?.pressable);
     await tap(page, 'Btn_Leaderboard');
     // Two rows: the top ten's, or, while that is a page the server cached a moment before this
-    // post (docs/services.md), the rows around the player's own, which are read at once.
+    // post (docs/services.md), the rival's at the top and the player's own among the rows
+    // around it, which are read at once (a neighbour the top already shows is not shown twice).
     const shown = await poll('the board with both players', async () =>
-      (await locate(page, 'LeaderboardTop1')) ?? locate(page, 'LeaderboardNear1'), 10000).catch(() => null);
+      (await locate(page, 'LeaderboardTop1')) ??
+      ((await locate(page, 'LeaderboardTop0')) && locate(page, 'LeaderboardNear0')), 10000).catch(() => null);
     const entries = await boardPlayers();
     check(shown !== null && entries.length === 2 && entries[0].player_id === rival.player_id,
       `${visit} visit: the post arrives and the screen shows both players (${entries.map((e) => `#${e.rank} ${e.value}`)})`);
