@@ -54,5 +54,7 @@ void NameEntry::Update() {
 
 void NameEntry::Draw() {
     composing_ = eng::TextInput::composing();
-    if (eng::Text* field = m_tField.get()) field->SetText(name_ + composing_ + "|");
+    // A syllable being composed stands where the caret is: a caret beside a Korean consonant
+    // would read as its vowel (ㅂ| as 비).
+    if (eng::Text* field = m_tField.get()) field->SetText(name_ + (composing_.empty() ? "|" : composing_));
 }

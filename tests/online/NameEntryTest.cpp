@@ -43,10 +43,10 @@ TEST_F(NameEntryTest, TypedTextBackspaceAndReturn) {
     entry->SetName("하");
     eng::TextInput::InjectComposing("ㄴ");
     Frames(1);
-    EXPECT_EQ(field->text(), "하ㄴ|");
+    EXPECT_EQ(field->text(), "하ㄴ") << "in the caret's place";
     eng::TextInput::InjectComposing("늘");
     Frames(1);
-    EXPECT_EQ(field->text(), "하늘|");
+    EXPECT_EQ(field->text(), "하늘");
     EXPECT_EQ(entry->name(), "하");
     eng::TextInput::InjectComposing("");
     eng::TextInput::InjectText("늘");

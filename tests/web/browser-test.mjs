@@ -524,7 +524,7 @@ async function renameByThePhonesKeyboard(page, boardPlayers, problems) {
   const cdp = await page.createCDPSession();
   await cdp.send('Input.imeSetComposition', { text: 'ㅂ', selectionStart: 1, selectionEnd: 1 });
   const composing = await poll('the syllable being composed', async () =>
-    ((await gameText(page, 'NameField')) === 'Alex 하늘ㅂ|' ? 'shown' : null), 5000).catch(() => null);
+    ((await gameText(page, 'NameField')) === 'Alex 하늘ㅂ' ? 'shown' : null), 5000).catch(() => null);
   check(composing === 'shown', `a syllable being composed shows in the field (${await gameText(page, 'NameField')})`);
   await cdp.send('Input.insertText', { text: '별' });
   await cdp.detach();
