@@ -149,7 +149,7 @@ set(MINIGAMES_NANUM_DIR /usr/share/fonts/truetype/nanum CACHE PATH
 # The whole face holds 11 172 syllables; the game needs a few hundred. The cut keeps every
 # glyph of the catalogues plus printable ASCII (numbers and names the game fills in), the
 # letters a Korean keyboard shows while it composes a syllable (U+3131-3163), and the
-# syllables of common Korean names (assets/lang/ko-names.txt): 317 of them cost 11 KB a face
+# syllables of common Korean names (assets/lang/ko-names.txt): 317 of them cost 13 KB a face
 # compressed, where the 2 350 of everyday Korean would cost 130 KB.
 # Two cuts, R and B: Medium text is drawn in the Bold file (engine/internal/FontCache), not in a copy of it.
 foreach(pair "Regular:R" "Bold:B")
