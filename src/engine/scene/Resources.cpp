@@ -112,6 +112,18 @@ void Resources::NoteSceneArt(const std::string& scene) {
 void Resources::Prepare(std::string_view scene, std::string_view artFolder) {
     prepareQueue_.clear();
     preparedBytes_ = 0;
+    QueueScenePreparation(scene, artFolder);
+    if (!ahead_.begin) return;
+    std::vector<AssetKey> missing;
+    for (auto it = prepareQueue_.rbegin(); it != prepareQueue_.rend(); ++it) {
+        const TypeStore& store = stores_[it->first];
+        const auto found = store.assets.find(it->second);
+        if (store.loader && (found == store.assets.end() || !found->second.asset)) missing.push_back(*it);
+    }
+    ahead_.begin(missing, kPreparedArtBudgetBytes);
+}
+
+void Resources::QueueScenePreparation(std::string_view scene, std::string_view artFolder) {
     if (auto it = sceneArt_.find(std::string(scene)); it != sceneArt_.end()) {
         prepareQueue_ = it->second;
         return;
@@ -138,7 +150,12 @@ void Resources::PrepareStep(std::chrono::steady_clock::duration limit) {
         TypeStore& store = stores_[key.first];
         Entry& e = store.assets[key.second];
         if (!e.asset && store.loader) {
-            if (preparedBytes_ >= kPreparedArtBudgetBytes) {
+            const AheadState ahead = ahead_.state ? ahead_.state(key) : AheadState::Ready;
+            if (ahead == AheadState::Pending) {
+                prepareQueue_.push_back(key);
+                break;
+            }
+            if (preparedBytes_ >= kPreparedArtBudgetBytes || ahead == AheadState::Skipped) {
                 prepareQueue_.clear();
                 break;
             }
@@ -154,6 +171,7 @@ void Resources::PrepareStep(std::chrono::steady_clock::duration limit) {
 void Resources::DropPrepared() {
     prepareQueue_.clear();
     prepared_.clear();
+    if (ahead_.drop) ahead_.drop();
 }
 
 void Resources::Clear() {
