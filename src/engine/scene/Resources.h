@@ -81,7 +81,8 @@ public:
     void Prepare(std::string_view scene, std::string_view artFolder);
     // Fetches queued assets while less than `limit` has been spent in this call (so at
     // least one), until what was decoded ahead weighs kPreparedArtBudgetBytes; the rest is
-    // decoded in the load. Fetching ahead counts no use: the scene's build does.
+    // decoded in the load. Fetching ahead counts no use: the scene's build does. Nothing is
+    // fetched while the time scale is 0 (a paused game's cover does not move on).
     void PrepareStep(std::chrono::steady_clock::duration limit);
     void DropPrepared();
 
@@ -120,6 +121,8 @@ private:
     };
     void MarkUse(Entry& e);
     void QueueScenePreparation(std::string_view scene, std::string_view artFolder);
+    void BeginAhead();
+    size_t Release(size_t budgetBytes);
     struct TypeStore {
         std::unordered_map<std::string, Entry> assets;
         ErasedLoader loader;
@@ -130,6 +133,7 @@ private:
     std::vector<AssetKey> prepareQueue_;  // fetched from the back
     std::vector<std::shared_ptr<void>> prepared_;
     size_t preparedBytes_ = 0;  // decoded ahead since the last Prepare
+    bool aheadBegun_ = false;   // the queue handed to ahead_ (at the first step game time runs)
     uint64_t useClock_ = 0;
     uint64_t sceneClock_ = 1;
     std::unordered_map<std::string, ObjectTemplate> templates_;

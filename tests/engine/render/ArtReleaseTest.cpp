@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/Time.h"
 #include "engine/internal/ImageLoaders.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -110,6 +111,10 @@ TEST_F(ArtReleaseTest, ASceneShownBeforeHasItsArtDecodedAheadAndKeptThroughItsLo
 
     SceneManager::Prepare("A");
     EXPECT_EQ(loads_["Art/OfA"], 1) << "decoded in the frames, not at the call";
+    Time::setTimeScale(0);
+    engine().RunFrames(3, 1.0f / 60);
+    EXPECT_EQ(loads_["Art/OfA"], 1) << "a paused game's cover does not move on: nothing decoded ahead";
+    Time::setTimeScale(1);
     engine().RunFrames(1, 1.0f / 60);
     EXPECT_EQ(loads_["Art/OfA"], 2);
     SceneManager::LoadScene("A");  // over the budget again: B's art goes, A's stays
