@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <set>
 #include <sstream>
 #include <string>
@@ -26,16 +27,16 @@ struct Outcome {
     std::vector<std::string> lines;  // standard output
 };
 
-// Runs the built program with the arguments (after shell commands such as "ulimit -f 0;");
-// standard output and standard error are captured through pipes, so that a file size limit
-// on the program leaves them alone.
-Outcome RunProgram(const std::string& args, const testsupport::TempFolder& scratch, const std::string& prefix = "") {
+// Runs the built program with the arguments (after shell commands such as "ulimit -f 0;", and
+// under a wrapping command such as strace); standard output and standard error are captured
+// through pipes, so that a file size limit on the program leaves them alone.
+Outcome RunProgram(const std::string& args, const testsupport::TempFolder& scratch, const std::string& prefix = "",
+                   const std::string& wrapper = "") {
     const auto errFile = scratch.path() / "stderr.txt";
     const auto outFile = scratch.path() / "stdout.txt";
-    const std::string command = "set -o pipefail; { (" + prefix +
-                                " SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy exec " MINIGAMES_BUILD_DIR "/minigames " +
-                                args + ") 2>&1 1>&3 | cat > " + errFile.string() + "; } 3>&1 | cat > " +
-                                outFile.string();
+    const std::string command = "set -o pipefail; { (" + prefix + " SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy exec " +
+                                wrapper + " " MINIGAMES_BUILD_DIR "/minigames " + args + ") 2>&1 1>&3 | cat > " +
+                                errFile.string() + "; } 3>&1 | cat > " + outFile.string();
     Outcome out;
     const int raw = std::system(("bash -c '" + command + "'").c_str());
     out.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -73,6 +74,23 @@ TEST(ProgramTest, PracticeFromTheCommandLinePlaysItsTriesAndLeavesTheSaveAsItWas
     EXPECT_EQ(testsupport::ReadFile(data.path() / "File.json"), saved);
     EXPECT_NE(testsupport::ReadFile(data.path() / "Records.json").find(R"("practice":{"bestStreak":5,"clears":5)"),
               std::string::npos);
+}
+
+// A seed names a run: the same seed plays the same stages with the same outcomes, however long
+// the save takes to reach the disk (strace makes every fsync of the second copy 0.2 s long).
+TEST(ProgramTest, ASeededRunPlaysTheSameStagesEveryTime) {
+    const std::string slowDisk = "strace -f -qq -o /dev/null -e trace=fsync -e inject=fsync:delay_exit=200000";
+    const std::string noLeakCheck = "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0";  // none under ptrace
+    testsupport::TempFolder dataA, dataB, scratchA, scratchB;
+    const std::string args = "--headless --autoplay=random --stages 15 --seed 7";
+    auto first = std::async(std::launch::async,
+                            [&] { return RunProgram(args + " --data-dir " + dataA.path().string(), scratchA); });
+    Outcome second = RunProgram(args + " --data-dir " + dataB.path().string(), scratchB, noLeakCheck, slowDisk);
+    Outcome one = first.get();
+    ASSERT_EQ(one.status, 0) << one.errorText;
+    ASSERT_EQ(second.status, 0) << second.errorText;
+    EXPECT_EQ(one.lines.size(), 16u);
+    EXPECT_EQ(one.lines, second.lines);
 }
 
 TEST(ProgramTest, ABadCommandLineIsOneLineAndStatusTwo) {

@@ -110,5 +110,35 @@ TEST_P(RefusalsTest, OnlyConfiguredOriginsAndTheServersOwnMayCallFromABrowser) {
 
 SERVER_TEST_ON_BOTH_DATABASES(RefusalsTest);
 
+using DatabaseOutageTest = ApiTest;
+
+// A dropped database connection is the database unavailable for that request: 503 with a
+// Retry-After, never a 500 or a hang, and the next requests are served again on a new
+// connection, with everything stored before still there.
+TEST_P(DatabaseOutageTest, ADroppedConnectionAnswers503AndTheNextRequestsAreServed) {
+    const Account a = SignUp();
+    ASSERT_EQ(Report(a, kScore, 420).status, 200);
+    DropPostgresConnections(DbUrl());
+    std::vector<int> statuses;
+    for (int i = 0; i < 4; ++i) statuses.push_back(Call("GET", "/v1/players/me", "", a.token).status);
+    EXPECT_EQ(statuses.front(), 503);
+    for (int s : statuses) EXPECT_TRUE(s == 503 || s == 200) << s;
+    EXPECT_EQ(statuses.back(), 200) << "every connection of the pool is opened again";
+    Answer refused = [&] {
+        DropPostgresConnections(DbUrl());
+        return Report(a, kScore, 500);
+    }();
+    EXPECT_EQ(refused.status, 503);
+    EXPECT_EQ(refused.headers.at("Retry-After"), "5");
+    EXPECT_EQ(refused.body.at("error"), "unavailable");
+    Answer top;
+    for (int i = 0; i < 4 && top.status != 200; ++i)
+        top = Call("GET", "/v1/boards/leaderboard_top_score/top", "", a.token);
+    ASSERT_EQ(top.status, 200);
+    EXPECT_EQ(top.body.at("entries")[0].at("value"), 420);
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, DatabaseOutageTest, testing::Values("Postgres"), BackendName);
+
 }  // namespace
 }  // namespace servertest

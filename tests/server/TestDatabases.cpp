@@ -118,6 +118,18 @@ std::string FreshPostgresDatabase() {
     return cluster->NewDatabase();
 }
 
+void DropPostgresConnections(const std::string& uri) {
+    PGconn* c = PQconnectdb(uri.c_str());
+    PGresult* r = PQexec(c,
+                         "SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity"
+                         " WHERE datname = current_database() AND pid <> pg_backend_pid()");
+    const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK;
+    std::string why = PQerrorMessage(c);
+    PQclear(r);
+    PQfinish(c);
+    if (!ok) throw std::runtime_error("pg_terminate_backend failed: " + why);
+}
+
 void DatabaseTest::SetUp() {
     url_ = GetParam() == "Sqlite" ? "sqlite:" + (folder_.Path() / "services.db").string() : FreshPostgresDatabase();
 }

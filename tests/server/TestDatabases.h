@@ -25,6 +25,9 @@ private:
 // A connection URI for a database of its own on the suite's PostgreSQL (started on first use).
 std::string FreshPostgresDatabase();
 
+// Ends every connection to that database, as a database restart or a network cut does.
+void DropPostgresConnections(const std::string& uri);
+
 // Parameterised by "Sqlite" or "Postgres": DbUrl() names a new, empty database for this test.
 class DatabaseTest : public testing::TestWithParam<std::string> {
 protected:

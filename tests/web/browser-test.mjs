@@ -101,6 +101,11 @@ async function openPage(owner, query = '', prepare = async () => {}, device = PH
   const page = await owner.newPage();
   await page.emulate(device);
   await prepare(page);
+  return visit(page, query);
+}
+
+// The page opened at the site, watched for errors and the game's lines, up to its menu.
+async function visit(page, query = '') {
   const problems = [];
   page.on('pageerror', (e) => problems.push(String(e)));
   const gameErrors = [];  // the game's own error lines (engine/Log), a missing sound or picture among them
@@ -318,8 +323,7 @@ async function secondVisitAndOffline(browser) {
     }
     await installable(page);
     await server.stop();
-    await page.close();
-    await offline(owner);
+    await offline(page);
   }
 }
 
@@ -341,9 +345,11 @@ async function installable(page) {
   await cdp.detach();
 }
 
-// The server is gone: the page, the program and its data come from the offline copy.
-async function offline(context) {
-  const { page, problems } = await openPage(context, '?autoplay=win&seed=1&only=Game0');
+// The server is gone: the page, the program and its data come from the offline copy. The
+// installed page goes on to it, as a player's would; a new tab there was where Chromium now and
+// then refused to open a target ("Session with given id not found").
+async function offline(page) {
+  const { problems } = await visit(page, '?autoplay=win&seed=1&only=Game0');
   const cleared = new Promise((resolve) => page.on('gameline', (line) => /^stage \d+ \S+ clear /.test(line) && resolve(line)));
   const line = await Promise.race([cleared, timeout(60000, 'a stage cleared offline')]).catch(() => null);
   check(line !== null, `with the server gone the game starts and plays (${line})`);
