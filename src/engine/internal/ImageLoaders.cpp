@@ -30,12 +30,12 @@ void DecodeAheadOn(const std::shared_ptr<ArtDecoder>& decoder) {
     ahead.state = [decoder](const Resources::AssetKey& key) {
         if (!IsArt(key.first)) return Resources::AheadState::Ready;
         switch (decoder->StateOf(ArtFile(key.second))) {
-        case ArtDecoder::State::Pending:
-            return Resources::AheadState::Pending;
-        case ArtDecoder::State::Skipped:
-            return Resources::AheadState::Skipped;
-        default:
-            return Resources::AheadState::Ready;
+            case ArtDecoder::State::Pending:
+                return Resources::AheadState::Pending;
+            case ArtDecoder::State::Skipped:
+                return Resources::AheadState::Skipped;
+            default:
+                return Resources::AheadState::Ready;
         }
     };
     ahead.drop = [decoder] { decoder->Drop(); };

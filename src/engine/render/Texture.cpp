@@ -58,7 +58,9 @@ std::shared_ptr<Texture> Texture::FromArgb(int width, int height, const uint32_t
 
 // The pixels decode straight into the buffer the texture keeps: a full-screen background
 // is 9.6 MiB, and a second copy would double the peak while it loads.
-std::shared_ptr<Texture> Texture::LoadBaked(const std::string& file) { return FromDecoded(file, ArtDecoder::Decode(file)); }
+std::shared_ptr<Texture> Texture::LoadBaked(const std::string& file) {
+    return FromDecoded(file, ArtDecoder::Decode(file));
+}
 
 std::shared_ptr<Texture> Texture::FromDecoded(const std::string& file, DecodedArt&& art) {
     if (art.result == pixelfile::LoadResult::Missing) return nullptr;
