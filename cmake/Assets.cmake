@@ -6,6 +6,8 @@
 #   lang/<code>.po            copied from assets/lang/ (docs/languages.md)
 #   font/NanumSquareRound-*.ttf  the fonts-nanum faces, cut down to the glyphs the
 #                             catalogues use (fontTools' subsetter, python3-fonttools)
+#   font/Comfortaa-Regular.ttf   the fonts-comfortaa face, cut down to the scripts of players'
+#                             names the other faces lack (docs/languages.md)
 # The conventions (pixels per unit, pivot, UI reference units, loudness) are in docs/art.md.
 
 # World sprites are authored and baked at 100 pixels per world unit, pivot at the centre.
@@ -89,6 +91,13 @@ endforeach()
 
 # --- font --------------------------------------------------------------------------
 set(_font_outputs "")
+# The desktop's SDL_ttf shapes text with HarfBuzz, which reads the fonts' layout tables (kerning
+# among them); the browser's is built without it, and the tables are a third of a cut face there.
+option(MINIGAMES_FONT_SHAPING "Keep the fonts' layout tables (a renderer that shapes text reads them)" ON)
+set(_font_layout --layout-features=*)
+if(NOT MINIGAMES_FONT_SHAPING)
+  set(_font_layout --layout-features=)
+endif()
 
 # Debian's own Python, which python3-fonttools installs into (a private Python on the PATH may lack it).
 find_program(MINIGAMES_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH)
@@ -100,10 +109,11 @@ if(NOT PYTHON3 OR _no_fonttools)
 endif()
 file(GLOB MINIGAMES_LANGUAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/lang/*.po)
 
-# Quicksand's files carry Latin Extended, Vietnamese and Cyrillic the game never shows: the cut
+# Quicksand's files carry Latin Extended and Vietnamese the game's own texts never show: the cut
 # keeps Latin-1, the common punctuation, the euro and the arrows, plus every glyph of every
 # catalogue, without the hinting the game does not use (it draws unhinted, engine/internal/FontCache);
-# a third of the files' size.
+# a third of the files' size. Players' names in other letters are drawn in the fallback face
+# below. Every cut keeps its replacement box (.notdef) drawn, for a character no face has.
 set(_catalogue_texts "")
 foreach(po IN LISTS MINIGAMES_LANGUAGE_FILES)
   list(APPEND _catalogue_texts --text-file=${po})
@@ -118,7 +128,7 @@ foreach(weight Regular Medium Bold)
     COMMAND ${CMAKE_COMMAND} -E make_directory ${MINIGAMES_ASSET_DIR}/font
     COMMAND ${PYTHON3} -m fontTools.subset ${ttf} --output-file=${out}
             --unicodes=U+0020-007E,U+00A0-00FF,U+2010-2027,U+2030-203A,U+20AC,U+2190-2193,U+2212
-            ${_catalogue_texts} --layout-features=* --no-hinting
+            ${_catalogue_texts} ${_font_layout} --no-hinting --notdef-outline
     DEPENDS ${ttf} ${MINIGAMES_LANGUAGE_FILES}
     COMMENT "Cutting Quicksand-${weight} down to Latin-1 and the catalogues' glyphs"
     VERBATIM)
@@ -137,7 +147,10 @@ endforeach()
 set(MINIGAMES_NANUM_DIR /usr/share/fonts/truetype/nanum CACHE PATH
     "Folder holding NanumSquareRound (Debian package fonts-nanum)")
 # The whole face holds 11 172 syllables; the game needs a few hundred. The cut keeps every
-# glyph of the catalogues plus printable ASCII (numbers and names the game fills in).
+# glyph of the catalogues plus printable ASCII (numbers and names the game fills in), the
+# letters a Korean keyboard shows while it composes a syllable (U+3131-3163), and the
+# syllables of common Korean names (assets/lang/ko-names.txt): 317 of them cost 13 KB a face
+# compressed, where the 2 350 of everyday Korean would cost 130 KB.
 # Two cuts, R and B: Medium text is drawn in the Bold file (engine/internal/FontCache), not in a copy of it.
 foreach(pair "Regular:R" "Bold:B")
   string(REPLACE ":" ";" pair ${pair})
@@ -150,13 +163,32 @@ foreach(pair "Regular:R" "Bold:B")
   set(out ${MINIGAMES_ASSET_DIR}/font/NanumSquareRound-${weight}.ttf)
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${MINIGAMES_ASSET_DIR}/font
-    COMMAND ${PYTHON3} -m fontTools.subset ${ttf} --output-file=${out} --unicodes=U+0020-007E,U+00B7,U+2026
-            --text-file=${CMAKE_SOURCE_DIR}/assets/lang/ko.po --layout-features=* --no-hinting
-    DEPENDS ${ttf} ${CMAKE_SOURCE_DIR}/assets/lang/ko.po
+    COMMAND ${PYTHON3} -m fontTools.subset ${ttf} --output-file=${out}
+            --unicodes=U+0020-007E,U+00B7,U+2026,U+3131-3163 --text-file=${CMAKE_SOURCE_DIR}/assets/lang/ko.po
+            --text-file=${CMAKE_SOURCE_DIR}/assets/lang/ko-names.txt ${_font_layout} --no-hinting --notdef-outline
+    DEPENDS ${ttf} ${CMAKE_SOURCE_DIR}/assets/lang/ko.po ${CMAKE_SOURCE_DIR}/assets/lang/ko-names.txt
     COMMENT "Cutting NanumSquareRound-${weight} down to the catalogues' glyphs"
     VERBATIM)
   list(APPEND _font_outputs ${out})
 endforeach()
+
+# The fallback face of players' names (engine/internal/FontCache): Comfortaa's round letters sit
+# beside Quicksand's. One weight, made bold by the renderer, and no layout tables (names in
+# these letters are drawn unkerned): 29 KB of the browser's download, compressed.
+set(MINIGAMES_FALLBACK_FONT /usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf CACHE FILEPATH
+    "The fallback face of players' names (Debian package fonts-comfortaa)")
+if(NOT EXISTS ${MINIGAMES_FALLBACK_FONT})
+  message(FATAL_ERROR "Font ${MINIGAMES_FALLBACK_FONT} not found: install fonts-comfortaa (scripts/setup does)")
+endif()
+set(out ${MINIGAMES_ASSET_DIR}/font/Comfortaa-Regular.ttf)
+add_custom_command(OUTPUT ${out}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${MINIGAMES_ASSET_DIR}/font
+  COMMAND ${PYTHON3} -m fontTools.subset ${MINIGAMES_FALLBACK_FONT} --output-file=${out}
+          --unicodes=U+0020-024F,U+0370-03FF,U+0400-04FF,U+1E00-1EFF --layout-features= --no-hinting --notdef-outline
+  DEPENDS ${MINIGAMES_FALLBACK_FONT}
+  COMMENT "Cutting Comfortaa-Regular down to the letters of players' names"
+  VERBATIM)
+list(APPEND _font_outputs ${out})
 
 add_custom_target(assets ALL DEPENDS ${_art_outputs} ${_sound_outputs} ${_font_outputs} ${_lang_outputs})
 

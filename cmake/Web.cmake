@@ -64,8 +64,9 @@ set(MINIGAMES_WEB_LINK_OPTIONS
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB
   -sENVIRONMENT=web,worker -sEXIT_RUNTIME=0
   -sFORCE_FILESYSTEM=1 -lidbfs.js
-  # The page's questions (src/app/BrowserHooks.cpp), named so the link keeps them.
-  "SHELL:-sEXPORTED_FUNCTIONS=['_main','_minigames_scene','_minigames_locate','_minigames_music_playing']"
+  # The page's questions (src/app/BrowserHooks.cpp) and its text field's way in
+  # (src/engine/backend/SdlPlatform.cpp), named so the link keeps them.
+  "SHELL:-sEXPORTED_FUNCTIONS=['_main','_minigames_scene','_minigames_locate','_minigames_music_playing','_minigames_text','_minigames_keyboard_opens_at','_minigames_keyboard_text','_minigames_keyboard_composing','_minigames_keyboard_key']"
   "SHELL:-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','addRunDependency','removeRunDependency','ccall']"
   # SDL's audio resumes the browser's audio context on the first touch, as browsers require.
   # The names start with '$', which the link script would double: they come from a file.

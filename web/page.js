@@ -1,7 +1,8 @@
 'use strict';
 // The page around the game (minigames.js, emscripten's output): the canvas, the data folder
 // kept in IndexedDB, the few options a link may set, the sound while the page is hidden, the
-// offline copy (sw.js), and the messages a player must see.
+// offline copy (sw.js), the phone's keyboard for the game's text fields, and the messages a
+// player must see.
 (function () {
   // The game's data folder; kBrowserDataFolder in src/app/main.cpp.
   const DATA_FOLDER = '/data';
@@ -167,6 +168,92 @@
     }, OFFLINE_COPY_DELAY_MS);
   }
 
+  // The phone's own keyboard for the game's text fields (src/engine/TextInput.h): SDL's text
+  // input raises none in a browser, so a field of the page takes the typing. It is laid out but
+  // not seen (a field that is not displayed cannot be focused). A phone shows its keyboard only
+  // for a field focused inside the tap itself, before the game's next frame has seen the tap:
+  // at each tap the page asks the game whether it lands on what opens a field, or on the open
+  // one, and focuses there and then. The game opens and closes the field (keyboard.show).
+  // The page's field keeps one character before the caret, so that a Backspace on a name the
+  // field never held still arrives as an edit; a syllable still being composed is shown by the
+  // game, and typed once the keyboard commits it.
+  function phoneKeyboard() {
+    const KEPT = ' ';
+    const BACKSPACE = 1, RETURN = 2;  // minigames_keyboard_key in SdlPlatform.cpp
+    const UNTAKEN_TAP_MS = 1000;
+    const field = document.createElement('input');
+    field.id = 'keyboard';
+    field.type = 'text';
+    field.autocomplete = 'off';
+    field.spellcheck = false;
+    field.enterKeyHint = 'done';
+    field.setAttribute('autocapitalize', 'words');
+    field.setAttribute('autocorrect', 'off');
+    field.setAttribute('aria-label', 'Name');
+    // 16 px: a phone zooms the page onto a field with smaller text.
+    field.style.cssText = 'position:fixed;left:0;top:0;width:1px;height:1px;padding:0;border:0;opacity:0;' +
+      'font-size:16px;caret-color:transparent;pointer-events:none';
+    document.body.appendChild(field);
+    let open = false;
+    const game = (name, types, args) => (Module.calledRun ? Module.ccall(name, 'number', types, args) : 0);
+    const reset = () => {
+      field.value = KEPT;
+      field.setSelectionRange(KEPT.length, KEPT.length);
+    };
+    const take = () => {
+      const value = field.value;
+      if (!value.startsWith(KEPT)) game('minigames_keyboard_key', ['number'], [BACKSPACE]);
+      const typed = value.startsWith(KEPT) ? value.slice(KEPT.length) : value;
+      if (typed) game('minigames_keyboard_text', ['string'], [typed]);
+      if (value !== KEPT) reset();
+    };
+    field.addEventListener('input', (event) => {
+      if (!event.isComposing) return take();
+      game('minigames_keyboard_composing', ['string'], [field.value.replace(KEPT, '')]);
+    });
+    field.addEventListener('compositionend', () => {
+      game('minigames_keyboard_composing', ['string'], ['']);
+      take();
+    });
+    // The game's own key handling (SDL's, on the window) never sees the typing; Esc still closes.
+    for (const type of ['keydown', 'keypress', 'keyup']) {
+      field.addEventListener(type, (event) => {
+        if (event.key === 'Escape') return;
+        event.stopPropagation();
+        if (type === 'keydown' && event.key === 'Enter' && !event.isComposing) {
+          event.preventDefault();
+          game('minigames_keyboard_key', ['number'], [RETURN]);
+        }
+      });
+    }
+    const tapped = (x, y) => {
+      const r = canvas.getBoundingClientRect();
+      if (!game('minigames_keyboard_opens_at', ['number', 'number'], [(x - r.left) / r.width, (y - r.top) / r.height])) return;
+      if (document.activeElement !== field) reset();
+      field.focus({ preventScroll: true });
+      // A tap the game did not take after all (the finger slid off) leaves no keyboard up.
+      setTimeout(() => {
+        if (!open) field.blur();
+      }, UNTAKEN_TAP_MS);
+    };
+    canvas.addEventListener('touchend', (event) => {
+      for (const touch of event.changedTouches) tapped(touch.clientX, touch.clientY);
+    });
+    canvas.addEventListener('mouseup', (event) => tapped(event.clientX, event.clientY));
+    // A click on the game while typing (SAVE, NEW NAME) leaves the keyboard with the field.
+    canvas.addEventListener('mousedown', (event) => {
+      if (open) event.preventDefault();
+    });
+    return {
+      show(shown) {
+        open = shown;
+        if (!shown) return field.blur();
+        reset();
+        field.focus({ preventScroll: true });
+      },
+    };
+  }
+
   function refuse(text) {
     loading.hidden = true;
     tell(text);
@@ -188,6 +275,7 @@
     arguments: programArguments(),
     preRun: [mountDataFolder, passRenderer],
     persistFiles,
+    keyboard: phoneKeyboard(),
     print: (line) => console.log(line),
     printErr: (line) => {
       console.warn(line);

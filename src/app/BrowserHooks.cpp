@@ -1,5 +1,6 @@
 // What the browser build's page may ask the running game (tests/web drives the page through
-// them): which scene is up, where an object is, and whether music plays. Read-only: nothing here changes the game.
+// them): which scene is up, where an object is, what a text reads, and whether music plays. Read-only: nothing here
+// changes the game.
 #if defined(__EMSCRIPTEN__)
 #include <SDL_mixer.h>
 #include <emscripten.h>
@@ -13,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "kit/SceneKit.h"
 #include "ui/settings/FirstRunCard.h"
 
@@ -51,6 +53,14 @@ EMSCRIPTEN_KEEPALIVE const char* minigames_locate(const char* name) {
                   centre.y, eng::Screen::width(), eng::Screen::height(), pressable ? "true" : "false",
                   slider != nullptr ? std::to_string(slider->value()).c_str() : "null");
     Answer() = json;
+    return Answer().c_str();
+}
+
+// What the text of an active object of that name reads; empty when there is none.
+EMSCRIPTEN_KEEPALIVE const char* minigames_text(const char* name) {
+    const eng::SceneObject* object = eng::Find(name);
+    const eng::Text* text = object != nullptr ? object->GetComponent<eng::Text>() : nullptr;
+    Answer() = text != nullptr && object->activeInHierarchy() ? text->text() : "";
     return Answer().c_str();
 }
 

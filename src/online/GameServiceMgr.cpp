@@ -11,7 +11,6 @@ GameServiceMgr* GameServiceMgr::Instance() { return s_instance.get(); }
 void GameServiceMgr::Awake() {
     if (!ClaimSoleInstance(s_instance, *this)) return;
     m_sdk = CreateGameServicesSdk();
-    m_bDayBoards = !ChosenServicesServer().empty();
     m_sdk->SetDebugLogEnabled(true);
     m_sdk->Activate();
     StartRoutine(Login());
@@ -51,7 +50,6 @@ void GameServiceMgr::PostAndShow(int stage, int score) {
 void GameServiceMgr::ShowLeaderboardUI() { m_sdk->ShowLeaderboardUI(); }
 
 void GameServiceMgr::ReportToday(std::chrono::sys_days day, int stage, int score) {
-    if (!m_bDayBoards) return;
     using platform::UtcDay;
     m_sdk->ReportScore(score, UtcDay::BoardOf(leaderboard_top_score, day), [](bool) {});
     m_sdk->ReportScore(stage, UtcDay::BoardOf(leaderboard_top_stage, day), [](bool) {});

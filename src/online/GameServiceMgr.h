@@ -32,8 +32,7 @@ public:
     eng::Routine Login();
     // The scored attempt of a day's run: its score and stage to that day's boards
     // ("<board>@<YYYY-MM-DD>"), without opening the screen. The remote services keep it until
-    // the server has it, signed in or not. The local stand-in has no boards of the day (its
-    // one small file would grow by a line a day): nothing is posted to it.
+    // the server has it, signed in or not. The local stand-in keeps the latest day's alone.
     void ReportToday(std::chrono::sys_days day, int stage, int score);
 
 protected:
@@ -44,6 +43,5 @@ private:
     void PostAndShow(int stage, int score);
 
     std::unique_ptr<platform::GameServicesSdk> m_sdk;
-    bool m_bDayBoards = false;  // the services have boards of the day (the remote ones)
     static inline eng::Ref<GameServiceMgr> s_instance;
 };

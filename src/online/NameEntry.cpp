@@ -44,7 +44,8 @@ void NameEntry::OnDisable() { eng::TextInput::End(); }
 
 void NameEntry::Update() {
     eng::TextInput::Typed typed = eng::TextInput::Take();
-    if (typed.text.empty() && typed.backspaces == 0 && !typed.submitted) return;
+    const bool composed = composing_ != eng::TextInput::composing();
+    if (typed.text.empty() && typed.backspaces == 0 && !typed.submitted && !composed) return;
     for (int i = 0; i < typed.backspaces; ++i) DropLastCharacter(name_);
     AppendWithin(name_, typed.text, kMaxCharacters);
     Draw();
@@ -52,5 +53,8 @@ void NameEntry::Update() {
 }
 
 void NameEntry::Draw() {
-    if (eng::Text* field = m_tField.get()) field->SetText(name_ + "|");
+    composing_ = eng::TextInput::composing();
+    // A syllable being composed stands where the caret is: a caret beside a Korean consonant
+    // would read as its vowel (ㅂ| as 비).
+    if (eng::Text* field = m_tField.get()) field->SetText(name_ + (composing_.empty() ? "|" : composing_));
 }

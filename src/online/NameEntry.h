@@ -1,7 +1,7 @@
 #pragma once
 // The name field of the rename panel: while enabled it takes the keyboard's text (eng::TextInput)
-// every frame, keeps at most kMaxCharacters characters, draws the name with a caret and hands
-// it on when Return is pressed.
+// every frame, keeps at most kMaxCharacters characters, draws the name with a caret, or with
+// what the keyboard is still composing in its place, and hands it on when Return is pressed.
 #include <functional>
 #include <string>
 
@@ -31,4 +31,5 @@ protected:
 private:
     void Draw();
     std::string name_;
+    std::string composing_;  // as last drawn
 };

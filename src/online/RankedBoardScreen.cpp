@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <iterator>
 
 #include "core/text/Catalogue.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
+#include "engine/TextInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -38,6 +40,7 @@ constexpr float kWindowsY = 455;
 constexpr eng::Vec2 kWindowSize{420, 80};
 constexpr float kWindowStep = 440;
 constexpr eng::Vec2 kStatusAt{0, 365};
+constexpr float kListRise = 75;  // a board without weeks: its list starts under the board tabs
 constexpr eng::Vec2 kStatusSize{880, 70};
 constexpr float kFirstTopY = 285;
 constexpr float kRowStep = 70;
@@ -160,8 +163,11 @@ void RankedBoardScreen::Build() {
         scenekit::CreatePanelText("LeaderboardPlayer", p, "", 40, kPlayerAt, kPlayerSize, eng::TextAnchor::MiddleLeft);
     player_.get()->SetSingleLine(true);
     player_.get()->SetShrinkToFit(kLeastFigureFont);
-    CreateLabelButton("LeaderboardRename", p, "Medium_Blue", Tr("leaderboard.rename"), kRenameAt, kRenameSize)
-        ->onClick.AddListener([this] { OpenRename(); });
+    eng::Button* rename =
+        CreateLabelButton("LeaderboardRename", p, "Medium_Blue", Tr("leaderboard.rename"), kRenameAt, kRenameSize);
+    rename->onClick.AddListener([this] { OpenRename(); });
+    rename_ = &rename->sceneObject();
+    eng::TextInput::AddOpener(rename->sceneObject());  // a phone raises its keyboard on this tap
     BuildTabs(p);
     status_ = scenekit::CreatePanelText(kStatusName, p, "", 42, kStatusAt, kStatusSize);
     status_.get()->SetFontStyle(eng::FontStyle::Medium);
@@ -212,6 +218,7 @@ void RankedBoardScreen::BuildRenamePanel(eng::Transform& layer) {
     scenekit::CreatePanelText("NameTitle", c, Tr("name.title"), 56, kNameTitleAt, kNameTitleSize);
     eng::Image* field = scenekit::CreateImage("NameFieldBox", c, "", kNameFieldAt, kNameFieldSize);
     field->SetColor(eng::Color::Hex(kFieldColour));
+    eng::TextInput::AddOpener(field->sceneObject());  // a tap brings back a keyboard put away
     eng::Text* text = scenekit::CreatePanelText("NameField", field->transform(), "", 52, {0, 0},
                                                 {kNameFieldSize.x - 40, kNameFieldSize.y - 10});
     text->SetSingleLine(true);
@@ -258,6 +265,7 @@ void RankedBoardScreen::Open(platform::LeaderboardSource& source) {
     if (!canvas_) Build();
     if (eng::SceneObject* screen = screen_.get()) screen->SetActive(true);
     if (eng::SceneObject* names = namePanel_.get()) names->SetActive(false);
+    if (eng::SceneObject* rename = rename_.get()) rename->SetActive(source.CanRename());
     ShowPlayer();
     Select(board_ < boards_.size() ? board_ : 0, window_);
 }
@@ -279,12 +287,23 @@ void RankedBoardScreen::Select(size_t board, BoardWindow window) {
     for (auto& tab : windows_) {
         if (eng::Button* button = tab.get()) button->sceneObject().SetActive(boards_[board].weekly);
     }
+    PlaceList(boards_[board].weekly ? 0 : kListRise);
     for (std::vector<Row>* rows : {&top_, &near_}) ShowRows(*rows, {});
     SetStatus(Tr("leaderboard.loading"));
     const unsigned ask = ++asked_;
     source_->ReadBoard(boards_[board].id, window_, [this, ask, alive = alive_](platform::BoardPage page) {
         if (*alive && ask == asked_) ShowPage(page);
     });
+}
+
+// A board without weeks lifts its list into the row of the window tabs: no gap under the boards.
+void RankedBoardScreen::PlaceList(float rise) {
+    if (eng::Text* status = status_.get()) status->rectTransform().SetAnchoredPosition(kStatusAt + eng::Vec2{0, rise});
+    for (size_t i = 0; i < top_.size(); ++i) {
+        if (eng::SceneObject* row = top_[i].object.get())
+            row->GetComponent<eng::RectTransform>()->SetAnchoredPosition(
+                {0, kFirstTopY + rise - kRowStep * static_cast<float>(i)});
+    }
 }
 
 void RankedBoardScreen::ShowRows(std::vector<Row>& rows, const std::vector<platform::BoardRow>& entries) {
@@ -318,9 +337,23 @@ void RankedBoardScreen::ShowPage(const BoardPage& page) {
         return;
     }
     ShowRows(top_, page.top);
+    if (page.deviceOnly) {
+        ShowRows(near_, {});
+        SetStatus(Tr(page.own ? "leaderboard.device" : "leaderboard.device_none"));
+        return;
+    }
     // The neighbours are shown where the top ten does not already show the player.
     const bool ownInTop = std::any_of(page.top.begin(), page.top.end(), [](const auto& row) { return row.own; });
-    ShowRows(near_, ownInTop ? std::vector<platform::BoardRow>{} : page.around);
+    // Nor a neighbour the top ten already shows (the tenth, above the eleventh).
+    std::vector<platform::BoardRow> around;
+    if (!ownInTop) {
+        std::copy_if(page.around.begin(), page.around.end(), std::back_inserter(around), [&page](const auto& row) {
+            return std::none_of(page.top.begin(), page.top.end(), [&row](const auto& top) {
+                return top.rank == row.rank && top.name == row.name && top.value == row.value;
+            });
+        });
+    }
+    ShowRows(near_, around);
     if (page.own)
         SetStatus(RankLine(page.own->rank, page.players));
     else

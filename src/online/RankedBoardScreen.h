@@ -5,7 +5,9 @@
 // 56,789") and own row highlighted among the players just above and below, a loading line
 // while a page is on its way and a plain line when it cannot come ("Offline — your best:
 // 312"). The player renames from here: typed (the keyboard's text input) or a new suggested
-// name, the server's refusal said in words. Like the local screen it takes every tap while
+// name, the server's refusal said in words. Boards of this device alone (the local stand-in)
+// show the player's row with a line saying so, or a plain line while they hold nothing, and
+// no rename. Like the local screen it takes every tap while
 // open and leaves the game's time alone.
 //
 // Objects (for the autoplayer and tests): "Leaderboard" while open, "LeaderboardClose",
@@ -63,6 +65,7 @@ private:
     Row CreateRow(const std::string& name, eng::Transform& panel, float y) const;
     void Select(size_t board, platform::BoardWindow window);
     void ShowPage(const platform::BoardPage& page);
+    void PlaceList(float rise);
     void ShowRows(std::vector<Row>& rows, const std::vector<platform::BoardRow>& entries);
     void SetStatus(const std::string& text);
     void ShowPlayer();
@@ -80,6 +83,7 @@ private:
     std::string builtLook_;
     eng::Ref<eng::SceneObject> screen_;
     eng::Ref<eng::Text> player_;
+    eng::Ref<eng::SceneObject> rename_;
     eng::Ref<eng::Text> status_;
     std::vector<eng::Ref<eng::Button>> tabs_;
     std::vector<eng::Ref<eng::Button>> windows_;

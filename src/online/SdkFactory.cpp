@@ -2,7 +2,6 @@
 
 #include "engine/Log.h"
 #include "online/HouseAdScreen.h"
-#include "online/LeaderboardScreen.h"
 #include "online/OnlineSettings.h"
 #include "online/RankedBoardScreen.h"
 #include "platform/BuildSettings.h"
@@ -60,7 +59,8 @@ std::unique_ptr<platform::GameServicesSdk> CreateGameServicesSdk() {
     // The boards' titles are catalogue keys; the leaderboard screen shows them in the session's
     // language (a title that is no key shows as it is).
     settings.boards = {{std::string(build_settings::LEADERBOARD_TOP_SCORE), "leaderboard.best_score"},
-                       {std::string(build_settings::LEADERBOARD_TOP_STAGE), "leaderboard.best_stage"}};
+                       {std::string(build_settings::LEADERBOARD_TOP_STAGE), "leaderboard.best_stage"},
+                       {std::string(build_settings::LEADERBOARD_TOP_SCORE), "leaderboard.today", true}};
     settings.scoresFile = ScoresFile();
-    return std::make_unique<platform::LocalGameServices>(settings, std::make_unique<LeaderboardScreen>());
+    return std::make_unique<platform::LocalGameServices>(settings, std::make_unique<RankedBoardScreen>());
 }

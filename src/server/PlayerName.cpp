@@ -1,5 +1,7 @@
 #include "server/PlayerName.h"
 
+#include "server/CombiningMarks.h"
+
 #include <openssl/rand.h>
 
 #include <locale.h>
@@ -35,9 +37,6 @@ constexpr std::array<Range, 16> kInvisible{{{0x00AD, 0x00AD},
                                             {0xFFF0, 0xFFFB},
                                             {0x1BCA0, 0x1BCA3},
                                             {0xE0000, 0xE0FFF}}};
-// Combining marks that glibc does not count as letters; they must follow a letter.
-constexpr std::array<Range, 5> kCombining{
-    {{0x0300, 0x036F}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF}, {0x20D0, 0x20FF}, {0xFE20, 0xFE2F}}};
 // Scripts written right to left (Hebrew, Arabic, Syriac, Thaana, N'Ko, … and their forms).
 constexpr std::array<Range, 5> kRightToLeft{
     {{0x0590, 0x08FF}, {0xFB1D, 0xFDFF}, {0xFE70, 0xFEFE}, {0x10800, 0x10FFF}, {0x1E800, 0x1EFFF}}};
@@ -123,8 +122,9 @@ NameCheck CheckName(std::string_view utf8) {
         }
         if ((c >= U'0' && c <= U'9') || (c < 0x80 && kMarks.find(static_cast<char>(c)) != std::string_view::npos))
             continue;
-        if (In(kCombining, c)) {
-            if (i == from || (!IsLetter(cs[i - 1]) && !In(kCombining, cs[i - 1])))
+        // A mark is part of the letter before it (and of its marks).
+        if (IsCombiningMark(c)) {
+            if (i == from || (!IsLetter(cs[i - 1]) && !IsCombiningMark(cs[i - 1])))
                 return Refused("the name holds a combining mark that follows no letter");
             continue;
         }

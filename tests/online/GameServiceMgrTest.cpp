@@ -1,14 +1,17 @@
 // Sign-in and the leaderboards over the local game services: the start-up sign-in, the
-// leaderboard button's report-and-show, and the local boards kept in their own file.
+// leaderboard button's report-and-show, the screen of this device's records, and the local
+// boards kept in their own file.
 
 #include <fstream>
 
 #include "engine/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "online/LeaderboardScreen.h"
 #include "online/OnlineTest.h"
+#include "online/RankedBoardScreen.h"
+#include "platform/UtcDay.h"
 #include "platform/gameservices/LocalGameServices.h"
 #include "support/Files.h"
 #include "support/TempFolder.h"
@@ -22,14 +25,14 @@ constexpr float kSignedInSeconds = 1.0f;  // the 0.3 s wait and the sign-in itse
 class GameServiceMgrTest : public onlinetest::OnlineTest {
 protected:
     GameServiceMgr& services() { return *GameServiceMgr::Instance(); }
-    // The "Best" text of a row of the open leaderboard screen.
-    static std::string Best(int row) {
-        SceneObject* obj = Find(LeaderboardScreen::kRowName + std::to_string(row));
-        if (obj == nullptr) return "(no row)";
-        for (Transform* child : obj->transform().children()) {
-            if (child->sceneObject().name() == "Best") return child->sceneObject().GetComponent<Text>()->text();
-        }
-        return "(no best)";
+    // The player's value on a tab of the open screen (0 best score, 1 best stage, 2 today's).
+    std::string Best(int tab) {
+        const std::string name = "LeaderboardTab" + std::to_string(tab);
+        SceneObject* button = Find(name);
+        if (button == nullptr) return "(no tab)";
+        if (button->GetComponent<Button>()->interactable()) TapObject(name);
+        Frames(2);  // the page comes from a frame
+        return TextOf(std::string(RankedBoardScreen::kTopRowName) + "0", "Value");
     }
 };
 
@@ -55,7 +58,7 @@ TEST_F(GameServiceMgrTest, AFailedSignInIsLoggedAndTheGameGoesOn) {
 
     services().ReportScore(12, 3400);
     Seconds(kSignedInSeconds);
-    EXPECT_FALSE(Shown(LeaderboardScreen::kScreenName)) << "nothing opens without a sign-in";
+    EXPECT_FALSE(Shown(RankedBoardScreen::kScreenName)) << "nothing opens without a sign-in";
     EXPECT_EQ(log().CountExact("실패"), 1) << "the button's retry fails silently";
     EXPECT_FALSE(std::filesystem::exists(dataFolder().path() / platform::LocalGameServices::kScoresFileName));
 }
@@ -64,23 +67,49 @@ TEST_F(GameServiceMgrTest, ReportPostsTheScoreToTheScoreBoardAndTheStageToTheSta
     Start();
     Seconds(kSignedInSeconds);
     services().ReportScore(12, 3400);
-    ASSERT_TRUE(Shown(LeaderboardScreen::kScreenName)) << "the screen opens at once";
-    EXPECT_EQ(Best(0), "3400");
+    ASSERT_TRUE(Shown(RankedBoardScreen::kScreenName)) << "the screen opens at once";
+    EXPECT_EQ(Best(0), "3,400");
     EXPECT_EQ(Best(1), "12");
 
-    TapObject(LeaderboardScreen::kCloseName);
-    EXPECT_FALSE(Shown(LeaderboardScreen::kScreenName));
+    TapObject(RankedBoardScreen::kCloseName);
+    EXPECT_FALSE(Shown(RankedBoardScreen::kScreenName));
     services().ReportScore(9, 5000);
-    EXPECT_EQ(Best(0), "5000");
+    EXPECT_EQ(Best(0), "5,000");
     EXPECT_EQ(Best(1), "12") << "a board keeps the best it was sent";
+}
+
+// Without a server the screen is the shared boards' one over this device's records: the
+// three boards' tabs, the player's own row ranked first, today's board from today's scored
+// run, a plain line on a board with nothing, and neither weeks nor a rename.
+TEST_F(GameServiceMgrTest, TheLocalScreenShowsThisDevicesRecordsOnEveryTab) {
+    Start();
+    Seconds(kSignedInSeconds);
+    services().ReportScore(12, 3400);
+    ASSERT_TRUE(Shown(RankedBoardScreen::kScreenName));
+    Frames(2);
+    EXPECT_EQ(TextOf("LeaderboardTop0", "Rank"), "#1");
+    EXPECT_EQ(TextOf("LeaderboardTop0", "Name"), "Player");
+    EXPECT_EQ(TextOf("LeaderboardTop0", "Value"), "3,400");
+    EXPECT_FALSE(Shown("LeaderboardTop1"));
+    EXPECT_EQ(TextOf(RankedBoardScreen::kStatusName), "Your records on this device");
+    for (const char* absent : {"LeaderboardWindow0", "LeaderboardWindow1", "LeaderboardRename"})
+        EXPECT_FALSE(Shown(absent)) << absent;
+    EXPECT_EQ(Best(2), "(not shown)") << "today's board before today's run";
+    EXPECT_EQ(TextOf(RankedBoardScreen::kStatusName), "Nothing here yet — play a run to get on the board");
+
+    TapObject(RankedBoardScreen::kCloseName);
+    services().ReportToday(platform::UtcDay::Today(), 5, 900);
+    services().ReportScore(12, 3400);
+    EXPECT_EQ(Best(2), "900");
+    EXPECT_EQ(Best(1), "12");
 }
 
 TEST_F(GameServiceMgrTest, ATapBeforeTheStartUpSignInSignsInFirstAndPostsZeroes) {
     Start();
     services().ReportScore(0, 0);
-    EXPECT_FALSE(Shown(LeaderboardScreen::kScreenName));
+    EXPECT_FALSE(Shown(RankedBoardScreen::kScreenName));
     Seconds(kSignedInSeconds);
-    ASSERT_TRUE(Shown(LeaderboardScreen::kScreenName));
+    ASSERT_TRUE(Shown(RankedBoardScreen::kScreenName));
     EXPECT_EQ(Best(0), "0");
     EXPECT_EQ(Best(1), "0");
 }
@@ -92,7 +121,7 @@ TEST_F(GameServiceMgrTest, TheLeaderboardScreenSwallowsTapsAndOutlivesSceneChang
     ScenesMgr::Instance()->SceneChange("Main");
     Seconds(2);
     ASSERT_EQ(ActiveScene(), "Main");
-    ASSERT_TRUE(Shown(LeaderboardScreen::kScreenName));
+    ASSERT_TRUE(Shown(RankedBoardScreen::kScreenName));
     Graphic* hit = EventSystem::Raycast(scenekit::ScreenCenter(*Find("Canvas")));
     ASSERT_NE(hit, nullptr);
     Transform* root = &hit->transform();
@@ -101,22 +130,13 @@ TEST_F(GameServiceMgrTest, TheLeaderboardScreenSwallowsTapsAndOutlivesSceneChang
 }
 
 // The local service's own file of best scores.
-class FakeBoardScreen : public platform::LeaderboardDisplay {
-public:
-    explicit FakeBoardScreen(std::vector<platform::LeaderboardEntry>* shown) : shown_(shown) {}
-    void Show(const std::string&, const std::vector<platform::LeaderboardEntry>& boards) override { *shown_ = boards; }
-
-private:
-    std::vector<platform::LeaderboardEntry>* shown_;
-};
-
 class LocalGameServicesTest : public testsupport::EngineTest {
 protected:
     std::unique_ptr<platform::LocalGameServices> Make() {
         platform::LocalGameServicesSettings settings;
         settings.boards = {{"score", "Best score"}, {"stage", "Best stage"}};
         settings.scoresFile = file;
-        return std::make_unique<platform::LocalGameServices>(settings, std::make_unique<FakeBoardScreen>(&shown));
+        return std::make_unique<platform::LocalGameServices>(settings, std::make_unique<RankedBoardScreen>());
     }
     void SignIn(platform::GameServicesSdk& sdk) {
         bool done = false;
@@ -126,7 +146,14 @@ protected:
     }
     testsupport::TempFolder folder;
     std::filesystem::path file = folder.path() / "Leaderboards.txt";
-    std::vector<platform::LeaderboardEntry> shown;
+    // A page of a board as the screen gets it.
+    platform::BoardPage Page(platform::LocalGameServices& sdk, const std::string& board) {
+        platform::BoardPage page;
+        page.status = platform::BoardPage::Status::Refused;
+        sdk.ReadBoard(board, platform::BoardWindow::AllTime, [&page](platform::BoardPage read) { page = read; });
+        Frames(1);
+        return page;
+    }
 };
 
 TEST_F(LocalGameServicesTest, BestScoresSurviveARestart) {
@@ -140,12 +167,15 @@ TEST_F(LocalGameServicesTest, BestScoresSurviveARestart) {
     EXPECT_EQ(sdk->Best("score"), 700);
     EXPECT_EQ(sdk->Best("stage"), std::nullopt);
     SignIn(*sdk);
-    sdk->ShowLeaderboardUI();
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0].title, "Best score");
-    EXPECT_TRUE(shown[0].hasScore);
-    EXPECT_EQ(shown[0].best, 700);
-    EXPECT_FALSE(shown[1].hasScore);
+    const platform::BoardPage score = Page(*sdk, "score");
+    ASSERT_EQ(score.top.size(), 1u);
+    EXPECT_TRUE(score.deviceOnly);
+    EXPECT_EQ(score.top[0].value, 700);
+    EXPECT_TRUE(score.top[0].own);
+    EXPECT_EQ(score.own->rank, 1);
+    const platform::BoardPage stage = Page(*sdk, "stage");
+    EXPECT_TRUE(stage.top.empty());
+    EXPECT_FALSE(stage.own.has_value());
     EXPECT_EQ(log().Count(LogLevel::Warning), 0);
 }
 
@@ -185,7 +215,7 @@ TEST_F(LocalGameServicesTest, SignedOutReportsAreRefusedAndNoScreenOpens) {
     sdk->ShowLeaderboardUI();
     Seconds(0.5f);
     EXPECT_EQ(accepted, false);
-    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(Find(RankedBoardScreen::kScreenName), nullptr);
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 

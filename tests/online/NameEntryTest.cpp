@@ -1,5 +1,5 @@
-// The rename field: typed text, Backspace by whole characters, the 16-character limit and
-// Return handing the name on.
+// The rename field: typed text, Backspace by whole characters, the 16-character limit, Return
+// handing the name on, and the text the keyboard is still composing.
 #include "engine/Engine.h"
 #include "engine/TextInput.h"
 #include "engine/ui/Text.h"
@@ -38,6 +38,21 @@ TEST_F(NameEntryTest, TypedTextBackspaceAndReturn) {
     Frames(1);
     EXPECT_EQ(entry->name(), "하별 Runnerabcdefg") << "16 characters at most";
     EXPECT_EQ(submitted, entry->name());
+    // A syllable the keyboard is still composing shows after the name, replaced as it grows,
+    // and becomes part of it only once typed.
+    entry->SetName("하");
+    eng::TextInput::InjectComposing("ㄴ");
+    Frames(1);
+    EXPECT_EQ(field->text(), "하ㄴ") << "in the caret's place";
+    eng::TextInput::InjectComposing("늘");
+    Frames(1);
+    EXPECT_EQ(field->text(), "하늘");
+    EXPECT_EQ(entry->name(), "하");
+    eng::TextInput::InjectComposing("");
+    eng::TextInput::InjectText("늘");
+    Frames(1);
+    EXPECT_EQ(field->text(), "하늘|");
+    EXPECT_EQ(entry->name(), "하늘");
     eng::Destroy(&entry->sceneObject());
     Frames(1);
     EXPECT_FALSE(eng::TextInput::active()) << "the keyboard's text stops with the field";

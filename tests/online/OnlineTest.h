@@ -7,6 +7,7 @@
 #include "core/MiniGameTable.h"
 #include "core/run/ScenesMgr.h"
 #include "engine/Engine.h"
+#include "engine/ui/Text.h"
 #include "kit/SceneKit.h"
 #include "online/AdsMgr.h"
 #include "online/GameServiceMgr.h"
@@ -38,6 +39,17 @@ protected:
 
     AdsMgr& ads() { return *AdsMgr::Instance(); }
     static bool Shown(const std::string& name) { return eng::Find(name) != nullptr; }
+    // The text of an on-screen object, or of its child of that name.
+    static std::string TextOf(const std::string& object, const std::string& child = "") {
+        eng::SceneObject* obj = eng::Find(object);
+        if (obj == nullptr) return "(not shown)";
+        if (!child.empty()) {
+            eng::Transform* found = obj->transform().FindChild(child);
+            obj = found != nullptr ? &found->sceneObject() : nullptr;
+        }
+        eng::Text* text = obj != nullptr ? obj->GetComponent<eng::Text>() : nullptr;
+        return text != nullptr ? text->text() : "(no text)";
+    }
     // A tap on an on-screen object through the input layer, as a player (or the bot) taps it.
     void TapObject(const std::string& name) {
         eng::SceneObject* obj = eng::Find(name);

@@ -10,6 +10,7 @@
 
 #include "engine/TextInput.h"
 #include "engine/ui/Text.h"
+#include "kit/SceneKit.h"
 #include "online/OnlineTest.h"
 #include "online/RankedBoardScreen.h"
 #include "platform/UtcDay.h"
@@ -81,16 +82,6 @@ protected:
             std::this_thread::sleep_for(2ms);
         }
         return true;
-    }
-    static std::string TextOf(const std::string& object, const std::string& child = "") {
-        eng::SceneObject* obj = eng::Find(object);
-        if (obj == nullptr) return "(not shown)";
-        if (!child.empty()) {
-            eng::Transform* found = obj->transform().FindChild(child);
-            obj = found != nullptr ? &found->sceneObject() : nullptr;
-        }
-        eng::Text* text = obj != nullptr ? obj->GetComponent<eng::Text>() : nullptr;
-        return text != nullptr ? text->text() : "(no text)";
     }
     bool StatusIs(const std::string& text) { return TextOf(RankedBoardScreen::kStatusName) == text; }
     platform::ServicesAccount StoredAccount() const {
@@ -194,8 +185,16 @@ TEST_F(ServicesEndToEndTest, ARenameFromTheScreenAndARefusalInWords) {
     StartGame();
     GameServiceMgr::Instance()->ReportScore(1, 100);
     ASSERT_TRUE(Until([this] { return StatusIs("#1 of 1"); }));
+    // Where a tap raises a phone's keyboard before the game sees it: the rename button, then
+    // the open field; never another button.
+    auto opens = [](const char* name) { return eng::TextInput::OpensAt(scenekit::ScreenCenter(*eng::Find(name))); };
+    EXPECT_TRUE(opens("LeaderboardRename"));
+    EXPECT_FALSE(opens("LeaderboardTab1"));
+    EXPECT_FALSE(opens(RankedBoardScreen::kCloseName));
     TapObject("LeaderboardRename");
     ASSERT_TRUE(Shown("LeaderboardNamePanel"));
+    EXPECT_TRUE(opens("NameField"));
+    EXPECT_FALSE(opens("NameSave"));
     for (int i = 0; i < 20; ++i) eng::TextInput::InjectBackspace();
     eng::TextInput::InjectText("하늘 Runner");
     Frames(1);
@@ -209,7 +208,7 @@ TEST_F(ServicesEndToEndTest, ARenameFromTheScreenAndARefusalInWords) {
     Frames(1);
     TapObject("NameSave");
     ASSERT_TRUE(Until([this] { return TextOf("NameMessage") != "Saving…"; }));
-    EXPECT_EQ(TextOf("NameMessage"), "Use only letters, digits, single spaces and - _ . ' ! ?");
+    EXPECT_EQ(TextOf("NameMessage"), "Only letters, digits, single spaces and - _ . ' ! ?");
     EXPECT_EQ(StoredAccount().name, "하늘 Runner");
     TapObject(RankedBoardScreen::kCloseName);
     EXPECT_FALSE(Shown("LeaderboardNamePanel")) << "the close button (and Esc) close the rename first";

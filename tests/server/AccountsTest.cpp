@@ -58,6 +58,9 @@ TEST_P(AccountsTest, RenameKeepsAGoodNameAndRefusesABadOneWithItsReason) {
                                            {"שמש", "שמש"},
                                            {"Пётр-1", "Пётр-1"},
                                            {"ゆうき.", "ゆうき."},
+                                           {"देव शर्मा", "देव शर्मा"},
+                                           {"สมชาย", "สมชาย"},
+                                           {"Nguyễn Văn", "Nguyễn Văn"},
                                            {"Abcdefghijklmnop", "Abcdefghijklmnop"}}) {
         Answer r = Call("PATCH", "/v1/players/me", nlohmann::json{{"name", c.name}}.dump(), a.token);
         ASSERT_EQ(r.status, 200) << c.name << r.body.dump();
@@ -67,7 +70,7 @@ TEST_P(AccountsTest, RenameKeepsAGoodNameAndRefusesABadOneWithItsReason) {
     const std::string kept = "Abcdefghijklmnop";
     for (std::string bad :
          {"", "   ", "Abcdefghijklmnopq", "a\tb", "a\nb", "zero\u200bwidth", "rlo\u202eevil", "bom\ufeff",
-          "two  spaces", "abc \u05e9\u05de\u05e9", "semi;colon", "<b>", "\u0301accent first"}) {
+          "two  spaces", "abc \u05e9\u05de\u05e9", "semi;colon", "<b>", "\u0301accent first", "a \u093e"}) {
         Answer r = Call("PATCH", "/v1/players/me", nlohmann::json{{"name", bad}}.dump(), a.token);
         EXPECT_EQ(r.status, 422) << bad;
         EXPECT_EQ(r.body.at("error"), "name_invalid");

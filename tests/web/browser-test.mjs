@@ -483,17 +483,81 @@ async function servicesOnItsOwnOrigin(browser) {
     await poll('the menu revealed', async () => (await locate(page, 'Btn_Leaderboard'))?.pressable);
     await tap(page, 'Btn_Leaderboard');
     // Two rows: the top ten's, or, while that is a page the server cached a moment before this
-    // post (docs/services.md), the rows around the player's own, which are read at once.
+    // post (docs/services.md), the rival's at the top and the player's own among the rows
+    // around it, which are read at once (a neighbour the top already shows is not shown twice).
     const shown = await poll('the board with both players', async () =>
-      (await locate(page, 'LeaderboardTop1')) ?? locate(page, 'LeaderboardNear1'), 10000).catch(() => null);
+      (await locate(page, 'LeaderboardTop1')) ??
+      ((await locate(page, 'LeaderboardTop0')) && locate(page, 'LeaderboardNear0')), 10000).catch(() => null);
     const entries = await boardPlayers();
     check(shown !== null && entries.length === 2 && entries[0].player_id === rival.player_id,
       `${visit} visit: the post arrives and the screen shows both players (${entries.map((e) => `#${e.rank} ${e.value}`)})`);
-    if (visit === 'first') await page.screenshot({ path: join(shotFolder, 'leaderboard.png') });
+    if (visit === 'first') {
+      await page.screenshot({ path: join(shotFolder, 'leaderboard.png') });
+      await renameByThePhonesKeyboard(page, boardPlayers, problems);
+    }
     check(problems.length === 0, `${visit} visit: no page errors with the services (${problems.join('; ')})`);
     await page.close();
   }
   await context.close();
+}
+
+// The text an object of the game shows (src/app/BrowserHooks.cpp).
+const gameText = (page, name) => page.evaluate((n) => Module.ccall('minigames_text', 'string', ['string'], [n]), name);
+const keyboardFocused = (page) => page.evaluate(() => document.activeElement?.id === 'keyboard');
+
+// Renaming with the phone's own keyboard (web/page.js): the tap on RENAME focuses the page's
+// field inside the tap, typed keys, a committed Korean word and a syllable being composed reach
+// the game's field, Return saves the name on the server and on the screen, and the server's
+// refusal is said in words; closing the field puts the keyboard away.
+async function renameByThePhonesKeyboard(page, boardPlayers, problems) {
+  const NAME = 'Alex 하늘별';
+  const REFUSED = "Only letters, digits, single spaces and - _ . ' ! ?";  // name.invalid in en.po
+  const clearName = async () => {
+    for (let i = 0; i < 18; i++) await page.keyboard.press('Backspace');  // NameEntry::kMaxCharacters and more
+  };
+  await tap(page, 'LeaderboardRename');
+  await poll('the rename field', () => locate(page, 'NameField'));
+  check(await keyboardFocused(page), 'the tap on RENAME focuses the page\'s field (the phone shows its keyboard)');
+  await clearName();
+  await page.keyboard.type('Alex ');
+  await page.keyboard.sendCharacter('하늘');
+  const cdp = await page.createCDPSession();
+  await cdp.send('Input.imeSetComposition', { text: 'ㅂ', selectionStart: 1, selectionEnd: 1 });
+  const composing = await poll('the syllable being composed', async () =>
+    ((await gameText(page, 'NameField')) === 'Alex 하늘ㅂ' ? 'shown' : null), 5000).catch(() => null);
+  check(composing === 'shown', `a syllable being composed shows in the field (${await gameText(page, 'NameField')})`);
+  await cdp.send('Input.insertText', { text: '별' });
+  await cdp.detach();
+  const typed = await poll('the typed name', async () =>
+    ((await gameText(page, 'NameField')) === `${NAME}|` ? 'typed' : null), 5000).catch(() => null);
+  check(typed === 'typed', `the phone's keyboard types "${NAME}" into the game's field (${await gameText(page, 'NameField')})`);
+  await page.screenshot({ path: join(shotFolder, 'leaderboard-renaming.png') });
+  await page.keyboard.press('Enter');
+  const saved = await poll('the name on the server', async () =>
+    (await boardPlayers()).some((e) => e.name === NAME), 10000).catch(() => false);
+  check(saved, `Return saves "${NAME}" on the server`);
+  const shown = await poll('the name on the screen', async () =>
+    (await gameText(page, 'LeaderboardPlayer')).includes(NAME) && !(await locate(page, 'NameField')), 5000).catch(() => false);
+  check(shown, `the screen shows the new name (${await gameText(page, 'LeaderboardPlayer')})`);
+  check(!(await keyboardFocused(page)), 'the keyboard is put away when the field closes');
+
+  await tap(page, 'LeaderboardRename');
+  await poll('the rename field', () => locate(page, 'NameField'));
+  await clearName();
+  await page.keyboard.type('Bad  Name');
+  await page.keyboard.press('Enter');
+  const said = await poll('the refusal', async () => {
+    const message = await gameText(page, 'NameMessage');
+    return message === REFUSED ? message : null;
+  }, 10000).catch(() => null);
+  check(said !== null, `the server's refusal is said in words (${await gameText(page, 'NameMessage')})`);
+  // The browser's console reports the refusal asked for as a failed request: not a fault.
+  const asked = problems.findIndex((p) => /status of 422 .*\/v1\/players\/me/.test(p));
+  if (asked >= 0) problems.splice(asked, 1);
+  check((await boardPlayers()).some((e) => e.name === NAME), 'a refused name leaves the name as it was');
+  await tap(page, 'NameCancel');
+  await poll('the field closed', async () => !(await locate(page, 'NameField')), 5000).catch(() => null);
+  check(!(await keyboardFocused(page)), 'cancelling puts the keyboard away');
 }
 
 mkdirSync(shotFolder, { recursive: true });

@@ -10,6 +10,10 @@
 #include "engine/internal/SdlWindow.h"
 #include "engine/render/Screen.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 namespace eng {
 
 static_assert(std::is_same_v<SDL_FingerID, int64_t>, "finger ids are kept as SDL gives them");
@@ -37,6 +41,12 @@ Letterbox SdlPlatform::letterbox() const {
     int w = 1, h = 1;
     window_->Size(w, h);
     return Letterbox::Fit(w, h, Screen::width(), Screen::height());
+}
+
+Vec2 SdlPlatform::WindowShareToGame(Vec2 share) const {
+    int w = 1, h = 1;
+    window_->Size(w, h);
+    return letterbox().ToGame({share.x * static_cast<float>(w), share.y * static_cast<float>(h)});
 }
 
 void SdlPlatform::Events::Handle(SdlPlatform& self, const SDL_Event& e) {
@@ -127,9 +137,7 @@ void SdlPlatform::Events::Key(SdlPlatform& self, const SDL_KeyboardEvent& e) {
 
 void SdlPlatform::Events::Finger(SdlPlatform& self, const SDL_TouchFingerEvent& e) {
     Input::SetTouchSupported(true);
-    int w = 1, h = 1;
-    self.window_->Size(w, h);
-    const Vec2 p = self.letterbox().ToGame({e.x * w, e.y * h});
+    const Vec2 p = self.WindowShareToGame({e.x, e.y});
     if (e.type == SDL_FINGERDOWN) {
         Input::InjectTouchDown(self.FingerId(e.fingerId, true), p);
         return;
@@ -170,3 +178,27 @@ void SdlPlatform::ApplySleepRequest() {
 }
 
 }  // namespace eng
+
+#if defined(__EMSCRIPTEN__)
+// The page's text field (web/page.js) and the game's: the page asks, inside a tap, whether it
+// opens a field, and hands over what its field takes. Called between frames, on the game's thread.
+extern "C" {
+
+// x, y: the tap in fractions of the canvas from its top-left corner.
+EMSCRIPTEN_KEEPALIVE int minigames_keyboard_opens_at(float x, float y) {
+    const eng::SdlPlatform* platform = eng::Engine::Current().GetSystem<eng::SdlPlatform>();
+    return platform != nullptr && eng::TextInput::OpensAt(platform->WindowShareToGame({x, y})) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void minigames_keyboard_text(const char* utf8) { eng::TextInput::InjectText(utf8); }
+
+EMSCRIPTEN_KEEPALIVE void minigames_keyboard_composing(const char* utf8) { eng::TextInput::InjectComposing(utf8); }
+
+// 1: Backspace; 2: Return.
+EMSCRIPTEN_KEEPALIVE void minigames_keyboard_key(int key) {
+    if (key == 1) eng::TextInput::InjectBackspace();
+    if (key == 2) eng::TextInput::InjectSubmit();
+}
+
+}  // extern "C"
+#endif

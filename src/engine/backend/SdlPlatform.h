@@ -30,6 +30,9 @@ public:
     bool minimized() const { return minimized_; }
     // The game screen inside the window, in window units.
     Letterbox letterbox() const;
+    // A point given in fractions of the window (0..1 from the top-left, as SDL gives fingers),
+    // in game-screen pixels.
+    Vec2 WindowShareToGame(Vec2 share) const;
     SdlWindow& window() const { return *window_; }
 
 private:

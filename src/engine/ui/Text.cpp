@@ -93,14 +93,14 @@ bool Text::FitsBox(int pixelSize, FontStyle style, int width, int height, int bo
 }
 
 SDL_Surface* Text::Raster::Lines(const Text& text, const Key& key, int pixelSize) {
-    TTF_Font* font = FontCache::Get().Font(key.style, pixelSize, 0);
+    TTF_Font* font = FontCache::Get().FontFor(text.text_, key.style, pixelSize, 0);
     if (font == nullptr) return nullptr;
     return RenderLines(font, text.text_, key.outline > 0 ? Opaque(key.fill) : SDL_Color{255, 255, 255, 255}, key.wrap,
                        key.alignment);
 }
 
 SDL_Surface* Text::Raster::Outlined(const Text& text, const Key& key, int pixelSize, SDL_Surface* lines) {
-    TTF_Font* thick = FontCache::Get().Font(key.style, pixelSize, key.outline);
+    TTF_Font* thick = FontCache::Get().FontFor(text.text_, key.style, pixelSize, key.outline);
     if (thick == nullptr) return lines;
     SDL_Surface* under = RenderLines(thick, text.text_, Opaque(key.outlineColor),
                                      key.wrap > 0 ? key.wrap + 2 * key.outline : 0, key.alignment);

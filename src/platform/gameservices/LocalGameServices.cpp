@@ -4,10 +4,19 @@
 
 #include "engine/Log.h"
 #include "platform/Storage.h"
+#include "platform/UtcDay.h"
 
 namespace platform {
 
-LocalGameServices::LocalGameServices(LocalGameServicesSettings settings, std::unique_ptr<LeaderboardDisplay> display)
+namespace {
+// "<board>@<day>": the day's part, empty for a board of all time.
+std::string_view DayOf(std::string_view boardId) {
+    const size_t at = boardId.find('@');
+    return at == std::string_view::npos ? std::string_view() : boardId.substr(at + 1);
+}
+}  // namespace
+
+LocalGameServices::LocalGameServices(LocalGameServicesSettings settings, std::unique_ptr<RankedBoardDisplay> display)
     : settings_(std::move(settings)), display_(std::move(display)) {
     LoadScores();
 }
@@ -43,6 +52,7 @@ void LocalGameServices::ReportScore(int64_t score, std::string_view leaderboardI
                                     std::function<void(bool success)> onDone) {
     const bool accepted = authenticated_;
     if (accepted) {
+        if (!DayOf(leaderboardId).empty()) ForgetOtherDays(leaderboardId);
         auto [at, added] = best_.try_emplace(std::string(leaderboardId), score);
         if (!added) at->second = std::max(at->second, score);
         SaveScores();
@@ -58,12 +68,40 @@ void LocalGameServices::ShowLeaderboardUI() {
         Debug("not signed in: no leaderboard screen");
         return;
     }
-    std::vector<LeaderboardEntry> entries;
-    for (const LocalBoard& board : settings_.boards) {
-        const std::optional<int64_t> best = Best(board.id);
-        entries.push_back({board.title, best.has_value(), best.value_or(0)});
+    display_->Open(*this);
+}
+
+std::vector<RankedBoard> LocalGameServices::Boards() const {
+    std::vector<RankedBoard> boards;
+    for (const LocalBoard& board : settings_.boards)
+        boards.push_back({board.daily ? UtcDay::BoardOf(board.id, UtcDay::Today()) : board.id, board.title, false});
+    return boards;
+}
+
+void LocalGameServices::ReadBoard(const std::string& boardId, BoardWindow, std::function<void(BoardPage)> onPage) {
+    BoardPage page;
+    page.deviceOnly = true;
+    page.ownBest = Best(boardId);
+    if (page.ownBest) {
+        page.own = BoardRow{1, settings_.playerName, *page.ownBest, true};
+        page.top = {*page.own};
+        page.players = 1;
     }
-    display_->Show(settings_.playerName, entries);
+    clock_.After(0, [page = std::move(page), onPage = std::move(onPage)] { onPage(page); });
+}
+
+void LocalGameServices::Rename(const std::string&, std::function<void(RenameAnswer)> onAnswer) {
+    clock_.After(0, [name = settings_.playerName, onAnswer = std::move(onAnswer)] {
+        onAnswer({false, name, "local"});
+    });
+}
+
+void LocalGameServices::ForgetOtherDays(std::string_view dayBoard) {
+    const std::string_view day = DayOf(dayBoard);
+    for (auto at = best_.begin(); at != best_.end();) {
+        const std::string_view other = DayOf(at->first);
+        at = !other.empty() && other != day ? best_.erase(at) : std::next(at);
+    }
 }
 
 std::optional<int64_t> LocalGameServices::Best(std::string_view leaderboardId) const {

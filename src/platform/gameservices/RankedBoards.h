@@ -28,6 +28,7 @@ struct BoardPage {
     std::optional<BoardRow> own;     // nullopt: the player has no entry in this window
     int64_t players = 0;             // how many players the board has in this window
     std::optional<int64_t> ownBest;  // what this device knows of the player's best, for the offline line
+    bool deviceOnly = false;         // the board holds this device's records alone (no server)
 };
 
 struct RenameAnswer {
@@ -49,6 +50,7 @@ public:
     // The boards in the order the screen offers them.
     virtual std::vector<RankedBoard> Boards() const = 0;
     virtual void ReadBoard(const std::string& boardId, BoardWindow window, std::function<void(BoardPage)> onPage) = 0;
+    virtual bool CanRename() const { return true; }
     virtual void Rename(const std::string& name, std::function<void(RenameAnswer)> onAnswer) = 0;
 };
 

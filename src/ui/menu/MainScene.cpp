@@ -15,7 +15,7 @@
 #include "engine/ui/Text.h"
 #include "kit/SceneKit.h"
 #include "online/HouseAdScreen.h"
-#include "online/LeaderboardScreen.h"
+#include "online/RankedBoardScreen.h"
 #include "services/Object_Shake.h"
 #include "ui/menu/Btn_Game_Start.h"
 #include "ui/menu/Btn_Today.h"
@@ -120,7 +120,7 @@ void CreateStartButtons(eng::Transform& canvas, eng::SceneObject& mainScene) {
 
 // The leaderboard screen over the menu, when it is open: Esc closes it like its close button.
 bool CloseLeaderboard() {
-    eng::SceneObject* close = eng::Find(LeaderboardScreen::kCloseName);
+    eng::SceneObject* close = eng::Find(RankedBoardScreen::kCloseName);
     auto* button = close != nullptr ? close->GetComponent<eng::Button>() : nullptr;
     if (button == nullptr) return false;
     button->Click();

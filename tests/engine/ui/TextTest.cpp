@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/internal/SoftwareRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/FontFamily.h"
 #include "engine/ui/Text.h"
 #include "support/UiTest.h"
 
@@ -151,6 +153,52 @@ TEST_F(TextTest, ABudgetSpreadsNewTextsOverFramesButAPictureHasThemAll) {
     for (Text* t : texts) t->SetText(t->text() + "!");
     RenderSystem::Get().BuildFrame();
     EXPECT_EQ(rendered(), 13) << "no limit: every text in the frame, an entry frame's too";
+}
+
+// A player's name in any script is seen, in every session's family: every character draws
+// pixels, in its own letter where a face has one (Greek, Cyrillic, the Latin of Europe and
+// Vietnam) and as the replacement box where none has (Thai, Devanagari), so that a name never
+// shows as nothing and its length reads.
+TEST_F(TextTest, NamesInEveryScriptDrawEveryCharacter) {
+    const std::string session = FontFamily::Current();
+    Text* t = AddText("", TextAnchor::MiddleCenter);
+    auto picture = [&](const std::string& text) {
+        t->SetText(text);
+        const Texture* tex = t->Rendered(1.0f, 600);
+        return tex != nullptr ? std::make_pair(tex->width(), tex->GetPixels())
+                              : std::make_pair(0, std::vector<Color>{});
+    };
+    auto lit = [](const std::vector<Color>& pixels) {
+        return std::count_if(pixels.begin(), pixels.end(), [](const Color& c) { return c.a > 0.5f; });
+    };
+    const struct {
+        const char* name;
+        bool letters;  // drawn in letters of its own, not boxes
+    } names[] = {
+        {"Иван Петров", true}, {"Γιώργος", true},  {"Łukasz Żółć", true}, {"Nguyễn Thị", true}, {"Đặng Ξ Жо", true},
+        {"สมชาย", false},      {"देवनागरी", false}, {"Zoë Ана", true},     {"성공 Ана", true},   {"김민준 ㅂ", true},
+    };
+    for (const char* family : {FontFamily::kDefault, "NanumSquareRound"}) {
+        FontFamily::Set(family);
+        const auto box = picture("\u0E01");  // Thai: in no face
+        ASSERT_GT(lit(box.second), 0) << family << ": the replacement box draws";
+        for (const auto& n : names) {
+            const std::string name = n.name;
+            for (size_t at = 0; at < name.size();) {
+                size_t end = at + 1;
+                while (end < name.size() && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) ++end;
+                const std::string character = name.substr(at, end - at);
+                at = end;
+                if (character == " ") continue;
+                const auto drawn = picture(character);
+                EXPECT_GT(lit(drawn.second), 0) << family << ": " << character << " of " << name;
+                if (n.letters) {
+                    EXPECT_NE(drawn, box) << family << ": " << character << " of " << name << " is a box";
+                }
+            }
+        }
+    }
+    FontFamily::Set(session);
 }
 
 }  // namespace

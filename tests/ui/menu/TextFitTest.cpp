@@ -32,7 +32,6 @@
 #include "minigames/game13/Game13ToyScene.h"
 #include "minigames/game13/Game13_Player.h"
 #include "online/HouseAdScreen.h"
-#include "online/LeaderboardScreen.h"
 #include "online/RankedBoardScreen.h"
 #include "support/Files.h"
 #include "support/MenuTest.h"
@@ -251,17 +250,13 @@ TEST_P(TextFitTest, AStageItsPausePanelAndTheGameOverPanel) {
     }
 }
 
-// The overlays the online services draw: the leaderboard screen with the longest numbers a
-// board can hold, the full-screen house ad with its countdown, and its banner.
-TEST_P(TextFitTest, TheLeaderboardAndTheHouseAd) {
+// The full-screen house ad with its countdown, and its banner.
+TEST_P(TextFitTest, TheHouseAd) {
     OpenMenu();
-    LeaderboardScreen boards;
-    boards.Show("Player", {{"leaderboard.best_score", true, std::numeric_limits<int>::max()},
-                           {"leaderboard.best_stage", true, 99999}});
     HouseAdScreen ad;
     ad.SetBannerVisible(true);
     Frames(1);
-    EXPECT_EQ(Overflowing(), "") << "leaderboards and the banner";
+    EXPECT_EQ(Overflowing(), "") << "the banner";
     ad.Open(platform::HouseAdDisplay::Format::Rewarded, {});
     ad.ShowCountdown(5);
     Frames(1);
@@ -273,10 +268,13 @@ TEST_P(TextFitTest, TheLeaderboardAndTheHouseAd) {
 }
 
 // A board of the longest names and figures it can hold, answering at once: a page as the
-// server sends it, or the offline line.
+// server sends it, the offline line, or this device's records (the local stand-in's), with a
+// row or without.
 class LongestBoards : public platform::LeaderboardSource {
 public:
     bool offline = false;
+    bool deviceOnly = false;
+    bool empty = false;
     std::string PlayerName() const override { return "Wwwwwwwwwwwwwwww"; }
     std::vector<platform::RankedBoard> Boards() const override {
         return {{"score", "leaderboard.best_score", true},
@@ -287,7 +285,10 @@ public:
                    std::function<void(platform::BoardPage)> onPage) override {
         platform::BoardPage page;
         page.ownBest = std::numeric_limits<int>::max();
-        if (offline) {
+        page.deviceOnly = deviceOnly;
+        if (deviceOnly) {
+            if (!empty) page.own = page.top.emplace_back(platform::BoardRow{1, PlayerName(), *page.ownBest, true});
+        } else if (offline) {
             page.status = platform::BoardPage::Status::Offline;
         } else {
             for (int64_t rank = 1; rank <= 10; ++rank) {
@@ -306,7 +307,7 @@ public:
     }
 };
 
-TEST_P(TextFitTest, TheRankedLeaderboardOnlineOfflineAndRenaming) {
+TEST_P(TextFitTest, TheRankedLeaderboardOnlineOfflineRenamingAndLocal) {
     OpenMenu();
     LongestBoards source;
     RankedBoardScreen screen;
@@ -322,6 +323,15 @@ TEST_P(TextFitTest, TheRankedLeaderboardOnlineOfflineAndRenaming) {
     TapNamed("NameSave");
     Frames(1);
     EXPECT_EQ(Overflowing(), "") << "a refused name";
+    TapNamed("LeaderboardClose");
+    TapNamed("LeaderboardClose");
+    source.deviceOnly = true;
+    for (bool empty : {false, true}) {
+        source.empty = empty;
+        screen.Open(source);
+        Frames(1);
+        EXPECT_EQ(Overflowing(), "") << (empty ? "this device's board with nothing" : "this device's records");
+    }
 }
 
 // A practice try's result card, after a miss (its longest headline) at the top band.
