@@ -28,6 +28,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/backend/EngineHost.h"
+#include "engine/internal/ImageLoaders.h"
 #include "engine/internal/SoftwareRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "online/HouseAdScreen.h"
@@ -88,8 +89,10 @@ RunFigures PlayRun(long stages, Drawn draw, AutoplayMode mode = AutoplayMode::Ra
     options.stages = stages;
     options.seed = 1;
     EngineHost host(HostOptions{});
-    // Drawn, the texts share a frame as they do in the window.
+    // Drawn, the texts share a frame and the next scene's art is decoded on the art's thread,
+    // as they are in the window.
     if (draw != Drawn::Nothing) RenderSystem::Get().textBudget().SetLimit(EngineHost::kTextRenderBudget);
+    if (draw == Drawn::Pixels) RegisterImageLoaders(AheadDecoding::OnThread);
     Session session(host.engine(), options, [](const std::string&) {});
     session.Prepare();
     session.Start();

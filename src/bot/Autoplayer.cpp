@@ -25,7 +25,7 @@ void Autoplayer::EnterScene(const std::string& scene) {
     solver_ = MakeSolver(scene);
     goal_ = settings_.mode == Mode::Lose ? Goal::Lose : Goal::Win;
     if (settings_.mode == Mode::Random) goal_ = rng_.Next(2) == 0 ? Goal::Win : Goal::Lose;
-    retryWait_ = 0;
+    retryWait_ = scene == kMainSceneName ? kMenuLookFrames : 0;
     if (scene == kGameOverSceneName) return;
     continueTries_ = 0;
     if (solver_ == nullptr && scene.rfind("Game", 0) == 0) {

@@ -37,6 +37,9 @@ public:
     static constexpr int kContinueTries = 3;
     // Frames between two presses of the same end-of-run button while nothing happens.
     static constexpr int kRetryFrames = 60;
+    // Frames from the menu's first frame to the first press of start: a player looks at the
+    // menu a moment, its reveal included (a second, as between two tries at a button).
+    static constexpr int kMenuLookFrames = kRetryFrames;
     // Real seconds a first-run card stays up before PLAY: it has popped in and can be read.
     static constexpr double kCardReadSeconds = 1.0;
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/run/ScenesMgr.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -16,10 +17,8 @@ constexpr float kRestTolerance = 1.0f;
 }  // namespace
 
 bool SceneRevealed() {
-    eng::SceneObject* fade = eng::Find("Fade");
-    if (fade == nullptr) return true;
-    eng::Transform& t = fade->transform();
-    return t.childCount() == 0 || !t.GetChild(0)->sceneObject().activeSelf();
+    const ScenesMgr* scenes = ScenesMgr::TryInstance();
+    return scenes == nullptr || scenes->SceneShown();
 }
 
 bool Pressable(eng::SceneObject& button) {

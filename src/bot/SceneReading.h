@@ -9,7 +9,7 @@ class SceneObject;
 
 namespace bot {
 
-// The active scene's fade overlay is down: no scene change covers it.
+// No scene change covers the active scene (ScenesMgr::SceneShown).
 bool SceneRevealed();
 // Active, interactable and the top-most thing at its centre (nothing covers it).
 bool Pressable(eng::SceneObject& button);

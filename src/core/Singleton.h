@@ -12,13 +12,15 @@ template <typename T>
 class Singleton : public eng::Component {
 public:
     static T* Instance() {
+        T* found = TryInstance();
+        if (found == nullptr) eng::Log::Error(MissingLine(eng::TypeName<T>()));
+        return found;
+    }
+    // The same without the error line, for callers to whom a missing service is a normal case.
+    static T* TryInstance() {
         if (T* cached = s_instance.get()) return cached;
         T* found = eng::Engine::Exists() ? eng::FindObjectOfType<T>() : nullptr;
-        if (found == nullptr) {
-            eng::Log::Error(MissingLine(eng::TypeName<T>()));
-            return nullptr;
-        }
-        s_instance = eng::Ref<T>(found);
+        if (found != nullptr) s_instance = eng::Ref<T>(found);
         return found;
     }
 

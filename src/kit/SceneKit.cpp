@@ -6,6 +6,7 @@
 
 #include "core/run/Canvas.h"
 #include "core/run/FadeInOut.h"
+#include "core/run/ScenesMgr.h"
 #include "core/run/Timer.h"
 #include "core/save/PlayerSettings.h"
 #include "core/text/Catalogue.h"
@@ -217,8 +218,12 @@ eng::SceneObject* CreateFade(eng::Transform& canvas) {
     // white picture was sampled and filtered texel by texel, 3 ms a frame over the whole fade.
     eng::Image* image = CreateImage("FadeImage", holder.transform(), "", {0, 0}, {0, 0});
     Stretch(eng::RectTransform::Of(image->sceneObject()));
-    image->SetColor(eng::Color::Hex(kFadeColour, 0));
-    image->sceneObject().SetActive(false);
+    // A scene built under a scene change's cover starts opaque, as its reveal does: its first
+    // frame is that fill, not the whole scene shown for a frame before the reveal covers it.
+    const ScenesMgr* scenes = ScenesMgr::TryInstance();
+    const bool covered = scenes != nullptr && !scenes->SceneShown();
+    image->SetColor(eng::Color::Hex(kFadeColour, covered ? 1.0f : 0.0f));
+    image->sceneObject().SetActive(covered);
     return &holder.sceneObject();
 }
 

@@ -33,6 +33,6 @@ eng::Routine FadeInOut::Fade(float fadeOutTime, bool toOpaque) {
     image->SetColor(color);
     if (!toOpaque) {
         image->sceneObject().SetActive(false);
-        if (ScenesMgr* scenes = ScenesMgr::Instance()) scenes->m_bSceneChanging = false;
+        if (ScenesMgr* scenes = ScenesMgr::Instance()) scenes->Revealed();
     }
 }

@@ -136,6 +136,7 @@ void ScenesMgr::SceneFadeOut() {
         return;
     }
     if (fade->transform().childCount() > 0) fade->transform().GetChild(0)->sceneObject().SetActive(true);
+    m_bCovered = true;
     m_gFadel = fade;
     m_Fadel = fader;
 }
@@ -158,7 +159,7 @@ eng::Routine ScenesMgr::LoadScene(std::string scene) {
         if (FadeInOut* fader = m_Fadel.get())
             fader->StartRoutine(fader->CoFadeOut(kRevealFadeSeconds));
         else
-            m_bSceneChanging = false;
+            Revealed();
         co_return;
     }
     load->allowSceneActivation = false;
@@ -177,5 +178,10 @@ eng::Routine ScenesMgr::LoadScene(std::string scene) {
     }
     --m_nTransitions;
     // A scene without its fade cannot clear the guard itself; never leave the game deaf.
-    if (!m_Fadel) m_bSceneChanging = false;
+    if (!m_Fadel) Revealed();
+}
+
+void ScenesMgr::Revealed() {
+    m_bCovered = false;
+    m_bSceneChanging = false;
 }

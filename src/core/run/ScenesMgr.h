@@ -66,6 +66,14 @@ public:
     // From the start of a scene change until the next scene is current: menus and pause panels
     // stay shut, since one opened under the fade would stop the change with time frozen.
     bool TransitionRunning() const { return m_nTransitions > 0; }
+    // Whether the current scene is in view: false from the moment a scene change covers it
+    // until the next scene's reveal has cleared. What acts on the scene as a player would
+    // waits for it (the autoplayer, the practice start). The fade's image does not tell:
+    // a scene entered through a change is built under its fade, already opaque.
+    bool SceneShown() const { return !m_bCovered; }
+    // The reveal of the scene that is current has cleared (FadeInOut, at the end of its
+    // fade-out): the scene is in view and the change's guard is lifted.
+    void Revealed();
 
 protected:
     void Awake() override;
@@ -75,5 +83,6 @@ private:
     void SeedTodaysStage(const std::string& scene);
     std::set<int> m_warnedMissing;  // mini-games bought but not in this build: warned once each
     int m_nTransitions = 0;
+    bool m_bCovered = false;
     static inline OutcomeDisplay s_outcomeDisplay = nullptr;
 };

@@ -18,6 +18,7 @@ constexpr bool kHostWaits = true;
 
 #include "engine/Log.h"
 #include "engine/backend/SdlPlatform.h"
+#include "engine/internal/ImageLoaders.h"
 #include "engine/internal/MixerAudioBackend.h"
 #include "engine/internal/SdlRenderBackend.h"
 #include "engine/internal/SdlWindow.h"
@@ -44,6 +45,8 @@ EngineHost::EngineHost(const HostOptions& options) : engine_(std::make_unique<En
     Screen::SetSize(options.screenWidth, options.screenHeight);
     engine_->SetHeadless(!options.window);
     if (options.window) OpenWindow(options);
+    // Real-time frames leave the art's thread the whole cover to decode the next scene.
+    if (platform_ != nullptr) RegisterImageLoaders(AheadDecoding::OnThread);
 }
 
 EngineHost::~EngineHost() = default;

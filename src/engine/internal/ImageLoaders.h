@@ -13,10 +13,18 @@ namespace eng {
 
 inline constexpr size_t kLoadedArtBudgetBytes = size_t{4} << 20;
 
-// What a frame may spend decoding the next scene's art ahead (SceneManager::Prepare): a large
-// picture decodes in 0.5–2 ms, so a cover frame fetches one or a few and stays short.
+// What a frame may spend decoding the next scene's art ahead in its frames (SceneManager::Prepare,
+// AheadDecoding::InFrames): a picture decodes in 0.05–2 ms, so a cover frame fetches one or a
+// few; it only bounds when the next may start.
 inline constexpr std::chrono::steady_clock::duration kPrepareStepLimit = std::chrono::microseconds(1500);
 
-void RegisterImageLoaders();
+// Where a scene change's art is decoded ahead (SceneManager::Prepare). The window decodes on
+// the art's decoder thread (engine/internal/ArtDecoder.h), so that no cover frame decodes a
+// picture; headless runs (tests, the bot, benchmarks) run frames as fast as they go, which
+// leave a thread no time, and decode ahead in their frames, kPrepareStepLimit a frame, so
+// what is decoded when stays the same from run to run. The browser has no thread for it.
+enum class AheadDecoding { InFrames, OnThread };
+
+void RegisterImageLoaders(AheadDecoding ahead = AheadDecoding::InFrames);
 
 }  // namespace eng

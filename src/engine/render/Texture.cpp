@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/Log.h"
+#include "engine/internal/ArtDecoder.h"
 #include "engine/internal/PixelFile.h"
 
 namespace eng {
@@ -58,28 +59,28 @@ std::shared_ptr<Texture> Texture::FromArgb(int width, int height, const uint32_t
 // The pixels decode straight into the buffer the texture keeps: a full-screen background
 // is 9.6 MiB, and a second copy would double the peak while it loads.
 std::shared_ptr<Texture> Texture::LoadBaked(const std::string& file) {
-    std::vector<uint8_t> packed;
-    if (!pixelfile::ReadFile(file, packed)) return nullptr;
-    pixelfile::Header header;
-    std::string error;
-    std::shared_ptr<Texture> t;
-    if (pixelfile::ReadHeader(packed, header, error)) {
-        t = std::make_shared<Texture>(1, 1);
-        t->width_ = static_cast<int>(header.width);
-        t->height_ = static_cast<int>(header.height);
-        t->artPixelsPerTexel_ = static_cast<int>(header.artPixelsPerTexel);
-        const pixelfile::Slice& slice = header.slice;
-        t->bakedSlice_ = {static_cast<int>(slice.left), static_cast<int>(slice.bottom), static_cast<int>(slice.right),
-                          static_cast<int>(slice.top)};
-        t->bytes_.resize(header.pixelBytes());
-        if (!pixelfile::Decode(packed, header, t->bytes_.data(), error)) t = nullptr;
-    }
-    if (!t) {
-        Log::Error("Texture: " + file + " is damaged (" + error + ")");
+    return FromDecoded(file, ArtDecoder::Decode(file));
+}
+
+std::shared_ptr<Texture> Texture::FromDecoded(const std::string& file, DecodedArt&& art) {
+    if (art.result == pixelfile::LoadResult::Missing) return nullptr;
+    if (art.result == pixelfile::LoadResult::Damaged) {
+        Log::Error("Texture: " + file + " is damaged (" + art.error + ")");
         return nullptr;
     }
+    const pixelfile::Header& header = art.header;
+    auto t = std::make_shared<Texture>(1, 1);
+    t->width_ = static_cast<int>(header.width);
+    t->height_ = static_cast<int>(header.height);
+    t->artPixelsPerTexel_ = static_cast<int>(header.artPixelsPerTexel);
+    const pixelfile::Slice& slice = header.slice;
+    t->bakedSlice_ = {static_cast<int>(slice.left), static_cast<int>(slice.bottom), static_cast<int>(slice.right),
+                      static_cast<int>(slice.top)};
+    t->bytes_ = std::move(art.texels);
     t->MarkAll();
     t->Apply();
+    t->opaque_ = art.opaque;
+    t->opaqueVersion_ = t->version_;
     return t;
 }
 

@@ -24,6 +24,8 @@ struct TexelRect {
     TexelRect Union(const TexelRect& o) const;
 };
 
+struct DecodedArt;
+
 class Texture {
 public:
     Texture(int width, int height, TextureFormat format = TextureFormat::RGBA32);  // transparent
@@ -37,6 +39,8 @@ public:
     // A baked pixel file (engine/internal/PixelFile.h). Null when there is none; null with an error
     // line when it is damaged or larger than pixelfile::kMaxSide either way.
     static std::shared_ptr<Texture> LoadBaked(const std::string& file);
+    // The same from a file decoded elsewhere (the art's decoder thread): its texels adopted.
+    static std::shared_ptr<Texture> FromDecoded(const std::string& file, DecodedArt&& art);
 
     int width() const { return width_; }
     // How many of the art's pixels one texel stands for: 2 for art baked at half size, which

@@ -8,6 +8,7 @@
 #include "engine/AssetPaths.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/render/Sprite.h"
 
 namespace eng {
@@ -78,6 +79,10 @@ size_t Resources::LoadedBytes() const {
 
 size_t Resources::ReleaseUnused(size_t budgetBytes) {
     ++sceneClock_;
+    return Release(budgetBytes);
+}
+
+size_t Resources::Release(size_t budgetBytes) {
     const size_t total = LoadedBytes();
     if (total <= budgetBytes) return 0;
     std::vector<Entry*> unused;
@@ -112,6 +117,34 @@ void Resources::NoteSceneArt(const std::string& scene) {
 void Resources::Prepare(std::string_view scene, std::string_view artFolder) {
     prepareQueue_.clear();
     preparedBytes_ = 0;
+    QueueScenePreparation(scene, artFolder);
+    aheadBegun_ = false;
+    if (ahead_.drop) ahead_.drop();
+}
+
+void Resources::BeginAhead() {
+    aheadBegun_ = true;
+    // What nothing holds goes before the next scene's art is decoded beside the current
+    // scene's (what of it is still decoded held first): the pictures of an ad that has just
+    // closed, the leftovers of scenes before. The next scene is the one coming back.
+    for (const AssetKey& key : prepareQueue_) {
+        const TypeStore& store = stores_[key.first];
+        if (auto it = store.assets.find(key.second); it != store.assets.end() && it->second.asset) {
+            prepared_.push_back(it->second.asset);
+        }
+    }
+    Release(0);
+    if (!ahead_.begin) return;
+    std::vector<AssetKey> missing;
+    for (auto it = prepareQueue_.rbegin(); it != prepareQueue_.rend(); ++it) {
+        const TypeStore& store = stores_[it->first];
+        const auto found = store.assets.find(it->second);
+        if (store.loader && (found == store.assets.end() || !found->second.asset)) missing.push_back(*it);
+    }
+    ahead_.begin(missing, kPreparedArtBudgetBytes);
+}
+
+void Resources::QueueScenePreparation(std::string_view scene, std::string_view artFolder) {
     if (auto it = sceneArt_.find(std::string(scene)); it != sceneArt_.end()) {
         prepareQueue_ = it->second;
         return;
@@ -130,6 +163,10 @@ void Resources::Prepare(std::string_view scene, std::string_view artFolder) {
 }
 
 void Resources::PrepareStep(std::chrono::steady_clock::duration limit) {
+    // A cover held by a paused game (a full-screen ad, the first-run card) does not move on:
+    // its scene's art would only sit beside the ad's pictures until it does.
+    if (prepareQueue_.empty() || Time::timeScale() == 0) return;
+    if (!aheadBegun_) BeginAhead();
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     while (!prepareQueue_.empty()) {
@@ -138,7 +175,12 @@ void Resources::PrepareStep(std::chrono::steady_clock::duration limit) {
         TypeStore& store = stores_[key.first];
         Entry& e = store.assets[key.second];
         if (!e.asset && store.loader) {
-            if (preparedBytes_ >= kPreparedArtBudgetBytes) {
+            const AheadState ahead = ahead_.state ? ahead_.state(key) : AheadState::Ready;
+            if (ahead == AheadState::Pending) {
+                prepareQueue_.push_back(key);
+                break;
+            }
+            if (preparedBytes_ >= kPreparedArtBudgetBytes || ahead == AheadState::Skipped) {
                 prepareQueue_.clear();
                 break;
             }
@@ -154,6 +196,7 @@ void Resources::PrepareStep(std::chrono::steady_clock::duration limit) {
 void Resources::DropPrepared() {
     prepareQueue_.clear();
     prepared_.clear();
+    if (ahead_.drop) ahead_.drop();
 }
 
 void Resources::Clear() {

@@ -81,9 +81,26 @@ public:
     void Prepare(std::string_view scene, std::string_view artFolder);
     // Fetches queued assets while less than `limit` has been spent in this call (so at
     // least one), until what was decoded ahead weighs kPreparedArtBudgetBytes; the rest is
-    // decoded in the load. Fetching ahead counts no use: the scene's build does.
+    // decoded in the load. Fetching ahead counts no use: the scene's build does. Nothing is
+    // fetched while the time scale is 0 (a paused game's cover does not move on).
     void PrepareStep(std::chrono::steady_clock::duration limit);
     void DropPrepared();
+
+    // Decoding ahead off the main thread, where the platform has a thread for it (the art's
+    // decoder, engine/internal/ArtDecoder.h): `begin` gets the prepared assets not loaded yet,
+    // in the order they are fetched, and kPreparedArtBudgetBytes; `state` tells of one of them
+    // whether its loader would find it decoded (or it is not decoded ahead: Ready), it is still
+    // on its way (Pending: fetched in a later frame) or it was left for the load (Skipped, the
+    // budget reached); `drop` gives up what was not fetched. PrepareStep then only takes
+    // what is ready: no frame decodes a picture ahead.
+    using AssetKey = std::pair<std::type_index, std::string>;
+    enum class AheadState { Ready, Pending, Skipped };
+    struct AheadDecoding {
+        std::function<void(const std::vector<AssetKey>&, size_t)> begin;
+        std::function<AheadState(const AssetKey&)> state;
+        std::function<void()> drop;
+    };
+    void SetAheadDecoding(AheadDecoding ahead) { ahead_ = std::move(ahead); }
 
     void Clear();
 
@@ -103,16 +120,20 @@ private:
         uint32_t scenes = 0;     // how many scene loads used it
     };
     void MarkUse(Entry& e);
+    void QueueScenePreparation(std::string_view scene, std::string_view artFolder);
+    void BeginAhead();
+    size_t Release(size_t budgetBytes);
     struct TypeStore {
         std::unordered_map<std::string, Entry> assets;
         ErasedLoader loader;
         ErasedWeight weight;
     };
-    using AssetKey = std::pair<std::type_index, std::string>;
     std::unordered_map<std::string, std::vector<AssetKey>> sceneArt_;
+    AheadDecoding ahead_;
     std::vector<AssetKey> prepareQueue_;  // fetched from the back
     std::vector<std::shared_ptr<void>> prepared_;
     size_t preparedBytes_ = 0;  // decoded ahead since the last Prepare
+    bool aheadBegun_ = false;   // the queue handed to ahead_ (at the first step game time runs)
     uint64_t useClock_ = 0;
     uint64_t sceneClock_ = 1;
     std::unordered_map<std::string, ObjectTemplate> templates_;

@@ -29,9 +29,11 @@ protected:
 
 TEST_F(TransitionTest, CoverHoldLoadThenRevealAndClearTheGuard) {
     EXPECT_FALSE(FadeShown());
+    EXPECT_TRUE(scenes->SceneShown());
     scenes->GameOver(false, 0);
     EXPECT_TRUE(scenes->m_bSceneChanging);
     EXPECT_TRUE(FadeShown());
+    EXPECT_FALSE(scenes->SceneShown());
     Frames(28);
     EXPECT_LT(FadeAlpha(), 1.0f);
     Frames(3);
@@ -41,14 +43,27 @@ TEST_F(TransitionTest, CoverHoldLoadThenRevealAndClearTheGuard) {
     Frames(1);
     EXPECT_EQ(ActiveScene(), "GameOver");
     EXPECT_TRUE(scenes->m_bSceneChanging);
+    EXPECT_TRUE(FadeShown()) << "the entry frame draws the new scene's fade, not the scene";
+    EXPECT_FLOAT_EQ(FadeAlpha(), 1.0f);
+    EXPECT_FALSE(scenes->SceneShown());
     Frames(1);
     EXPECT_TRUE(FadeShown());
     EXPECT_GT(FadeAlpha(), 0.9f) << "the new scene is first shown under an opaque cover";
     Frames(28);
     EXPECT_TRUE(scenes->m_bSceneChanging);
+    EXPECT_FALSE(scenes->SceneShown());
     Frames(3);
     EXPECT_FALSE(scenes->m_bSceneChanging) << "the guard clears when the reveal ends";
     EXPECT_FALSE(FadeShown());
+    EXPECT_TRUE(scenes->SceneShown());
+}
+
+TEST_F(TransitionTest, ASceneLoadedOutsideAChangeIsBuiltUncovered) {
+    SceneManager::LoadScene("GameOver");
+    Frames(1);
+    EXPECT_FALSE(FadeShown());
+    EXPECT_FLOAT_EQ(FadeAlpha(), 0.0f);
+    EXPECT_TRUE(scenes->SceneShown());
 }
 
 TEST_F(TransitionTest, AnOutcomeDuringTheCoverIsIgnored) {

@@ -1,10 +1,13 @@
 // Loaded art beyond the budget is released at a scene load, only when nothing else holds it:
 // what the fewest scene loads used first, then the least recently used; a later load decodes
 // it again.
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 
+#include "engine/Time.h"
 #include "engine/internal/ImageLoaders.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -108,6 +111,10 @@ TEST_F(ArtReleaseTest, ASceneShownBeforeHasItsArtDecodedAheadAndKeptThroughItsLo
 
     SceneManager::Prepare("A");
     EXPECT_EQ(loads_["Art/OfA"], 1) << "decoded in the frames, not at the call";
+    Time::setTimeScale(0);
+    engine().RunFrames(3, 1.0f / 60);
+    EXPECT_EQ(loads_["Art/OfA"], 1) << "a paused game's cover does not move on: nothing decoded ahead";
+    Time::setTimeScale(1);
     engine().RunFrames(1, 1.0f / 60);
     EXPECT_EQ(loads_["Art/OfA"], 2);
     SceneManager::LoadScene("A");  // over the budget again: B's art goes, A's stays
@@ -116,19 +123,26 @@ TEST_F(ArtReleaseTest, ASceneShownBeforeHasItsArtDecodedAheadAndKeptThroughItsLo
     EXPECT_EQ(loads_["Art/OfA"], 2);
 }
 
-// A scene not shown yet gets the sprites baked below its art folder decoded ahead, up to the
-// budget for art decoded ahead; a folder that does not exist decodes nothing.
+// A scene not shown yet gets the sprites baked below its art folder decoded ahead, on the
+// art's decoder thread, up to the budget for art decoded ahead; a folder that does not exist
+// decodes nothing.
 TEST_F(ArtReleaseTest, ASceneNotShownYetHasItsArtFolderDecodedAhead) {
-    RegisterImageLoaders();
+    RegisterImageLoaders(AheadDecoding::OnThread);
     const size_t before = engine().resources().LoadedBytes();
     SceneManager::Prepare("Nowhere", "Game/NoSuchFolder");
     engine().RunFrames(2, 1.0f / 60);
     EXPECT_EQ(engine().resources().LoadedBytes(), before);
 
     SceneManager::Prepare("Game6", "Game/Game6");
-    engine().RunFrames(60, 1.0f / 60);
+    // The frames only take what the thread has decoded: they run until the budget is reached.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (engine().resources().LoadedBytes() - before < kPreparedArtBudgetBytes &&
+           std::chrono::steady_clock::now() < deadline) {
+        engine().RunFrames(1, 1.0f / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     const size_t prepared = engine().resources().LoadedBytes();
-    EXPECT_GT(prepared, before);
+    EXPECT_GE(prepared - before, kPreparedArtBudgetBytes);
     for (const char* name :
          {"Background", "Frame", "Glass", "Grime_Layer", "Mouth_Closed", "Mouth_Open", "Nubbi", "Room"}) {
         ASSERT_NE(Resources::Load<Sprite>(std::string("Game/Game6/") + name), nullptr) << name;

@@ -2,15 +2,19 @@
 // right way up with its alpha intact, texel for texel with or without a palette, and its
 // nine-slice border on its sprites; a missing file
 // gives nothing, and a damaged one gives nothing with an error line that names the file and
-// what is wrong.
+// what is wrong. A scene change's art is decoded ahead on the art decoder's thread, which gives
+// each load the same texture.
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"
+#include "engine/internal/ArtDecoder.h"
 #include "engine/internal/PixelFile.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -171,6 +175,63 @@ TEST_F(BakedArtLoadTest, ADamagedFileGivesNothingAndSaysWhy) {
         EXPECT_TRUE(log.Contains(file)) << c.what;
         EXPECT_TRUE(log.Contains(c.reason)) << c.what << ": " << log.lines()[0].text;
     }
+}
+
+// Waits, a bounded while, for the decoder's thread to leave the file.
+ArtDecoder::State Settled(ArtDecoder& decoder, const std::string& file) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (decoder.StateOf(file) == ArtDecoder::State::Pending && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return decoder.StateOf(file);
+}
+
+TEST_F(BakedArtLoadTest, TheDecoderThreadDecodesAListUpToItsBudgetAndTheRestIsLeftToTheLoad) {
+    std::vector<uint8_t> opaque(64 * 64 * 4, 255), clear = opaque;
+    clear[64 * 4 * 10 + 3] = 0;
+    const std::string a = Write("a.pix", pixelfile::Encode({64, 64}, opaque.data()));
+    const std::string b = Write("b.pix", pixelfile::Encode({64, 64}, clear.data()));
+    const std::string c = Write("c.pix", pixelfile::Encode({64, 64}, opaque.data()));
+    const std::string damaged = Write("d.pix", {'n', 'o'});
+    ArtDecoder decoder;
+    decoder.Queue({damaged, a, b, c}, opaque.size() + 1);  // a fits, b crosses the budget, c is left
+
+    ASSERT_EQ(Settled(decoder, b), ArtDecoder::State::Decoded);
+    EXPECT_EQ(decoder.StateOf(a), ArtDecoder::State::Decoded);
+    EXPECT_EQ(decoder.StateOf(c), ArtDecoder::State::Skipped);
+    auto fromA = Texture::FromDecoded(a, std::move(*decoder.Take(a)));
+    auto fromB = Texture::FromDecoded(b, std::move(*decoder.Take(b)));
+    ASSERT_NE(fromA, nullptr);
+    ASSERT_NE(fromB, nullptr);
+    EXPECT_TRUE(fromA->Opaque());
+    EXPECT_FALSE(fromB->Opaque());
+    std::vector<uint8_t> back(clear.size());
+    fromB->ReadRgba8({0, 0, 64, 64}, back.data(), 64 * 4);
+    EXPECT_EQ(back, clear);
+    EXPECT_EQ(decoder.StateOf(a), ArtDecoder::State::None) << "taken once";
+
+    EXPECT_FALSE(decoder.Take(c).has_value()) << "not begun: the caller decodes it";
+    EXPECT_EQ(decoder.StateOf(c), ArtDecoder::State::None);
+
+    LogCapture log;
+    EXPECT_EQ(Texture::FromDecoded(damaged, std::move(*decoder.Take(damaged))), nullptr);
+    EXPECT_TRUE(log.Contains(damaged));
+    EXPECT_TRUE(log.Contains("not a pixel file"));
+}
+
+TEST_F(BakedArtLoadTest, ANewListDropsWhatTheLastOneDecodedAndWasNotTaken) {
+    const std::vector<uint8_t> grey(64 * 64 * 4, 200);
+    const std::string a = Write("a.pix", pixelfile::Encode({64, 64}, grey.data()));
+    const std::string b = Write("b.pix", pixelfile::Encode({64, 64}, grey.data()));
+    ArtDecoder decoder;
+    decoder.Queue({a}, 1 << 20);
+    ASSERT_EQ(Settled(decoder, a), ArtDecoder::State::Decoded);
+    decoder.Queue({b}, 1 << 20);
+    EXPECT_EQ(decoder.StateOf(a), ArtDecoder::State::None);
+    EXPECT_FALSE(decoder.Take(a).has_value());
+    ASSERT_EQ(Settled(decoder, b), ArtDecoder::State::Decoded);
+    decoder.Drop();
+    EXPECT_EQ(decoder.StateOf(b), ArtDecoder::State::None);
 }
 
 }  // namespace
