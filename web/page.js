@@ -373,7 +373,7 @@
     if (compiled) Module.instantiateWasm = instantiateProgram;
     const script = document.createElement('script');
     script.src = 'minigames.js';
-    // Run, the script has begun compiling the wasm: what the page does meanwhile is free.
+    // Once the script has run, the wasm still compiling: what the page does then costs the start nothing.
     script.onload = () => {
       prepareAudio();
       keepScriptForThreads();
