@@ -449,10 +449,7 @@ async function koreanPhone(browser) {
 async function storeOpens(browser) {
   const { page, problems } = await openPage(browser);
   await poll('the menu revealed', async () => (await locate(page, 'Btn_Store'))?.pressable);
-  // Past the menu's opening: a tap the moment the top bar reports itself pressable is now and
-  // then not taken (one in three here, the start being quicker; a second tap always is).
-  await new Promise((r) => setTimeout(r, 1000));
-  await tap(page, 'Btn_Store');
+  await tap(page, 'Btn_Store');  // at once: a button that says it is pressable takes the tap
   await poll('the store', async () => (await locate(page, 'Btn_Store_Close'))?.pressable);
   await new Promise((r) => setTimeout(r, 500));  // past its opening
   await page.screenshot({ path: join(shotFolder, 'store.png') });
